@@ -1,0 +1,45 @@
+#include "app/devices.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace velmo::app {
+namespace {
+
+std::unique_ptr<platform::Device> make_window(std::string& error) {
+  error = "the window device is not built yet";
+  return nullptr;
+}
+
+std::unique_ptr<platform::Device> make_terminal(std::string& error) {
+  error = "the terminal device is not built yet";
+  return nullptr;
+}
+
+bool display_available() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, std::string& error) {
+  switch (kind) {
+    case DeviceKind::window: return make_window(error);
+    case DeviceKind::terminal: return make_terminal(error);
+    case DeviceKind::automatic: {
+      if (display_available())
+        if (auto d = make_window(error)) return d;
+      if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+        if (auto d = make_terminal(error)) return d;
+      error = "no display and no terminal to run on (try --device headless with --keys)";
+      return nullptr;
+    }
+    case DeviceKind::headless: break;
+  }
+  error = "not a live device";
+  return nullptr;
+}
+
+}  // namespace velmo::app

@@ -1,0 +1,2 @@
+// The astronomy layer's sources live beside this file.
+namespace velmo::astro {}

@@ -1,0 +1,83 @@
+#pragma once
+// The kit the behaviour stands on: text screen, keyboard and mouse, delays and
+// tones, the clock, and the graphics screen, all over one device.
+//
+// Input is polled. A poll that finds nothing is empty; after kIdlePolls empty
+// polls in a row with nothing drawn in between the program is idle, and the
+// device is asked to wait for input (live) or to hand out a script token (headless).
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/dates.h"
+#include "platform/device.h"
+#include "platform/graphics/mode.h"
+#include "platform/graphics/surface.h"
+#include "platform/input.h"
+#include "platform/text_screen.h"
+
+namespace velmo::platform {
+
+// Thrown to end the program with an exit status (after "VÄLJA", a closed window,
+// an exhausted script); caught by the application's entry point.
+struct ProgramExit {
+  int status = 0;
+};
+
+class Console {
+ public:
+  static constexpr int kIdlePolls = 1000;
+
+  explicit Console(Device& device, GraphicsMode adapter = GraphicsMode::vga);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  TextScreen& screen() { return screen_; }
+  const TextScreen& screen() const { return screen_; }
+  Input& input() { return input_; }
+
+  // Polls; an extended key reads as 0 and then its scan code. read_key waits.
+  bool key_pressed();
+  std::uint8_t read_key();
+  bool mouse_event_pending();
+  std::uint16_t read_mouse_event();
+  // Where the pointer was at the last mouse event read.
+  const MouseEvent& last_mouse_event() const { return last_mouse_; }
+
+  void delay_ms(int ms);
+  void tone(int hz);
+  void tone_off();
+
+  LocalDateTime now() const { return fixed_now_ ? *fixed_now_ : system_local_time(); }
+  void set_fixed_now(const LocalDateTime& t) { fixed_now_ = t; }
+
+  // Graphics: open fails (returns nullptr) when the adapter is none.
+  GraphicsSurface* open_graphics();
+  void close_graphics();
+  GraphicsSurface* graphics() { return graphics_.get(); }
+  const GraphicsSurface* graphics() const { return graphics_.get(); }
+  GraphicsMode adapter() const { return adapter_; }
+
+  // What the screen shows now.
+  Picture picture() const;
+
+  [[noreturn]] void exit_program(int status) { throw ProgramExit{status}; }
+
+ private:
+  bool poll(bool found);
+  std::uint64_t drawn_generation() const;
+
+  Device& device_;
+  GraphicsMode adapter_;
+  TextScreen screen_;
+  Input input_;
+  MouseEvent last_mouse_;
+  std::unique_ptr<GraphicsSurface> graphics_;
+  std::optional<LocalDateTime> fixed_now_;
+  int empty_polls_ = 0;
+  std::uint64_t presented_generation_ = ~0ull;
+  std::uint64_t graphics_epoch_ = 0;  // bumps when graphics opens or closes
+};
+
+}  // namespace velmo::platform

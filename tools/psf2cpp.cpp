@@ -1,0 +1,146 @@
+// Converts a PC screen font (PSF1 or PSF2, gzip-compressed, with a Unicode table)
+// into a C++ table of 256 glyphs indexed by CP437 byte.
+//   psf2cpp INPUT.psf.gz OUTPUT.cpp SYMBOL HEIGHT
+// Block elements missing from the font are generated: upper/lower half, left/right
+// half, and the dark shade as the exact inverse of the light shade.
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace {
+
+std::vector<std::uint8_t> read_gz(const char* path) {
+  std::vector<std::uint8_t> data;
+  gzFile f = gzopen(path, "rb");
+  if (!f) return data;
+  std::uint8_t buf[65536];
+  int n;
+  while ((n = gzread(f, buf, sizeof buf)) > 0) data.insert(data.end(), buf, buf + n);
+  gzclose(f);
+  return data;
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& d, std::size_t at) {
+  return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<std::uint32_t>(d[at + 3]) << 24);
+}
+
+struct Font {
+  std::size_t count = 0, height = 0, bytes_per_glyph = 0, glyph_offset = 0;
+  std::map<char32_t, std::size_t> by_unicode;
+};
+
+bool parse(const std::vector<std::uint8_t>& d, Font& font) {
+  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {  // PSF1
+    const int mode = d[2];
+    font.height = d[3];
+    font.bytes_per_glyph = font.height;
+    font.count = (mode & 1) ? 512 : 256;
+    font.glyph_offset = 4;
+    std::size_t at = 4 + font.count * font.bytes_per_glyph;
+    if (!(mode & 2)) return false;
+    for (std::size_t g = 0; g < font.count && at + 1 < d.size(); ++g) {
+      while (at + 1 < d.size()) {
+        const std::uint16_t u = static_cast<std::uint16_t>(d[at] | (d[at + 1] << 8));
+        at += 2;
+        if (u == 0xFFFF) break;
+        if (u == 0xFFFE) continue;
+        font.by_unicode.emplace(u, g);
+      }
+    }
+    return true;
+  }
+  if (d.size() >= 32 && le32(d, 0) == 0x864AB572u) {  // PSF2
+    const std::uint32_t header = le32(d, 8), flags = le32(d, 12);
+    font.count = le32(d, 16);
+    font.bytes_per_glyph = le32(d, 20);
+    font.height = le32(d, 24);
+    if (le32(d, 28) != 8 || !(flags & 1)) return false;
+    font.glyph_offset = header;
+    std::size_t at = header + font.count * font.bytes_per_glyph;
+    const std::string table(d.begin() + static_cast<long>(at), d.end());
+    std::size_t pos = 0, g = 0;
+    while (pos < table.size() && g < font.count) {
+      const auto b = static_cast<unsigned char>(table[pos]);
+      if (b == 0xFF) { ++g; ++pos; continue; }
+      if (b == 0xFE) { ++pos; continue; }
+      font.by_unicode.emplace(velmo::platform::next_utf8(table, pos), g);
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: psf2cpp INPUT.psf.gz OUTPUT.cpp SYMBOL HEIGHT\n");
+    return 2;
+  }
+  const auto data = read_gz(argv[1]);
+  Font font;
+  if (data.empty() || !parse(data, font)) {
+    std::fprintf(stderr, "psf2cpp: cannot read a PSF font with a Unicode table from %s\n", argv[1]);
+    return 1;
+  }
+  const std::size_t h = std::stoul(argv[4]);
+  if (font.height != h || font.bytes_per_glyph != h) {
+    std::fprintf(stderr, "psf2cpp: %s has glyphs of height %zu, expected 8 wide and %zu high\n",
+                 argv[1], font.height, h);
+    return 1;
+  }
+  auto glyph_of = [&](char32_t cp, std::vector<std::uint8_t>& rows) {
+    const auto it = font.by_unicode.find(cp);
+    if (it == font.by_unicode.end()) return false;
+    const std::size_t base = font.glyph_offset + it->second * font.bytes_per_glyph;
+    rows.assign(data.begin() + static_cast<long>(base), data.begin() + static_cast<long>(base + h));
+    return true;
+  };
+  std::vector<std::vector<std::uint8_t>> glyphs(256);
+  int missing = 0;
+  for (int b = 0; b < 256; ++b) {
+    const char32_t cp = velmo::platform::cp437_to_unicode(static_cast<std::uint8_t>(b));
+    auto& rows = glyphs[static_cast<std::size_t>(b)];
+    if (glyph_of(cp, rows)) continue;
+    rows.assign(h, 0);
+    switch (cp) {
+      case 0x2580: for (std::size_t r = 0; r < h / 2; ++r) rows[r] = 0xFF; break;   // ▀
+      case 0x2584: for (std::size_t r = h / 2; r < h; ++r) rows[r] = 0xFF; break;   // ▄
+      case 0x258C: for (auto& r : rows) r = 0xF0; break;                            // ▌
+      case 0x2590: for (auto& r : rows) r = 0x0F; break;                            // ▐
+      case 0x2588: for (auto& r : rows) r = 0xFF; break;                            // █
+      case 0x2593: {                                                                // ▓
+        std::vector<std::uint8_t> light;
+        if (glyph_of(0x2591, light))
+          for (std::size_t r = 0; r < h; ++r) rows[r] = static_cast<std::uint8_t>(~light[r]);
+        break;
+      }
+      default:
+        ++missing;
+        std::fprintf(stderr, "psf2cpp: note: no glyph for CP437 0x%02X (U+%04X), left blank\n", b,
+                     static_cast<unsigned>(cp));
+    }
+  }
+  std::ofstream out(argv[2]);
+  out << "// Generated by tools/psf2cpp from " << argv[1] << "; do not edit.\n"
+      << "#include \"platform/fonts.h\"\n\nnamespace velmo::platform::fonts {\n\n"
+      << "const std::array<Glyph8x" << h << ", 256> " << argv[3] << " = {{\n";
+  for (int b = 0; b < 256; ++b) {
+    out << "    {{";
+    for (std::size_t r = 0; r < h; ++r) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", glyphs[static_cast<std::size_t>(b)][r]);
+      out << hex << (r + 1 < h ? "," : "");
+    }
+    out << "}},\n";
+  }
+  out << "}};\n\n}  // namespace velmo::platform::fonts\n";
+  return out ? 0 : 1;
+}
