@@ -1,0 +1,79 @@
+// The program as a process: arguments, scripts and exit statuses.
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+
+namespace velmo::testing {
+namespace {
+
+TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
+  struct Case {
+    const char* args;
+    const char* named;
+  } cases[] = {
+      {"--device headless --keys 'Enter Bogus'", "Bogus"},
+      {"--device headless --script /nonexistent/script.txt", "/nonexistent/script.txt"},
+      {"--device headless --now 1996-13-01T12:00 --keys Esc", "1996-13-01T12:00"},
+      {"--device headless --now 1996-03-31 --keys Esc", "1996-03-31"},
+      {"--device headless --now 1997-02-29T00:00 --keys Esc", "1997-02-29T00:00"},
+      {"--frobnicate", "--frobnicate"},
+      {"--device toaster", "toaster"},
+      {"--graphics cga", "cga"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult r = run_program(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.out.find(c.named), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find("usage:"), std::string::npos) << c.args;
+  }
+}
+
+TEST(CommandLine, HelpAndVersionExitZero) {
+  EXPECT_EQ(run_program("--help").status, 0);
+  const ProcessResult v = run_program("--version");
+  EXPECT_EQ(v.status, 0);
+  EXPECT_NE(v.out.find("velmoraati"), std::string::npos);
+}
+
+TEST(CommandLine, ScriptRunningOutEndsWithStatusThreeAfterTheSnapshots) {
+  const std::string dir = scratch_dir("main-screen");
+  const ProcessResult r = run_program("--device headless --now 1996-03-31T12:00 --keys 'text:" + dir +
+                                      "/s.txt attr:" + dir + "/s.attr png:" + dir + "/s.png'");
+  EXPECT_EQ(r.status, 3) << r.out;
+  const std::string text = read_file(dir + "/s.txt");
+  const std::string attrs = read_file(dir + "/s.attr");
+  ASSERT_FALSE(text.empty());
+  ASSERT_EQ(attrs.size(), 25u * 161u);
+  auto repeat = [](const std::string& unit, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += unit;
+    return s;
+  };
+  // Row 24: dark-grey shade on black; row 25: the light-grey bar with black text.
+  EXPECT_EQ(attrs.substr(23 * 161, 160), repeat("08", 80));
+  EXPECT_EQ(attrs.substr(24 * 161, 160), repeat("70", 80));
+  const std::size_t row24 = [&] {
+    std::size_t at = 0;
+    for (int i = 0; i < 23; ++i) at = text.find('\n', at) + 1;
+    return at;
+  }();
+  EXPECT_EQ(text.substr(row24, 80 * 3), repeat("░", 80));
+  EXPECT_FALSE(read_file(dir + "/s.png").empty());
+}
+
+TEST(CommandLine, ScriptFileTokensAndComments) {
+  const std::string dir = scratch_dir("script-file");
+  {
+    std::FILE* f = std::fopen((dir + "/run.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# a comment line\ntext:" , f);
+    std::fputs((dir + "/t.txt  # trailing comment\n").c_str(), f);
+    std::fclose(f);
+  }
+  const ProcessResult r = run_program("--device headless --script " + dir + "/run.txt");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_FALSE(read_file(dir + "/t.txt").empty());
+}
+
+}  // namespace
+}  // namespace velmo::testing

@@ -1,0 +1,18 @@
+#pragma once
+// Running the program binary as a process, for tests of its command line.
+#include <string>
+
+namespace velmo::testing {
+
+struct ProcessResult {
+  int status = -1;
+  std::string out;  // standard output and standard error together
+};
+
+// Runs the velmoraati binary with the given shell-quoted arguments.
+ProcessResult run_program(const std::string& args);
+std::string read_file(const std::string& path);
+// A fresh scratch directory for one test.
+std::string scratch_dir(const std::string& name);
+
+}  // namespace velmo::testing
