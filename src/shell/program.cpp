@@ -1,15 +1,14 @@
 #include "shell/program.h"
 
-#include "shell/main_screen.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
 
 namespace velmo::shell {
 
 void run_program(platform::Console& console) {
-  console.screen().text_mode();
-  draw_main_screen(console.screen());
-  for (;;) {
-    if (console.key_pressed()) console.read_key();
-  }
+  Program program(console);
+  start_up(program);
+  main_loop(program);
 }
 
 }  // namespace velmo::shell

@@ -1,0 +1,47 @@
+#include "shell/startup.h"
+
+#include "shell/city_list.h"
+#include "shell/main_menu.h"
+
+namespace velmo::shell {
+
+int start_up_zone(int year, int month, int day) {
+  int zone = (month >= 4 && month <= 10) ? 3 : 2;
+  const int w = platform::day_of_week(year, month, day);
+  if (month == 3 && day > 24 && day - w > 24) zone = 3;
+  if (month == 10 && day > 24 && day - w > 24) zone = 2;
+  return zone;
+}
+
+void start_up(Program& p) {
+  const platform::LocalDateTime now = p.console.now();
+  astro::Observer& o = p.observer;
+  o.year = now.year;
+  o.month = now.month;
+  o.day = now.day;
+  o.hour = now.hour;
+  o.minute = now.minute;
+  o.lat_deg = 58;
+  o.lat_min = 23;
+  o.lon_deg = 26;
+  o.lon_min = 45;
+  o.place_name = "TARTU";
+  o.zone = start_up_zone(o.year, o.month, o.day);
+
+  p.title_line = std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
+  p.options = DisplayOptions{};
+  p.body_colour = {7, 13, 9, 12, 11, 3, 3};
+
+  platform::TextScreen& s = p.screen();
+  s.text_mode();
+  s.set_text_colour(7);
+  s.set_background(0);
+  s.clear();
+
+  p.recompute(true);
+  p.last_choice = 0;
+  build_main_menu(p);
+  build_city_menu(p);
+}
+
+}  // namespace velmo::shell

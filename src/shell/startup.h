@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/dates.h"
+#include "shell/state.h"
+
+namespace velmo::shell {
+
+// Zone at start-up: 3 from the last Sunday of March to the Saturday before the
+// last Sunday of October, otherwise 2.
+int start_up_zone(int year, int month, int day);
+
+// The start values of every record, then the first recomputation and the menus.
+void start_up(Program& program);
+
+}  // namespace velmo::shell
