@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/entries.h"
 #include "shell/state.h"
 
 namespace velmo::dialogs {
@@ -7,7 +8,10 @@ namespace velmo::dialogs {
 void date_time_dialog(shell::Program& program);
 // Latitude and longitude, then the zone (main menu code 12).
 void coordinates_dialog(shell::Program& program);
-// The zone step; with propose, a zone computed from a newly typed longitude is offered.
+// The zone step; stores the zone and recomputes when accepted. With propose and a typed
+// longitude that differs from the stored one, a zone computed from it is offered.
+bool zone_dialog(shell::Program& program, bool propose, const AngleEntry& typed_longitude);
+// As above with nothing typed: the current zone is offered.
 bool zone_dialog(shell::Program& program, bool propose);
 // The sky calendar's year; takes saved_moment at every call, sets calendar_year on acceptance.
 bool year_dialog(shell::Program& program);

@@ -1,0 +1,94 @@
+#include "dialogs/edit_field.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/input.h"
+
+namespace velmo::dialogs {
+namespace {
+
+constexpr std::uint8_t kSolid = 0xDB;  // "█"
+constexpr std::size_t kCells = 50;
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+
+void put_char(platform::TextScreen& s, int column, int row, std::uint8_t ch) {
+  s.cursor_to(column, row);
+  s.write_char(ch);
+}
+
+void draw_box(platform::TextScreen& s, int x, int y, int width, const FieldLook& look) {
+  s.set_background(0);
+  s.set_text_colour(look.box_colour);
+  for (int c = x; c <= x + width - 1; ++c) {
+    put_char(s, c, y - 1, kSolid);
+    put_char(s, c, y, kSolid);
+    put_char(s, c, y + 1, kSolid);
+    if (look.shadow) put_char(s, c, y + 2, ' ');
+  }
+  if (look.shadow)
+    for (int r = y; r <= y + 2; ++r) put_char(s, x + width, r, ' ');
+}
+
+void erase_box(platform::TextScreen& s, int x, int y, int width, const FieldLook& look) {
+  const int last_row = look.shadow ? y + 2 : y + 1;
+  for (int c = x + width; c >= x; --c)
+    for (int r = y - 1; r <= last_row; ++r) put_char(s, c, r, look.fill_char);
+}
+
+}  // namespace
+
+FieldResult edit_field(platform::Console& console, std::string_view prompt, std::string_view field_template,
+                       int x, int y, int width, const FieldLook& look) {
+  platform::TextScreen& s = console.screen();
+  std::array<char, kCells + 1> cells{};  // cells[1..n]; cells[0] unused
+  cells.fill(' ');
+  const int n = static_cast<int>(std::min(field_template.size(), kCells));
+  std::copy_n(field_template.begin(), n, cells.begin() + 1);
+
+  draw_box(s, x, y, width, look);
+
+  s.set_text_colour(look.text_colour);
+  s.set_background(look.box_colour);
+  const int start = x + static_cast<int>(prompt.size()) + 1;  // the column before the first cell
+  s.cursor_to(x + 2, y);
+  s.write(prompt);
+  s.write(field_template.substr(0, static_cast<std::size_t>(n)));
+  s.cursor_to(start + 1, y);
+
+  int state = 0;
+  while (state != kEnter && state != kEsc) {
+    if (console.mouse_event_pending()) {
+      const std::uint16_t word = console.read_mouse_event();
+      if (word == platform::kMouseLeft) state = kEnter;
+      if (word == platform::kMouseRight) state = kEsc;
+    }
+    if (!console.key_pressed()) continue;
+    state = console.read_key();
+    const int column = s.cursor_column();
+    if (state == 0) {
+      state = console.read_key();
+      if (state == platform::scan::right && column < start + n) s.cursor_to(column + 1, y);
+      if (state == platform::scan::left && column > start + 1) s.cursor_to(column - 1, y);
+      if (state == platform::scan::home) s.cursor_to(start + 1, y);
+      if (state == platform::scan::end) s.cursor_to(start + n, y);
+    } else if (state >= 32 && column <= start + n) {
+      cells[static_cast<std::size_t>(column - start)] = static_cast<char>(state);
+      if (column != start + n) s.cursor_to(column + 1, y);
+    }
+    const int keep = s.cursor_column();
+    s.cursor_to(start + 1, y);
+    s.write(std::string_view(cells.data() + 1, static_cast<std::size_t>(n)));
+    s.cursor_to(keep, y);
+  }
+
+  s.set_text_colour(look.fill_colour);
+  s.set_background(0);
+  if (look.erase_always || state == kEsc) erase_box(s, x, y, width, look);
+
+  if (state == kEnter) return {std::string(cells.data() + 1, static_cast<std::size_t>(n)), true};
+  return {std::string(field_template), false};
+}
+
+}  // namespace velmo::dialogs
