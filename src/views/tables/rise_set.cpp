@@ -1,0 +1,69 @@
+#include "views/tables/rise_set.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/text_helpers.h"
+
+namespace velmo::views {
+
+namespace {
+
+using astro::int_to_text;
+using astro::zero_pad2;
+
+std::string two_digits(int n) { return zero_pad2(n) + int_to_text(n); }
+
+std::string clock_time(double angle_deg) {
+  const astro::Dms t = astro::decimal_to_dms(astro::normalize_degrees(angle_deg) / 15.0);
+  return two_digits(t.d) + "." + two_digits(astro::round_to_ten_minutes(t.m));
+}
+
+}  // namespace
+
+std::string right_ascension_text(double ra_deg, bool ten_minutes) {
+  // Catalogue right ascensions are whole minutes of time; a nudge of 3.6 microseconds keeps
+  // 101.0 deg (06h44m) from truncating to 06h43m through rounding error.
+  constexpr double nudge_h = 1e-9;
+  astro::Dms hm = astro::decimal_to_dms(ra_deg / 15.0 + nudge_h);
+  if (ten_minutes) hm.m = astro::round_to_ten_minutes(hm.m);
+  return two_digits(hm.d) + "h" + two_digits(hm.m) + "m   ";
+}
+
+std::string declination_text(double dec_deg) {
+  const int degrees = astro::round_to_int(std::fabs(dec_deg));
+  return std::string(1, astro::sign_char(dec_deg)) + (degrees < 10 ? " " : "") + int_to_text(degrees);
+}
+
+int meridian_zone(double lon_deg) { return astro::round_to_int(lon_deg / 15.0); }
+
+std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_deg, int zone_h) {
+  const double lat = place.lat_deg;
+  if (std::fabs(lat) >= 90.0 || std::fabs(dec_deg) >= 90.0)
+    return astro::sign_char(dec_deg) == astro::sign_char(lat) ? kNeverSets : kNeverRises;
+
+  const double x = astro::tan_deg(lat) * astro::tan_deg(dec_deg);
+  // Transit, in degrees of clock time.
+  const double transit = astro::normalize_degrees(((ra_deg - 15.0 * place.noon_sidereal_time_h) +
+                                                   15.0 * static_cast<double>(zone_h)) -
+                                                  place.lon_deg + 180.0);
+  if (std::fabs(x) < 1.0) {
+    const double half_arc = astro::arccos_deg(x) - 180.0;  // negative semi-diurnal arc
+    return clock_time(transit + half_arc) + "  " + clock_time(transit - half_arc) + "   ";
+  }
+  // x = 1 exactly touches the horizon at lower culmination: it never sets.
+  return x >= 1.0 ? kNeverSets : kNeverRises;
+}
+
+std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place,
+                     int zone_h) {
+  return "  " + label + "   " + right_ascension_text(ra_deg, true) + declination_text(dec_deg) +
+         "\xF8     " + rise_set_field(place, ra_deg, dec_deg, zone_h);
+}
+
+std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place) {
+  return "  " + label + "  " + right_ascension_text(ra_deg, false) + declination_text(dec_deg) + "\xF8    " +
+         rise_set_field(place, ra_deg, dec_deg, meridian_zone(place.lon_deg));
+}
+
+}  // namespace velmo::views
