@@ -1,0 +1,37 @@
+#include "astro/calendar.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmo::astro {
+
+namespace {
+
+constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr std::array<std::string_view, 12> full_names{
+    "Jaanuar", "Veebruar", "M\x84rts", "Aprill",   "Mai",      "Juuni",
+    "Juuli",   "August",   "September", "Oktoober", "November", "Detsember"};
+constexpr std::array<std::string_view, 12> short_names{
+    "Jaan.", "Veebr.", "M\x84rts", "Aprill", "Mai",  "Juuni",
+    "Juuli", "Aug.",   "Sept.",     "Okt.",   "Nov.", "Dets."};
+
+std::size_t month_slot(int m) { return static_cast<std::size_t>(m - 1); }
+
+}  // namespace
+
+int month_lengths(int m) { return lengths.at(month_slot(m)); }
+
+std::string month_name(int m) { return std::string(full_names.at(month_slot(m))); }
+
+std::string month_short_name(int m) {
+  return std::string(short_names.at(month_slot(m)));
+}
+
+bool is_leap_year(int year) { return year % 4 == 0; }
+
+int days_in_month(int m, int year) {
+  return (m == 2 && is_leap_year(year)) ? 29 : month_lengths(m);
+}
+
+}  // namespace velmo::astro

@@ -1,0 +1,24 @@
+#pragma once
+// The recomputation: observer state to time base, sidereal time, positions and status texts.
+// The pieces are exposed so that each stage can be checked on its own.
+#include "astro/observer.h"
+#include "astro/sky.h"
+
+namespace velmo::astro {
+
+// Day of the year (a real) of the March equinox of the year.
+double equinox_day(int year);
+// Day of the year of a date, 1 January being day 1.
+int day_of_year(int year, int month, int day);
+// Sidereal time at local mean noon of the date, hours (the same for every moment of a date).
+double noon_sidereal_time_of(int year, int month, int day);
+// Days since 1 January 1975 00:00 of the observer's clock (the zone is not taken off).
+double day_count_of(int year, int month, int day, int hour, int minute);
+// Local mean time, hours: the clock time corrected from the zone meridian to the longitude.
+double local_mean_time(int hour, int minute, int zone, double lon_decimal);
+
+// Writes lat_decimal and lon_decimal into the observer and everything in the sky record.
+// Without planets, ra[1..5] and dec[1..5] keep the values they had.
+void recompute_positions(Observer& obs, Sky& sky, bool with_planets);
+
+}  // namespace velmo::astro
