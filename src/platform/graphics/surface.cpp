@@ -1,15 +1,57 @@
 #include "platform/graphics/surface.h"
 
+#include <algorithm>
+
+#include "platform/graphics/fill_pattern.h"
+
 namespace velmo::platform {
 
 GraphicsSurface::GraphicsSurface(GraphicsMode mode)
     : mode_(mode),
-      frame_(geometry_of(mode).width, geometry_of(mode).height, geometry_of(mode).max_colour < 4) {}
+      frame_(geometry_of(mode).width, geometry_of(mode).height, geometry_of(mode).max_colour < 4) {
+  colour_ = device_colour(15);
+  fill_colour_ = device_colour(15);
+}
+
+std::uint8_t GraphicsSurface::device_colour(int colour) const {
+  const int c = std::clamp(colour, 0, 15);
+  if (frame_.monochrome) return c == 0 ? 0 : static_cast<std::uint8_t>(max_colour());
+  return static_cast<std::uint8_t>(c);
+}
+
+void GraphicsSurface::clear() {
+  std::fill(frame_.pixels.begin(), frame_.pixels.end(), background_);
+  cur_x_ = 0;
+  cur_y_ = 0;
+  ++generation_;
+}
 
 void GraphicsSurface::put_pixel(int x, int y, int colour) {
-  if (x < 0 || y < 0 || x >= frame_.width || y >= frame_.height) return;
-  frame_.at(x, y) = static_cast<std::uint8_t>(colour & 15);
+  if (!inside(x, y)) return;
+  frame_.at(x, y) = device_colour(colour);
   ++generation_;
+}
+
+int GraphicsSurface::get_pixel(int x, int y) const { return inside(x, y) ? frame_.at(x, y) : 0; }
+
+void GraphicsSurface::plot_fill(int x, int y) {
+  plot(x, y, pattern_set(fill_pattern_, x, y) ? fill_colour_ : background_);
+}
+
+void GraphicsSurface::fill_span(int y, int x1, int x2) {
+  if (y < 0 || y >= frame_.height) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, frame_.width - 1);
+  for (int x = x1; x <= x2; ++x) plot_fill(x, y);
+}
+
+void GraphicsSurface::set_text_style(Font font, TextDirection direction, int size) {
+  text_style_ = TextStyle{font, direction, std::clamp(size, 0, 10)};
+}
+
+void GraphicsSurface::set_text_justify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  h_justify_ = horizontal;
+  v_justify_ = vertical;
 }
 
 }  // namespace velmo::platform
