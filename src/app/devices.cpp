@@ -3,12 +3,20 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#ifdef VELMO_HAVE_SDL2
+#include "platform/devices/window/window_device.h"
+#endif
+
 namespace velmo::app {
 namespace {
 
 std::unique_ptr<platform::Device> make_window(std::string& error) {
-  error = "the window device is not built yet";
+#ifdef VELMO_HAVE_SDL2
+  return platform::open_window_device(error);
+#else
+  error = "this build has no window device (SDL2 was not found)";
   return nullptr;
+#endif
 }
 
 std::unique_ptr<platform::Device> make_terminal(std::string& error) {
