@@ -21,7 +21,7 @@ TEST(MenuBar, BarIsColumns5To74Rows3To5WithItsRegionWindowBelow) {
   const auto& s = b.screen();
   EXPECT_EQ(cells(s, 3, 4, 76), "░╦" + rep("═", 68) + "╦░░");
   EXPECT_EQ(cells(s, 4, 5, 74),
-            "║    EUROOPA     AASIA     AAFRIKA     AMEERIKA      MUU MAAILM       ║");
+            "║    EUROOPA     AASIA     AAFRIKA     AMEERIKA      MUU MAAILM      ║");
   EXPECT_EQ(cells(s, 5, 5, 74), "╚" + rep("═", 68) + "╝");
   // Only the text of the current bar item is highlighted.
   EXPECT_EQ(attrs(s, 4, 9, 17), "3F 0B 0B 0B 0B 0B 0B 0B 3F");
