@@ -1,2 +1,0 @@
-// The astronomy layer's sources live beside this file.
-namespace velmo::astro {}
