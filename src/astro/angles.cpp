@@ -69,6 +69,11 @@ double normalize_degrees(double x_deg) {
   return x_deg;
 }
 
+double degrees_in_turn(double x_deg) {
+  const double x = normalize_degrees(x_deg);
+  return x >= 360.0 ? x - 360.0 : x;
+}
+
 double real_mod(double a, double b) {
   const double q = a / b;
   return (q - static_cast<double>(trunc_to_int(q))) * b;

@@ -36,6 +36,9 @@ double arctan_deg(double x);
 // multiple of 360 ends as 360, not 0. k and 360*k are 32-bit integers (a 16-bit
 // product would break for the planets' mean anomalies after a few decades).
 double normalize_degrees(double x_deg);
+// normalize_degrees with a final 360 taken as 0, for results that must lie in [0, 360):
+// a tiny negative angle plus 360 rounds to 360 exactly.
+double degrees_in_turn(double x_deg);
 
 // Remainder of a by b with the sign of a: (a/b - trunc(a/b)) * b.
 double real_mod(double a, double b);

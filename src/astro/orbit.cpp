@@ -48,20 +48,22 @@ KeplerSteps solve_kepler(double mean_anomaly_rad, double eccentricity) {
   return steps;
 }
 
-Vec3 orbit_position(const OrbitalElements& elements, double t) {
+OrbitSolution solve_orbit(const OrbitalElements& elements, double t) {
+  OrbitSolution s;
   const double node = elements.node;
-  const double omega = normalize_degrees(elements.perihelion - node);  // argument of perihelion
   const double incl = elements.inclination;
   const double a = elements.semi_major_axis;
   const double e = elements.eccentricity;
+  s.argument_of_perihelion = normalize_degrees(elements.perihelion - node);
+  s.mean_motion = mean_motion(elements);
+  s.mean_anomaly = normalize_degrees((elements.mean_longitude - elements.perihelion) + s.mean_motion * t);
+  s.kepler = solve_kepler(deg_to_rad(s.mean_anomaly), e);
+  const double ecc_anomaly = s.kepler.eccentric_anomaly;
 
-  const double m_rad = deg_to_rad(mean_anomaly_deg(elements, t));
-  const double ecc_anomaly = solve_kepler(m_rad, e).eccentric_anomaly;
+  s.x_orbit = (std::cos(ecc_anomaly) - e) * a;
+  s.y_orbit = (std::sqrt(1.0 - e * e) * a) * std::sin(ecc_anomaly);
 
-  // In the orbit's plane, x toward the perihelion.
-  const double x_orbit = (std::cos(ecc_anomaly) - e) * a;
-  const double y_orbit = (std::sqrt(1.0 - e * e) * a) * std::sin(ecc_anomaly);
-
+  const double omega = s.argument_of_perihelion;
   const double cw = cos_deg(omega);
   const double sw = sin_deg(omega);
   const double cn = cos_deg(node);
@@ -76,8 +78,13 @@ Vec3 orbit_position(const OrbitalElements& elements, double t) {
   const Vec3 p = to_equatorial(p_ecl, cos_eps, sin_eps);
   const Vec3 q = to_equatorial(q_ecl, cos_eps, sin_eps);
 
-  return {x_orbit * p.x + y_orbit * q.x, x_orbit * p.y + y_orbit * q.y,
-          x_orbit * p.z + y_orbit * q.z};
+  s.position = {s.x_orbit * p.x + s.y_orbit * q.x, s.x_orbit * p.y + s.y_orbit * q.y,
+                s.x_orbit * p.z + s.y_orbit * q.z};
+  return s;
+}
+
+Vec3 orbit_position(const OrbitalElements& elements, double t) {
+  return solve_orbit(elements, t).position;
 }
 
 RaDec ra_dec_of(double x, double y, double z) {
@@ -94,7 +101,7 @@ RaDec ra_dec_of(double x, double y, double z) {
   }
   double ra = arctan_deg(y / x);
   if (x < 0.0) ra += 180.0;
-  r.ra = normalize_degrees(ra);
+  r.ra = degrees_in_turn(ra);
   return r;
 }
 

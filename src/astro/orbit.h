@@ -47,6 +47,18 @@ struct KeplerSteps {
 };
 KeplerSteps solve_kepler(double mean_anomaly_rad, double eccentricity);
 
+// Every stage of one orbit solution, so that each can be checked on its own.
+struct OrbitSolution {
+  double argument_of_perihelion = 0.0;  // omega, degrees
+  double mean_motion = 0.0;             // degrees per day
+  double mean_anomaly = 0.0;            // degrees, one turn
+  KeplerSteps kepler;                   // radians
+  double x_orbit = 0.0;                 // AU, in the orbit's plane toward the perihelion
+  double y_orbit = 0.0;                 // AU
+  Vec3 position;                        // heliocentric equatorial, AU
+};
+OrbitSolution solve_orbit(const OrbitalElements& elements, double t);
+
 // Heliocentric equatorial position, astronomical units, at day_count t.
 Vec3 orbit_position(const OrbitalElements& elements, double t);
 

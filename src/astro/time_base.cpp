@@ -61,7 +61,7 @@ void recompute_positions(Observer& obs, Sky& sky, bool with_planets) {
   sky.noon_sidereal_time = noon_sidereal_time_of(obs.year, obs.month, obs.day);
   sky.day_count = day_count_of(obs.year, obs.month, obs.day, obs.hour, obs.minute);
   const double lmt = local_mean_time(obs.hour, obs.minute, obs.zone, obs.lon_decimal);
-  sky.local_sidereal_time = normalize_degrees(((sky.noon_sidereal_time + lmt) - 12.0) * 15.0);
+  sky.local_sidereal_time = degrees_in_turn(((sky.noon_sidereal_time + lmt) - 12.0) * 15.0);
 
   compute_sun(sky);
   if (with_planets) {
