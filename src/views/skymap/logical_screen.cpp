@@ -23,11 +23,15 @@ int LogicalScreen::screen_y(double y) const { return to_int16(y * yscale); }
 bool start_graphics_screen(platform::Console& console, LogicalScreen& ls, BodyColours& body_colour) {
   platform::GraphicsSurface* surface = console.open_graphics();
   if (!surface) return false;
+  // line_colour is only read by the sky map; setting it here for both views is
+  // the same as the sky map setting it in its own set-up.
   ls.monochrome = false;
   ls.mono_shift = 0;
+  ls.line_colour = 4;
   if (surface->max_colour() < 4) {
     ls.monochrome = true;
     ls.mono_shift = 7;
+    ls.line_colour = 3;
     for (std::size_t i = 1; i <= 5; ++i) body_colour[i] = 3;
   }
   ls.text_size = surface->max_y() < 300 ? 2 : 0;

@@ -16,7 +16,7 @@ using BodyColours = std::array<std::uint8_t, 7>;  // body_colour[200..206] store
 struct LogicalScreen {
   bool monochrome = false;  // the device has fewer than 4 colours
   int mono_shift = 0;       // subtracted from the label and Sun colours: 7 on monochrome
-  int line_colour = 4;      // set by the sky map's own set-up
+  int line_colour = 4;      // the reference lines of the sky map: 3 on monochrome
   int text_size = 0;        // 0, or 2 on devices under 300 rows
   double xscale = 1;        // device pixels per logical unit: max_x / 640
   double yscale = 1;        // max_y / 480
@@ -27,7 +27,8 @@ struct LogicalScreen {
 };
 
 // Opens graphics through the console and sets the state; on a monochrome device
-// body colours 201 to 205 become 3. False when graphics cannot be opened.
+// body colours 201 to 205 become 3 (and stay so). False when graphics cannot be
+// opened; the caller then closes graphics and goes back to the menu.
 bool start_graphics_screen(platform::Console& console, LogicalScreen& ls, BodyColours& body_colour);
 
 // Header: the 8x8 font at size 0, or the stroked font at size 2 on small devices.
