@@ -22,8 +22,7 @@ std::string clock_time(double angle_deg) {
 }  // namespace
 
 std::string right_ascension_text(double ra_deg, bool ten_minutes) {
-  // Catalogue right ascensions are whole minutes of time; a nudge of 3.6 microseconds keeps
-  // 101.0 deg (06h44m) from truncating to 06h43m through rounding error.
+  // A tiny nudge keeps whole minutes (Sirius, 101.0 deg = 06h44m) from truncating one low.
   constexpr double nudge_h = 1e-9;
   astro::Dms hm = astro::decimal_to_dms(ra_deg / 15.0 + nudge_h);
   if (ten_minutes) hm.m = astro::round_to_ten_minutes(hm.m);

@@ -1,7 +1,157 @@
 #include "views/tables/tables_view.h"
 
-namespace velmo::views {
+#include <array>
+#include <cstdint>
+#include <string_view>
 
-void show_tables_view(shell::Program&) {}
+#include "astro/catalogue.h"
+#include "astro/time_steps.h"
+#include "dialogs/message_box.h"
+#include "views/tables/rise_set.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr std::array<const char*, astro::body_count> kBodyLabels = {
+    "P\x8EIKE   ", "MERKUUR ", "VEENUS  ", "MARSS   ", "JUPITER ", "SATURN  ",
+};
+
+constexpr std::array<const char*, 8> kStarLabels = {
+    "SIRIUS         Suur peni ", "CANOPUS        Kiil      ", "alfa Centauri  Kentaur   ",
+    "VEGA           L\x81\x81ra     ", "ARCTURUS       Karjus    ", "CAPELLA        Veomees   ",
+    "RIGEL          Orion     ", "PROCYON        V\x84ike peni",
+};
+
+RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
+  return {o.lat_decimal, o.lon_decimal, sky.noon_sidereal_time};
+}
+
+constexpr std::string_view kKeyRow =
+    "     SPACE: p\x84" "ev edasi        BACKSPACE: p\x84" "ev tagasi        ESC: men\x81\x81sse    ";
+constexpr std::string_view kBodyTitle = "              P\x8EIKE JA PLANEEDID              ";
+constexpr std::string_view kBodyHeader = "            otset\x93us  k\x84\x84ne    t\x93us  loojang  ";
+constexpr std::string_view kStarTitle = "                 TAEVA HELEDAIMAD T\x8EHED                      ";
+constexpr std::string_view kStarHeader =
+    "   T\x84ht           t\x84htkuju  otset\x93us  k\x84\x84ne  t\x93us  loojang   ";
+
+void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
+  s.cursor_to(column, row);
+  s.write(text);
+}
+
+void colours(platform::TextScreen& s, int text, int background) {
+  s.set_text_colour(text);
+  s.set_background(background);
+}
+
+// A box's shadow: the row under it, one column to the right, and the column right of it.
+void draw_shadow(platform::TextScreen& s, int first_column, int last_column, int top_row, int bottom_row) {
+  s.set_background(0);
+  write_at(s, first_column + 1, bottom_row + 1, std::string(static_cast<std::size_t>(last_column - first_column + 1), ' '));
+  for (int row = top_row + 1; row <= bottom_row + 1; ++row) write_at(s, last_column + 1, row, " ");
+}
+
+void draw_status_row(platform::TextScreen& s, const astro::Observer& o, const astro::Sky& sky) {
+  colours(s, 0, 7);
+  write_at(s, 1, 1, std::string(80, ' '));
+  const std::string& date = sky.date_line;
+  write_at(s, 7, 1, date.substr(0, date.size() > 10 ? date.size() - 10 : 0));
+  const int column = 73 - static_cast<int>(o.place_name.size()) - static_cast<int>(sky.place_line.size());
+  write_at(s, column, 1, o.place_name + "   " + sky.place_line);
+}
+
+void draw_screen(shell::Program& p) {
+  platform::TextScreen& s = p.screen();
+  const astro::Observer& o = p.observer;
+  const astro::Sky& sky = p.sky;
+
+  draw_status_row(s, o, sky);
+  write_at(s, 1, 25, kKeyRow);
+
+  draw_shadow(s, 5, 50, 3, 11);
+  colours(s, 15, 1);
+  write_at(s, 5, 3, kBodyTitle);
+  write_at(s, 5, 4, kBodyHeader);
+  s.set_text_colour(7);
+  for (int k = 0; k < astro::body_count; ++k) write_at(s, 5, 5 + k, tables_body_row(o, sky, k));
+  s.set_text_colour(15);
+  write_at(s, 5, 11, std::string(46, ' '));
+
+  draw_shadow(s, 17, 77, 13, 23);
+  colours(s, 15, 1);
+  write_at(s, 17, 13, kStarTitle);
+  write_at(s, 17, 14, kStarHeader);
+  s.set_text_colour(7);
+  for (int j = 1; j <= 8; ++j) write_at(s, 17, 14 + j, tables_star_row(o, sky, j));
+  s.set_text_colour(15);
+  write_at(s, 17, 23, std::string(61, ' '));
+}
+
+bool is_last_day(const astro::Observer& o) { return o.year >= 2099 && o.month >= 12 && o.day >= 31; }
+bool is_first_day(const astro::Observer& o) { return o.year <= 1900 && o.month <= 1 && o.day <= 1; }
+
+// Waits for Enter, Space, Backspace or Esc (a left click reads as Enter, a right click as Esc).
+int read_step_key(platform::Console& console) {
+  for (;;) {
+    int key = 0;
+    if (console.mouse_event_pending()) {
+      const std::uint16_t word = console.read_mouse_event();
+      if (word == platform::kMouseLeft) key = 13;
+      if (word == platform::kMouseRight) key = 27;
+    }
+    if (console.key_pressed()) {
+      key = console.read_key();
+      // An extended key: its scan code follows and is dropped with it.
+      if (key == 0 && console.key_pressed()) console.read_key();
+    }
+    if (key == 13 || key == 27 || key == 8 || key == 32) return key;
+  }
+}
+
+}  // namespace
+
+std::string tables_body_row(const astro::Observer& o, const astro::Sky& sky, int k) {
+  const auto i = static_cast<std::size_t>(k);
+  return body_row(kBodyLabels[i], sky.ra[i], sky.dec[i], place_of(o, sky), o.zone);
+}
+
+std::string tables_star_row(const astro::Observer& o, const astro::Sky& sky, int j) {
+  const astro::SkyPoint star = astro::catalogue_entry(j);
+  return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec, place_of(o, sky));
+}
+
+void show_tables_view(shell::Program& p) {
+  astro::Observer& o = p.observer;
+  platform::TextScreen& s = p.screen();
+  const int entry_day = o.day, entry_month = o.month, entry_year = o.year;
+
+  bool leave = false;
+  while (!leave) {
+    p.recompute(true);
+    draw_screen(p);
+    s.hide_cursor();
+    dialogs::flush_keys(p.console);
+
+    switch (read_step_key(p.console)) {
+      case 13:
+      case 32:
+        if (!is_last_day(o))
+          for (int i = 0; i < 72; ++i) astro::step_forward_20_minutes(o);
+        break;
+      case 27: leave = true; break;
+      case 8:
+        if (!is_first_day(o))
+          for (int i = 0; i < 72; ++i) astro::step_back_20_minutes(o);
+        break;
+    }
+  }
+
+  // 72 steps are a whole day, so the clock time never changed.
+  o.day = entry_day, o.month = entry_month, o.year = entry_year;
+  p.recompute(true);
+  s.normal_cursor();
+  colours(s, 7, 0);
+  s.clear();
+}
 
 }  // namespace velmo::views

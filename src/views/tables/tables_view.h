@@ -1,9 +1,18 @@
 #pragma once
+#include <string>
+
+#include "astro/observer.h"
+#include "astro/sky.h"
 #include "shell/state.h"
 
 namespace velmo::views {
 
 // TABELID: positions and rise/set times for the observer's date, stepped by days.
 void show_tables_view(shell::Program& program);
+
+// The rows of the two boxes for the observer's date and the positions recomputed for it:
+// body k (0 Sun .. 5 Saturn), 46 characters; catalogue star j (1..8), 61 characters.
+std::string tables_body_row(const astro::Observer& observer, const astro::Sky& sky, int k);
+std::string tables_star_row(const astro::Observer& observer, const astro::Sky& sky, int j);
 
 }  // namespace velmo::views

@@ -242,7 +242,7 @@ TEST(TablesView, EscRestoresTheEntryDateAndRecomputes) {
   f.program.recompute(true);
   const astro::Sky before = f.program.sky;
   ASSERT_EQ(f.run("Space Space Space Backspace Space Esc"), -1);
-  EXPECT_EQ(f.row_at(5, 1).substr(6, 9), "25. M\x84rts");  // the date had moved by four days
+  EXPECT_EQ(f.row_at(5, 1).substr(6, 9), "24. M\x84rts");  // three days on when Esc came
   const astro::Observer& o = f.program.observer;
   EXPECT_EQ(o.year, 1993);
   EXPECT_EQ(o.month, 3);
@@ -297,14 +297,20 @@ TEST(TablesView, AtTheNorthPoleOnlyTheSignOfTheDeclinationCounts) {
 
 TEST(TablesView, EscReturnsToTheMenuWhoseTimeLineShowsTheEntryMoment) {
   testing::ProgramFixture f;
-  EXPECT_EQ(f.run_main_loop("t Space Space Backspace Space Esc u"), 3);
+  const std::string dir = testing::scratch_dir("tables-menu");
+  EXPECT_EQ(f.run_main_loop("t Space Space text:" + dir + "/view.txt Backspace Space Esc u"), 3);
+  // The snapshot proves the view ran and had stepped the date.
+  const std::vector<std::string> view = lines_of(testing::read_file(dir + "/view.txt"));
+  ASSERT_EQ(view.size(), 25u);
+  EXPECT_EQ(view[0].substr(6, 10), utf8("23. M\x84rts"));
+  EXPECT_NE(view[2].find(utf8("P\x8EIKE JA PLANEEDID")), std::string::npos);
   bool found = false;
   for (int row = 1; row <= 25; ++row) {
     const std::string text = f.screen().row_text(row);
     const std::size_t at = text.find("AEG:");
     if (at == std::string::npos) continue;
     found = true;
-    EXPECT_EQ(text.substr(at, 40), "AEG:          21. M\x84rts 1993   kell 12.00");
+    EXPECT_EQ(text.substr(at, 40), "AEG:         21. M\x84rts 1993   kell 12.00");
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(f.program.observer.day, 21);
