@@ -1,7 +1,141 @@
 #include "views/skymap/sky_map.h"
 
-namespace velmo::views {
+#include <optional>
+#include <string>
 
-void show_sky_map(shell::Program&) {}
+#include "astro/angles.h"
+#include "astro/text_helpers.h"
+#include "astro/time_steps.h"
+#include "dialogs/message_box.h"
+#include "views/skymap/constellation_names.h"
+#include "views/skymap/map_frame.h"
+#include "views/skymap/map_legend.h"
+#include "views/skymap/milky_way.h"
+#include "views/skymap/moon_phase.h"
+#include "views/skymap/reference_lines.h"
+#include "views/skymap/sky_objects.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr std::string_view kExplanation =
+    "Velmoraati  n\x84itab  \x81levaatlikult  taevakehade  paiknemist taevas s\x93ltuvalt  etteantud kohast ja "
+    "ajast.  Ringikujulise kaardi serv \x81htib silmapiiriga, v\x84iksemad ringid t\x84histavad k\x93rgusi 30 ja "
+    "60 kraadi, kaardi keskel on seniit.";
+
+constexpr int kSteps = 20;  // the planets are recomputed on every 20th step
+constexpr std::uint8_t kEnter = 13, kEsc = 27, kBackspace = 8, kSpace = 32;
+
+// The next accepted key: a mouse button stands for Enter or Esc, a key read in the
+// same poll replaces it, extended keys and others do nothing.
+std::uint8_t wait_for_map_key(platform::Console& console) {
+  for (;;) {
+    std::optional<std::uint8_t> key;
+    if (console.mouse_event_pending()) {
+      const std::uint16_t word = console.read_mouse_event();
+      if (word == platform::kMouseLeft) key = kEnter;
+      if (word == platform::kMouseRight) key = kEsc;
+    }
+    if (console.key_pressed()) {
+      key = console.read_key();
+      if (*key == 0) {
+        console.read_key();  // the scan code of an extended key
+        key.reset();
+      }
+    }
+    if (key && (*key == kEnter || *key == kEsc || *key == kBackspace || *key == kSpace)) return *key;
+  }
+}
+
+}  // namespace
+
+bool can_step_forward(const astro::Observer& o) {
+  return o.year < 2099 || o.month < 12 || o.day < 31 || o.hour < 23 || o.minute < 40;
+}
+
+bool can_step_back(const astro::Observer& o) {
+  return o.year > 1900 || o.month > 1 || o.day > 1 || o.hour > 0 || o.minute > 19;
+}
+
+void draw_sky_map(MapCanvas& c) {
+  platform::GraphicsSurface& g = c.g;
+  const shell::DisplayOptions& o = c.options;
+
+  g.set_background_colour(0);
+  g.clear();
+  g.set_colour(7);
+  g.set_fill_style(platform::FillPattern::close_dot, 8);
+  // The horizon disc: dotted dark grey with a light grey rim, a plain rim on monochrome.
+  if (c.screen.monochrome)
+    c.ellipse(kMapCentreX, kMapCentreY, kHorizonRadius, kHorizonRadius);
+  else
+    c.fill_ellipse(kMapCentreX, kMapCentreY, kHorizonRadius, kHorizonRadius);
+
+  draw_map_frame(c);
+  draw_map_legend(c);
+  draw_map_header(c);
+  draw_moon_phase(c);
+
+  g.set_colour(15);
+  c.label_style();
+  write_paragraph(g, c.screen, 5, 430, 350, kExplanation, "", "");
+
+  draw_sky_object(c, kSun);
+  c.header_style();
+  g.set_colour(7);
+  c.text(510, 10, "P\x8EIKESE K\x93RGUS: ");
+  g.set_colour(15);
+  c.text(560, 25, astro::int_to_text(astro::round_to_int(c.state.sun_altitude)) + "\xF8");
+
+  g.set_fill_style(platform::FillPattern::solid, 15);
+  c.label_style();
+  c.state.cloud_x = c.state.cloud_y = 0;
+  draw_catalogue_pass(c);
+  draw_planet_pass(c);
+
+  const bool stars_shown = !c.state.daytime() || o.show_stars_by_day;
+  if (stars_shown && o.show_constellation_names)
+    for (int k = 1; k <= 18; ++k) draw_constellation_name(c, k);
+  if (o.show_sky_lines) draw_reference_lines(c);
+  if (o.show_milky_way && stars_shown) draw_milky_way(c);
+
+  g.set_colour(12);
+  c.label_style();
+  c.text(460, 435, "SPACE:     20 minutit edasi");
+  c.text(460, 450, "BACKSPACE: 20 minutit tagasi");
+  c.text(460, 465, "ESC:       men\x81\x81sse");
+}
+
+void show_sky_map(shell::Program& p) {
+  platform::Console& console = p.console;
+  p.screen().clear();
+  LogicalScreen ls;
+  if (!start_graphics_screen(console, ls, p.body_colour)) {
+    console.close_graphics();
+    return;
+  }
+  int step = 0;
+  bool leave = false;
+  while (!leave) {
+    MapCanvas canvas(*console.graphics(), ls, p);
+    draw_sky_map(canvas);
+    dialogs::flush_keys(console);
+    const std::uint8_t key = wait_for_map_key(console);
+    if (key == kEsc) {
+      leave = true;
+      continue;
+    }
+    if (key == kBackspace) {
+      if (can_step_back(p.observer)) astro::step_back_20_minutes(p.observer);
+    } else if (can_step_forward(p.observer)) {
+      astro::step_forward_20_minutes(p.observer);
+    }
+    // Refused steps at the ends of the range count too.
+    ++step;
+    p.recompute(p.options.show_planets && step == kSteps);
+    if (step == kSteps) step = 0;
+  }
+  console.close_graphics();
+}
 
 }  // namespace velmo::views

@@ -1,0 +1,66 @@
+#pragma once
+// The drawing context of one sky map picture: the surface, the logical screen,
+// the records the layers read, and the few values one layer leaves for the next.
+// Every position and length given here is logical and goes through screen_x
+// (x-like) or screen_y (y-like) on its way to the surface.
+#include <string_view>
+
+#include "astro/observer.h"
+#include "astro/sky.h"
+#include "platform/graphics/surface.h"
+#include "shell/state.h"
+#include "views/skymap/logical_screen.h"
+#include "views/skymap/projection.h"
+
+namespace velmo::views {
+
+struct MapLayerState {
+  double sun_altitude = 0;  // degrees, recorded by the Sun's drawing, below the horizon too
+  int brightness_class = 0;  // of the star being drawn, set by the catalogue pass
+  // Map point of the last Magellanic Cloud drawn in this pass; (0, 0) for none.
+  double cloud_x = 0, cloud_y = 0;
+
+  bool daytime() const { return sun_altitude > 0; }
+};
+
+class MapCanvas {
+ public:
+  MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const astro::Observer& obs,
+            const astro::Sky& sky_record, const shell::DisplayOptions& opts, const BodyColours& colours)
+      : g(surface), screen(ls), observer(obs), sky(sky_record), options(opts), body_colours(colours) {}
+  MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const shell::Program& p)
+      : MapCanvas(surface, ls, p.observer, p.sky, p.options, p.body_colour) {}
+
+  MapPoint project(double ra, double dec) const {
+    return project_to_map(ra, dec, observer.lat_decimal, sky.local_sidereal_time);
+  }
+  // body_colour[index], index 200..206.
+  int body_colour(int index) const { return body_colours[static_cast<std::size_t>(index - 200)]; }
+
+  int dx(double x) const { return screen.screen_x(x); }
+  int dy(double y) const { return screen.screen_y(y); }
+  void line(double x1, double y1, double x2, double y2) { g.line(dx(x1), dy(y1), dx(x2), dy(y2)); }
+  void move_to(double x, double y) { g.move_to(dx(x), dy(y)); }
+  void line_to(double x, double y) { g.line_to(dx(x), dy(y)); }
+  void pixel(double x, double y, int colour) { g.put_pixel(dx(x), dy(y), colour); }
+  void arc(double cx, double cy, int start_deg, int end_deg, double rx, double ry) {
+    g.ellipse(dx(cx), dy(cy), start_deg, end_deg, dx(rx), dy(ry));
+  }
+  void ellipse(double cx, double cy, double rx, double ry) { arc(cx, cy, 0, 360, rx, ry); }
+  void fill_ellipse(double cx, double cy, double rx, double ry) { g.fill_ellipse(dx(cx), dy(cy), dx(rx), dy(ry)); }
+  void text(double x, double y, std::string_view s) { g.out_text_xy(dx(x), dy(y), s); }
+  void header_style() { set_header_style(g, screen); }
+  void label_style() { set_label_style(g, screen); }
+
+  platform::GraphicsSurface& g;
+  const LogicalScreen& screen;
+  const astro::Observer& observer;
+  const astro::Sky& sky;
+  const shell::DisplayOptions& options;
+  MapLayerState state;
+
+ private:
+  const BodyColours& body_colours;
+};
+
+}  // namespace velmo::views

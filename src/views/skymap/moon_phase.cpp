@@ -1,0 +1,48 @@
+#include "views/skymap/moon_phase.h"
+
+#include <cmath>
+
+#include "astro/calendar.h"
+
+namespace velmo::views {
+namespace {
+
+int year_length(int year) { return astro::is_leap_year(year) ? 366 : 365; }
+
+}  // namespace
+
+double days_since_1993(const astro::Observer& o) {
+  double days = 0;
+  for (int y = 1993; y < o.year; ++y) days += year_length(y);
+  for (int y = o.year; y < 1993; ++y) days -= year_length(y);
+  for (int m = 1; m < o.month && m <= 12; ++m) days += astro::days_in_month(m, o.year);
+  days += o.day;
+  return days + o.hour / 24.0 + o.minute / 1440.0;
+}
+
+double moon_age(const astro::Observer& o) {
+  double age = std::fmod(days_since_1993(o) - 8.61, kLunation);
+  if (age < 0) age += kLunation;
+  if (age >= kLunation) age = 0;  // a tiny negative remainder rounded up to the period
+  return age;
+}
+
+void draw_moon_phase(MapCanvas& c) { draw_moon_phase_at_age(c, moon_age(c.observer)); }
+
+void draw_moon_phase_at_age(MapCanvas& c, double age) {
+  constexpr double cx = 250, cy = 30, r = 13;
+  c.g.set_colour(7);
+  c.g.set_fill_style(platform::FillPattern::solid, 15);
+  c.text(220, 5, "KUU FAAS:");
+  c.ellipse(cx, cy, r, r);
+  // Falls from r to -r over each half of the lunation.
+  const double x = ((14.8 - std::fmod(age, 14.8)) / 14.8) * r * 2 - r;
+  if (x < 0)
+    c.arc(cx, cy, 90, 270, -x, r);
+  else
+    c.arc(cx, cy, 270, 90, x, r);
+  if (age < 14) c.g.flood_fill(c.dx(cx - r) + 1, c.dy(cy), 7);
+  if (age > 16) c.g.flood_fill(c.dx(cx + r) - 1, c.dy(cy), 7);
+}
+
+}  // namespace velmo::views
