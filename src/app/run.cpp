@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -29,6 +30,13 @@ extern "C" void on_signal(int sig) {
     (void)ignored;
   }
   _exit(128 + sig);
+}
+
+// The folder of the running program, where the build puts the help file.
+std::string executable_dir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
 }
 
 int bad_arguments(const std::string& message) {
@@ -81,7 +89,7 @@ int run(const std::vector<std::string>& args) {
   platform::Console console(*device, cl.graphics);
   if (cl.now) console.set_fixed_now(*cl.now);
   try {
-    shell::run_program(console);
+    shell::run_program(console, executable_dir());
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }

@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "dialogs/observer_dialogs.h"
+#include "help/help_viewer.h"
 #include "shell/city_list.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
@@ -40,7 +41,7 @@ void dispatch(Program& p, std::int32_t c) {
     case code::sky_map: views::show_sky_map(p); break;
     case code::calendar: run_calendar(p); break;
     case code::tables: views::show_tables_view(p); break;
-    case code::explanations: break;  // the help viewer joins here once it exists
+    case code::explanations: help::show_help(p); break;
     case code::quit: end_program(p);
     case code::city_list: choose_city(p); break;
     case code::date_time: dialogs::date_time_dialog(p); break;

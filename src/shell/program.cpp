@@ -5,8 +5,9 @@
 
 namespace velmo::shell {
 
-void run_program(platform::Console& console) {
+void run_program(platform::Console& console, const std::string& help_dir) {
   Program program(console);
+  program.help_fallback_dir = help_dir;
   start_up(program);
   main_loop(program);
 }

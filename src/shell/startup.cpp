@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "help/help_menus.h"
 #include "shell/city_list.h"
 #include "shell/main_menu.h"
 
@@ -42,6 +43,10 @@ void start_up(Program& p) {
   p.last_choice = 0;
   build_main_menu(p);
   build_city_menu(p);
+  help::build_first_help_menu(p);
+  p.first_help_menu.select(help::help_id::user_guide);
+  help::build_second_help_menu(p);
+  p.second_help_menu.select(help::help_id::first_topic);
 }
 
 }  // namespace velmo::shell

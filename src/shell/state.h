@@ -50,6 +50,7 @@ struct Program {
   platform::Menu first_help_menu;
   platform::Menu second_help_menu;
   int last_choice = 0;      // code of the last choice, 0 after a cancel
+  std::string help_fallback_dir;  // searched for the help file after the current directory
 
   platform::TextScreen& screen() { return console.screen(); }
   void recompute(bool with_planets = true) { astro::recompute_positions(observer, sky, with_planets); }

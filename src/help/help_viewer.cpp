@@ -1,0 +1,196 @@
+#include "help/help_viewer.h"
+
+#include <algorithm>
+
+#include "dialogs/message_box.h"
+#include "help/help_file.h"
+#include "help/help_menus.h"
+#include "platform/input.h"
+
+namespace velmo::help {
+namespace {
+
+constexpr std::uint8_t kShade = 0xB0;  // "░"
+constexpr int kRowWidth = 74;           // columns 4..77
+constexpr int kLastRow = 24;            // row counter; screen row 25
+constexpr std::size_t kMaxWord = 50;
+
+bool open_help_file(const shell::Program& p, HelpFileReader& reader) {
+  if (reader.open(std::string(kHelpFileName))) return true;
+  return !p.help_fallback_dir.empty() && reader.open(p.help_fallback_dir + "/" + std::string(kHelpFileName));
+}
+
+void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
+  s.cursor_to(column, row);
+  s.write(text);
+}
+
+void draw_frame(platform::TextScreen& s, std::string_view header) {
+  s.set_background(0);
+  s.clear();
+  s.set_text_colour(8);
+  for (int row = 2; row <= 24; ++row) {
+    write_at(s, 1, row, "\xb0\xb0");
+    write_at(s, 78, row, "\xb0\xb0");
+  }
+  write_at(s, 1, 1, std::string(79, static_cast<char>(kShade)));
+  s.set_text_colour(7);
+  const std::string_view title = header.substr(1);
+  if (title.empty()) return;
+  const int length = static_cast<int>(header.size());
+  // Header lines longer than the layout allows start at column 1 and are cut at column 79.
+  const int column = std::max(1, 40 - (length + 1) / 2);
+  std::string text = " " + std::string(title) + " ";
+  text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(80 - column)));
+  write_at(s, column, 1, text);
+}
+
+// Finds page N's header line; false when the file breaks the rules first.
+bool find_header(HelpFileReader& reader, int page, std::string& header) {
+  int count = 0;
+  while (count < page) {
+    if (!reader.read_line(header) || reader.at_end() || header.size() > kMaxLine) return false;
+    if (is_header(header)) ++count;
+  }
+  return true;
+}
+
+// Lays out the page text up to the next header or the end of the file.
+bool lay_out_text(platform::TextScreen& s, HelpFileReader& reader) {
+  s.set_text_colour(7);
+  int row = 1;
+  int column = 0;
+  std::string word;
+  std::string line;
+  for (;;) {
+    if (!reader.read_line(line) || line.size() > kMaxLine) return false;
+    if (is_header(line)) return true;
+    line += ' ';
+    for (const char ch : line) {
+      if (ch == '{') {
+        s.set_text_colour(15);
+      } else if (ch == '}') {
+        s.set_text_colour(7);
+      } else if (ch != '@') {
+        word += ch;
+      }
+      if (word.size() > kMaxWord) return false;
+      if (ch == ' ' || ch == '@') {
+        if (static_cast<int>(word.size()) + column > kRowWidth) {
+          column = 0;
+          if (++row > kLastRow) return false;
+        }
+        write_at(s, column + 4, row + 1, word);
+        column += static_cast<int>(word.size());
+        word.clear();
+      }
+      if (ch == '@') {
+        column = 0;
+        if (++row > kLastRow) return false;
+      }
+    }
+    if (reader.at_end()) return true;
+  }
+}
+
+enum class Answer { none, enter, esc };
+
+// Waits on a page with the return bar; left clicks count only where Enter does.
+Answer wait_on_bar_page(platform::Console& console, bool enter_counts) {
+  dialogs::flush_keys(console);
+  for (;;) {
+    int key = 0;
+    if (console.mouse_event_pending()) {
+      const std::uint16_t word = console.read_mouse_event();
+      if (word == platform::kMouseLeft && enter_counts) key = 13;
+      if (word == platform::kMouseRight) key = 27;
+    }
+    if (console.key_pressed()) key = console.read_key();
+    if (key == 13 && enter_counts) return Answer::enter;
+    if (key == 27) return Answer::esc;
+  }
+}
+
+int bar_page(shell::Program& p, int enter_page, int esc_page) {
+  platform::TextScreen& s = p.screen();
+  s.set_text_colour(8);
+  s.set_background(0);
+  write_at(s, 1, 25, kReturnBar);
+  const Answer a = wait_on_bar_page(p.console, enter_page != 0);
+  return a == Answer::enter ? enter_page : esc_page;
+}
+
+// Draws a topic menu and lets the reader choose until an item or Esc decides.
+int menu_page(platform::Menu& menu, int esc_page, int (*page_of)(std::int32_t)) {
+  int result = 0;
+  menu.redraw();
+  while (result == 0) {
+    const platform::MenuChoice c = menu.choose();
+    if (c.key == platform::Menu::kKeyEsc || c.key == platform::Menu::kKeyRightClick)
+      result = esc_page;
+    else if (c.key == platform::Menu::kKeyEnter)
+      result = page_of(c.code);
+  }
+  menu.erase_all(false);
+  return result;
+}
+
+int first_menu_page(std::int32_t id) {
+  if (id == help_id::user_guide) return 2;
+  if (id == help_id::sky_motions) return 4;
+  return 0;
+}
+
+int second_menu_page(std::int32_t id) {
+  return id >= help_id::first_topic && id <= help_id::last_topic ? id - 56 : 0;
+}
+
+int finish_page(shell::Program& p, int page) {
+  platform::TextScreen& s = p.screen();
+  switch (page) {
+    case 1:
+      s.set_text_colour(7);
+      s.set_background(0);
+      write_at(s, 10, 17, "Kui tekib  probleeme  programmi");
+      write_at(s, 10, 18, "       juhtimisega,  siis vaata");
+      write_at(s, 10, 20, "Kui   tahad   paremini   m\x93ista");
+      write_at(s, 10, 21, "taevakehade liikumist, siis loe");
+      return menu_page(p.first_help_menu, kLeaveHelp, first_menu_page);
+    case 2: return bar_page(p, 3, 1);
+    case 3: return bar_page(p, 10, 2);
+    case 4:
+      s.set_text_colour(7);
+      s.set_background(0);
+      write_at(s, 6, 19, "Taevakehade liikumisest selgema ettekujutuse saamiseks loe:");
+      return menu_page(p.second_help_menu, 1, second_menu_page);
+    case 10: return bar_page(p, 0, 3);
+    default: return bar_page(p, 0, 4);
+  }
+}
+
+}  // namespace
+
+int show_help_page(shell::Program& p, int page) {
+  HelpFileReader reader;
+  if (!open_help_file(p, reader)) {
+    dialogs::message_box(p.console, "Pole faili: VELMORAT.HLP");
+    return kLeaveHelp;
+  }
+  std::string header;
+  if (!find_header(reader, page, header)) return kInvalidFile;
+  platform::TextScreen& s = p.screen();
+  draw_frame(s, header);
+  if (!lay_out_text(s, reader)) return kInvalidFile;
+  return finish_page(p, page);
+}
+
+void show_help(shell::Program& p) {
+  platform::TextScreen& s = p.screen();
+  s.hide_cursor();
+  int page = 1;
+  while (page <= 10) page = show_help_page(p, page);
+  if (page == kInvalidFile) dialogs::message_box(p.console, "Vigane fail: VELMORAT.HLP");
+  s.normal_cursor();
+}
+
+}  // namespace velmo::help

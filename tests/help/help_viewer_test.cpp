@@ -1,0 +1,307 @@
+// The help pages: the file's rules, the layout of words and the route between pages.
+#include "help/help_viewer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "help/help_menus.h"
+#include "platform/cp437.h"
+#include "shell/program_fixture.h"
+
+namespace velmo::help {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::attrs;
+using testing::cells;
+using testing::ProgramFixture;
+
+// A help file in a fresh directory that is the current directory while the test runs.
+class HelpFile {
+ public:
+  HelpFile() : dir_(fs::temp_directory_path() / ("velmo-help-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(counter_++))) {
+    fs::create_directories(dir_);
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  ~HelpFile() {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+  // Lines joined with CR LF, written as the raw bytes given.
+  void write(const std::vector<std::string>& lines, std::string_view end = "") const {
+    std::ofstream out(dir_ / "velmorat.hlp", std::ios::binary);
+    for (std::size_t i = 0; i < lines.size(); ++i) out << lines[i] << (i + 1 < lines.size() ? "\r\n" : "");
+    out << end;
+  }
+  // Ten pages "#Pn" with one line "text n", page `page` replaced by `body`.
+  void write_pages(int page = 0, const std::vector<std::string>& body = {}) const {
+    std::vector<std::string> lines{"before the first page"};
+    for (int n = 1; n <= 10; ++n) {
+      if (n == page) {
+        lines.insert(lines.end(), body.begin(), body.end());
+      } else {
+        lines.push_back("#P" + std::to_string(n));
+        lines.push_back("text " + std::to_string(n));
+      }
+    }
+    write(lines);
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path dir_;
+  fs::path previous_;
+};
+
+struct PageRun {
+  int result = -1;
+  int status = 0;
+};
+
+PageRun show_page(ProgramFixture& f, int page, const std::string& tokens) {
+  PageRun r;
+  f.harness.script(tokens);
+  r.status = f.harness.run([&] { r.result = show_help_page(f.program, page); });
+  return r;
+}
+
+std::string utf8(std::string_view cp437) { return platform::cp437_to_utf8(cp437); }
+
+TEST(HelpPage, FrameTitleAndReturnBar) {
+  HelpFile file;
+  file.write_pages(2, {"#ABCDEF", "", "word"});  // L = 7: the title starts at column 36
+  ProgramFixture f;
+  const PageRun r = show_page(f, 2, "Esc");
+  EXPECT_EQ(r.result, 1);
+  const auto& s = f.screen();
+  EXPECT_EQ(cells(s, 1, 1, 35), utf8(std::string(35, '\xb0')));
+  EXPECT_EQ(cells(s, 1, 36, 43), " ABCDEF ");
+  EXPECT_EQ(cells(s, 1, 44, 80), utf8(std::string(36, '\xb0')) + " ");
+  EXPECT_EQ(attrs(s, 1, 35, 36), "08 07");
+  // The empty line after the header starts no page: the word follows on row 2 after its space.
+  EXPECT_EQ(cells(s, 2, 1, 10), "░░  word  ");
+  EXPECT_EQ(cells(s, 24, 76, 80), "  ░░ ");
+  EXPECT_EQ(cells(s, 25, 1, 80), utf8(kReturnBar) + " ");
+  EXPECT_EQ(attrs(s, 25, 1, 1), "08");
+}
+
+TEST(HelpPage, AHeaderOfJustTheMarkShowsNoTitle) {
+  HelpFile file;
+  file.write_pages(3, {"#", "x"});
+  ProgramFixture f;
+  show_page(f, 3, "Esc");
+  EXPECT_EQ(cells(f.screen(), 1, 1, 80), utf8(std::string(79, '\xb0')) + " ");
+}
+
+TEST(HelpPage, WordsWrapAtColumn77AndKeepTheirSpaces) {
+  struct Case {
+    std::string line;
+    int row;
+    std::string text;  // from column 4
+  } cases[] = {
+      // Two words of 41 and 33 characters end exactly at column 77 and stay on row 2.
+      {std::string(40, 'a') + " " + std::string(32, 'b'), 2, std::string(40, 'a') + " " + std::string(32, 'b') + " "},
+      // One more character moves the second word to the next row.
+      {std::string(40, 'a') + " " + std::string(33, 'b'), 3, std::string(33, 'b') + " "},
+      // A second space is a word of its own, also at the start of a row.
+      {"x  y", 2, "x  y "},
+      {std::string(40, 'a') + " " + std::string(32, 'b') + "  y", 3, " y "},
+      // A line ending in @: its appended space is a word at column 4 of the next row.
+      {"end@", 3, " "},
+      {"one@two", 3, "two "},
+  };
+  for (const Case& c : cases) {
+    HelpFile file;
+    file.write_pages(2, {"#T", c.line});
+    ProgramFixture f;
+    show_page(f, 2, "Esc");
+    const std::string shown = cells(f.screen(), c.row, 4, 3 + static_cast<int>(c.text.size()));
+    EXPECT_EQ(shown, c.text) << c.line;
+  }
+}
+
+TEST(HelpPage, BracesColourTheWordThatIsBeingCollected) {
+  HelpFile file;
+  // "{a}" then space: the brace closes before the space ends the word, so it is grey.
+  // "{b " then "}": the space ends the word while white.
+  file.write_pages(2, {"#T", "{a} {b }c"});
+  ProgramFixture f;
+  show_page(f, 2, "Esc");
+  EXPECT_EQ(cells(f.screen(), 2, 4, 8), "a b c");
+  EXPECT_EQ(attrs(f.screen(), 2, 4, 8), "07 07 0F 0F 07");
+  // Every page starts in light grey again.
+  file.write_pages(2, {"#T", "{open"});
+  show_page(f, 3, "Esc");
+  EXPECT_EQ(attrs(f.screen(), 2, 4, 4), "07");
+}
+
+TEST(HelpPage, FilesThatBreakTheRulesAreInvalid) {
+  const std::string fill_24_rows = [] {
+    std::string s;
+    for (int i = 0; i < 23; ++i) s += "r@";
+    return s + "last";
+  }();
+  struct Case {
+    const char* why;
+    int page;
+    std::vector<std::string> body;
+  } cases[] = {
+      {"line of 101 characters", 2, {"#T", std::string(101, 'a')}},
+      {"word of 51 characters with its space", 2, {"#T", std::string(50, 'a') + " b"}},
+      {"a further @ after the 24th row", 2, {"#T", fill_24_rows + "@"}},
+      {"a word that does not fit on the 24th row", 2, {"#T", fill_24_rows + " " + std::string(71, 'x')}},
+      {"the page's header is the last line", 10, {"#P10"}},
+      {"fewer than ten pages", 10, {}},
+  };
+  for (const Case& c : cases) {
+    HelpFile file;
+    file.write_pages(c.page, c.body);
+    ProgramFixture f;
+    EXPECT_EQ(show_page(f, c.page, "Esc").result, kInvalidFile) << c.why;
+  }
+  // Limits that still hold: a 100-character line, a 50-character word, 24 full rows.
+  for (const std::vector<std::string>& body :
+       {std::vector<std::string>{"#T", std::string(49, 'a') + " " + std::string(48, 'b') + " c"},
+        std::vector<std::string>{"#T", fill_24_rows}}) {
+    HelpFile file;
+    file.write_pages(2, body);
+    ProgramFixture f;
+    EXPECT_EQ(show_page(f, 2, "Esc").result, 1) << body[1];
+  }
+}
+
+TEST(HelpPage, CtrlZEndsTheFileAndLfAloneDoesNotEndALine) {
+  HelpFile file;
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 10; ++n) {
+    lines.push_back("#P" + std::to_string(n));
+    lines.push_back("t");
+  }
+  file.write(lines, "\x1a#P11\r\nhidden");
+  ProgramFixture f;
+  EXPECT_EQ(show_page(f, 10, "Esc").result, 3);
+  // With LF line ends the whole file is one line, so no page header is ever found.
+  std::string unix_file;
+  for (const std::string& l : lines) unix_file += l + "\n";
+  file.write({unix_file});
+  EXPECT_EQ(show_page(f, 1, "Esc").result, kInvalidFile);
+}
+
+TEST(HelpPage, ReturnBarPagesAnswerTheirKeys) {
+  struct Case {
+    int page;
+    std::string tokens;
+    int result;
+  } cases[] = {
+      {2, "Enter", 3},  {2, "LeftClick", 3},  {2, "Esc", 1},  {2, "RightClick", 1},
+      {3, "Enter", 10}, {3, "Esc", 2},        {10, "Esc", 3}, {5, "RightClick", 4},
+      {9, "x Space Enter LeftClick Esc", 4},  {10, "Enter LeftClick RightClick", 3},
+  };
+  HelpFile file;
+  file.write_pages();
+  for (const Case& c : cases) {
+    ProgramFixture f;
+    EXPECT_EQ(show_page(f, c.page, c.tokens).result, c.result) << c.page << " " << c.tokens;
+  }
+  // Pages 5 to 10 ignore Enter and the left button: the script runs out waiting.
+  ProgramFixture f;
+  EXPECT_EQ(show_page(f, 7, "Enter LeftClick").status, 3);
+}
+
+TEST(HelpPage, MenuPagesShowTheirTopicsBesideTheFooter) {
+  HelpFile file;
+  file.write_pages();
+  ProgramFixture f;
+  EXPECT_EQ(show_page(f, 1, "").status, 3);
+  const auto& s = f.screen();
+  EXPECT_EQ(cells(s, 18, 10, 75), "       juhtimisega,  siis vaata  ÜLDIST KASUTAMISJUHENDIT         ");
+  EXPECT_EQ(cells(s, 21, 10, 75), "taevakehade liikumist, siis loe  TAEVAKEHADE LIIKUMISE SÜSTEEMIST ");
+  EXPECT_EQ(attrs(s, 18, 42, 43), "50 50");
+  EXPECT_EQ(attrs(s, 21, 42, 42), "0F");
+  EXPECT_EQ(cells(s, 25, 1, 79), utf8(kReturnBar));
+
+  struct Case {
+    int page;
+    std::string tokens;
+    int result;
+  } cases[] = {
+      {1, "Enter", 2}, {1, "Down Enter", 4}, {1, "Esc", kLeaveHelp}, {1, "RightClick", kLeaveHelp},
+      {4, "Enter", 5}, {4, "End Enter", 9},  {4, "Esc", 1},          {4, "LeftClick@20,22", 7},
+  };
+  for (const Case& c : cases) {
+    ProgramFixture g;
+    EXPECT_EQ(show_page(g, c.page, c.tokens).result, c.result) << c.page << " " << c.tokens;
+  }
+
+  ProgramFixture h;
+  show_page(h, 4, "");
+  EXPECT_EQ(cells(h.screen(), 19, 6, 64), "Taevakehade liikumisest selgema ettekujutuse saamiseks loe:");
+  EXPECT_EQ(cells(h.screen(), 20, 16, 63), " TAEVAKOORDINAATIDE SÜSTEEMIST                  ");
+  EXPECT_EQ(cells(h.screen(), 24, 16, 45), " KUU LIIKUMISEST JA FAASIDEST ");
+}
+
+TEST(HelpPage, EachTopicMenuRemembersItsLastChoice) {
+  HelpFile file;
+  file.write_pages();
+  ProgramFixture f;
+  EXPECT_EQ(show_page(f, 4, "Down Down Enter").result, 7);
+  EXPECT_EQ(show_page(f, 4, "Enter").result, 7);
+  EXPECT_EQ(show_page(f, 1, "Enter").result, 2);
+}
+
+TEST(Help, MissingFileAndInvalidFileAreReportedOverTheMainScreen) {
+  HelpFile file;  // an empty directory
+  ProgramFixture f;
+  f.run_main_loop("Down Down Down Enter");
+  EXPECT_NE(cells(f.screen(), 23, 1, 45).find("Pole faili: VELMORAT.HLP"), std::string::npos)
+      << testing::row_utf8(f.screen(), 23);
+  f.run_main_loop("Space");
+  EXPECT_EQ(cells(f.screen(), 5, 6, 25), "║ VELMORAATI       ║");
+
+  file.write_pages(6, {"#bad", std::string(120, 'x')});
+  ProgramFixture g;
+  g.run_main_loop("Down Down Down Enter Down Enter Down Enter");
+  EXPECT_NE(cells(g.screen(), 23, 1, 45).find("Vigane fail: VELMORAT.HLP"), std::string::npos);
+  EXPECT_EQ(cells(g.screen(), 1, 1, 2), "░░");  // the partly drawn page stays under the box
+  g.run_main_loop("Esc");
+  EXPECT_EQ(cells(g.screen(), 5, 6, 25), "║ VELMORAATI       ║");
+}
+
+TEST(Help, TheCursorIsHiddenOnThePagesAndShownAgainAfterwards) {
+  HelpFile file;
+  file.write_pages();
+  ProgramFixture f;
+  f.harness.script("Down Enter Esc Esc");
+  EXPECT_EQ(f.harness.run([&] { show_help(f.program); }), -1);
+  EXPECT_TRUE(f.screen().cursor_shown());
+  ProgramFixture g;
+  g.harness.script("");
+  g.harness.run([&] { show_help(g.program); });
+  EXPECT_FALSE(g.screen().cursor_shown());
+}
+
+TEST(Help, TheShippedFileIsValidOnEveryPage) {
+  HelpFile empty_dir;  // nothing in the current directory: the fallback folder is used
+  ProgramFixture f;
+  f.program.help_fallback_dir = VELMO_BINARY_DIR;
+  for (int page = 1; page <= 10; ++page) {
+    const PageRun r = show_page(f, page, "");
+    EXPECT_EQ(r.status, 3) << "page " << page;  // waiting for the reader, not a message
+    EXPECT_EQ(r.result, -1) << "page " << page;
+    EXPECT_NE(cells(f.screen(), 1, 1, 80), utf8(std::string(79, '\xb0')) + " ") << "page " << page << " has a title";
+  }
+  // Page 1's text ends above its footer, page 4's above its introduction line.
+  show_page(f, 1, "");
+  EXPECT_EQ(cells(f.screen(), 16, 3, 77), std::string(75, ' '));
+  show_page(f, 4, "");
+  EXPECT_EQ(cells(f.screen(), 18, 3, 77), std::string(75, ' '));
+}
+
+}  // namespace
+}  // namespace velmo::help
