@@ -74,7 +74,10 @@ FieldResult edit_field(platform::Console& console, std::string_view prompt, std:
       if (state == platform::scan::home) s.cursor_to(start + 1, y);
       if (state == platform::scan::end) s.cursor_to(start + n, y);
     } else if (state >= 32 && column <= start + n) {
-      cells[static_cast<std::size_t>(column - start)] = static_cast<char>(state);
+      // Only cells 1..n take characters: with an empty template End leaves the cursor on
+      // the prompt, and a field running off the screen's right edge has a clamped cursor.
+      const int cell = column - start;
+      if (cell >= 1 && cell <= n) cells[static_cast<std::size_t>(cell)] = static_cast<char>(state);
       if (column != start + n) s.cursor_to(column + 1, y);
     }
     const int keep = s.cursor_column();

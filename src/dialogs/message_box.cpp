@@ -29,7 +29,8 @@ void message_box(platform::Console& console, std::string_view text) {
   put_char(s, kBarColumns + 1, 24, ' ');
 
   s.set_background(4);
-  // Truncating division, as the column formula was written for.
+  // A longer text would wrap onto the rows below (and scroll the screen from row 25).
+  text = text.substr(0, kBarColumns);
   s.cursor_to((kBarColumns - static_cast<int>(text.size())) / 2 + 3, 23);
   s.write(text);
 

@@ -31,8 +31,9 @@ TEST(EditField, DrawsTheBoxItsShadowThePromptAndTheTemplate) {
   EXPECT_EQ(cells(t.screen(), 10, 1, 14), "██P:1234████ ░");
   EXPECT_EQ(cells(t.screen(), 11, 1, 14), "████████████ ░");
   EXPECT_EQ(cells(t.screen(), 12, 1, 14), "             ░");
-  EXPECT_EQ(attrs(t.screen(), 10, 1, 14), "03 03 3F 3F 3F 3F 3F 3F 03 03 03 03 00 08");
-  EXPECT_EQ(attrs(t.screen(), 12, 12, 14), "00 00 08");
+  // The shadow is spaces written in the box colour on black.
+  EXPECT_EQ(attrs(t.screen(), 10, 1, 14), "03 03 3F 3F 3F 3F 3F 3F 03 03 03 03 03 08");
+  EXPECT_EQ(attrs(t.screen(), 12, 12, 14), "03 03 08");
   EXPECT_EQ(t.screen().cursor_column(), 5);
   EXPECT_EQ(t.screen().cursor_row(), 10);
 }
