@@ -136,7 +136,21 @@ TEST(TablesView, TartuOnTheEquinoxInTheTextSnapshot) {
                                          "ev tagasi        ESC: men\x81\x81sse    ")));
 }
 
-// Body row fields: rising hour at 31, setting hour at 38 (from 0); -1 for a star-like text.
+TEST(TablesView, StatusRowEndsThePlaceInColumn75) {
+  TablesFixture f;
+  astro::Observer& o = f.program.observer;
+  o.place_name = "RIO DE JANEIRO";
+  o.lat_deg = -22, o.lat_min = -54, o.lon_deg = -43, o.lon_min = -14, o.zone = -3;
+  ASSERT_EQ(f.run("Esc"), -1);
+  const std::string row = f.row_at(0, 1);
+  const std::string place = "RIO DE JANEIRO   " + f.program.sky.place_line;
+  ASSERT_LT(place.size(), 60u);
+  EXPECT_EQ(row.substr(75 - place.size(), place.size()), place);
+  EXPECT_EQ(row.substr(75), "     ");
+  EXPECT_EQ(row.substr(0, 23), "      21. M\x84rts 1993   ");
+}
+
+// Hours in a body row: rising at 31, setting at 38 (from 0).
 int hour_at(const std::string& row, std::size_t at) { return std::stoi(row.substr(at, 2)); }
 
 TEST(TablesView, SummerZoneMovesTheBodiesAnHourAndLeavesTheStars) {
