@@ -47,7 +47,8 @@ void colours(platform::TextScreen& s, int text, int background) {
 // A box's shadow: the row under it, one column to the right, and the column right of it.
 void draw_shadow(platform::TextScreen& s, int first_column, int last_column, int top_row, int bottom_row) {
   s.set_background(0);
-  write_at(s, first_column + 1, bottom_row + 1, std::string(static_cast<std::size_t>(last_column - first_column + 1), ' '));
+  const auto width = static_cast<std::size_t>(last_column - first_column + 1);
+  write_at(s, first_column + 1, bottom_row + 1, std::string(width, ' '));
   for (int row = top_row + 1; row <= bottom_row + 1; ++row) write_at(s, last_column + 1, row, " ");
 }
 
