@@ -7,8 +7,9 @@ constellations.lines.json (stick figures) and mw.json (Milky Way outlines), plus
 fixed_sky.json beside this script (the hand-chosen entries that are kept as they are).
 
 Output: src/astro/catalogue_data.cpp (positions of all 177 entries and the 84 Milky
-Way points) and tests/astro/catalogue_sources.h (source star and magnitude of every
-generated entry, read only by the tests). See README.md for the method.
+Way points), tests/astro/catalogue_sources.h (source star and magnitude of every
+generated entry) and tests/astro/milky_way_edges.h (the two band edges, thinned), the
+last two read only by the tests. See README.md for the method.
 """
 
 import argparse
@@ -26,20 +27,24 @@ RA_STEP = 0.25           # degrees (one minute of time)
 DEC_STEP = 0.1           # degrees
 CLASS2_COUNT = 72        # entries 28..99
 CLASS3_COUNT = 74        # entries 100..173
-FIGURE_MAG_LIMIT = 3.5   # faintest figure star taken into class 3
+FIGURE_MAG_LIMIT = 3.5   # faintest figure or asterism star taken into class 3
 POOL_MAG_LIMIT = 3.5     # faintest star taken to fill class 3
 DUPLICATE_RADIUS = 0.5   # degrees: a source star this close to a fixed entry is that entry
 CLUSTER_RADIUS = 1.0     # degrees: stars of the Pleiades are the cluster entry 174
+EDGE_SPACING = 1.0       # degrees between the edge points written for the tests
 COMPANION_RADIUS = 0.3   # degrees: a fainter star this close to a chosen one is its companion
 
 # The constellations named on the map, with the figure that the name stands for. For
 # the two wagons the name is the asterism, not the whole bear.
 LABELLED = ["UMa", "Ori", "Leo", "Cyg", "Sgr", "Aur", "Cru", "CMa", "UMi", "Vir",
             "And", "Car", "Cas", "Sco", "Gem", "Cen", "Eri", "Vel"]
+# Stars of an asterism fainter than FIGURE_MAG_LIMIT (zeta and eta of the Little Dipper's
+# bowl, 4.3 and 4.9) are left out: class 3 ends at magnitude 3.5.
 ASTERISMS = {
     "Big Dipper": ("UMa", ["α", "β", "γ", "δ", "ε", "ζ", "η"]),
     "W of Cassiopeia": ("Cas", ["α", "β", "γ", "δ", "ε"]),
     "Little Dipper bowl": ("UMi", ["β", "γ", "ζ", "η"]),
+    "Great Square of Pegasus": ("Peg", ["α", "β", "γ"]),  # the fourth corner is alpha And
 }
 FIGURE_FROM_ASTERISM = {"UMa": "Big Dipper", "UMi": "Little Dipper bowl"}
 
@@ -200,6 +205,10 @@ def select_stars(stars, fixed_entries, members, report):
             s = next((x for x in stars if x.con == con and x.bayer == letter), None)
             if s is None:
                 sys.exit(f"{name}: no star {letter} {con}")
+            if s.mag > FIGURE_MAG_LIMIT:
+                report.append(f"{name}: HIP {s.hip} {s.label()} mag {s.mag} is fainter than "
+                              f"{FIGURE_MAG_LIMIT}, left out")
+                continue
             wanted.append((s, name))
     figure_stars = []
     for con in LABELLED:
@@ -440,7 +449,7 @@ def grid_vertices(sub, a, b, n):
     return best[1], best[0]
 
 
-def build_outline(ring, fixed, first, last, report):
+def build_outline(ring, fixed, first, last, dec_range, report):
     anchors_idx = sorted(i for i in fixed if first <= i <= last)
     anchors = [tuple(fixed[i]) for i in anchors_idx]
     path = thin_ring(ring, 0.25)
@@ -476,15 +485,18 @@ def build_outline(ring, fixed, first, last, report):
         fv, fcost = free_vertices(sub, a, b, n)
         gv, gcost = grid_vertices(sub, a, b, n)
         # The grid is preferred unless it follows the edge clearly worse.
-        if gv is not None and gcost <= 2.0 * fcost + 2.0 * len(sub):
+        if gv is not None and gcost <= 4.0 * fcost + 4.0 * len(sub):
             verts, how = gv, f"grid (cost {gcost:.0f}, free {fcost:.0f})"
             verts = [(g % 360.0, float(round(d))) for g, d in verts]
         else:
             verts, how = fv, f"free (cost {fcost:.0f}, grid {'none' if gv is None else f'{gcost:.0f}'})"
             verts = [(round_ra(r), float(round(d))) for r, d in verts]
         report.append(f"milky way {i}..{j}: {how}")
-        for k, p in enumerate(verts, start=i + 1):
-            points[k] = p
+        for k, (ra, dec) in enumerate(verts, start=i + 1):
+            held = min(max(dec, dec_range[0]), dec_range[1])
+            if held != dec:
+                report.append(f"milky way {k}: declination {dec:.0f} held at {held:.0f}")
+            points[k] = (ra, held)
     points[last] = anchors[-1]
     return [points[k] for k in range(first, last + 1)]
 
@@ -494,17 +506,19 @@ def build_milky_way(data_dir, fixed_mw, report):
     fixed = {int(k): v for k, v in fixed_mw["fixed"].items()}
     result = {}
     used = set()
-    for first, last in fixed_mw["outlines"]:
+    rings = []
+    for (first, last), dec_range in zip(fixed_mw["outlines"], fixed_mw["dec_ranges"]):
         anchors = [fixed[i] for i in sorted(fixed) if first <= i <= last]
         # The edge that passes closest to this outline's fixed points.
         def fit(ring):
             return sum(min(separation(a[0], a[1], r[0], r[1]) for r in ring[::10]) for a in anchors)
         k = min((k for k in range(len(edges)) if k not in used), key=lambda k: fit(edges[k]))
         used.add(k)
+        rings.append(edges[k])
         report.append(f"outline {first}..{last}: ring {k} of ol1 ({len(edges[k])} points)")
-        for offset, p in enumerate(build_outline(edges[k], fixed, first, last, report)):
+        for offset, p in enumerate(build_outline(edges[k], fixed, first, last, dec_range, report)):
             result[first + offset] = p
-    return [result[i] for i in range(1, len(result) + 1)]
+    return [result[i] for i in range(1, len(result) + 1)], rings
 
 
 # ---------------------------------------------------------------- output
@@ -530,13 +544,15 @@ def write_catalogue(path, entries, milky_way, version, sources):
     w("// data/constellations.lines.json and data/mw.json.")
     w("// Entries 1-27 and 174-177 are the program's fixed choices (tools/starcat/fixed_sky.json).")
     w("// Entries 28-99: the 72 brightest remaining stars; 100-173: the stars of the Big Dipper,")
-    w("// the W of Cassiopeia and the Little Dipper's bowl, then the stick-figure stars of the")
-    w(f"// labelled constellations to magnitude {FIGURE_MAG_LIMIT}, then the brightest remaining; each class")
-    w("// ordered by magnitude. Positions precessed rigorously (IAU 1976) from J2000.0 to the")
-    w(f"// equinox {EPOCH} (proper motion not applied), RA rounded to {RA_STEP} deg, Dec to {DEC_STEP} deg.")
+    w("// the W of Cassiopeia, the Little Dipper's bowl and the Great Square of Pegasus, then the")
+    w(f"// stick-figure stars of the labelled constellations, all to magnitude {FIGURE_MAG_LIMIT}, then the")
+    w("// brightest remaining; each class ordered by magnitude. Positions precessed rigorously")
+    w(f"// (IAU 1976) from J2000.0 to the equinox {EPOCH} (proper motion not applied), RA rounded")
+    w(f"// to {RA_STEP} deg, Dec to {DEC_STEP} deg.")
     w("// Milky Way: the fixed points kept, the others taken where the two edge rings of the outer")
     w("// outline (ol1) cross meridians on a 7.5 deg grid, or, where the edge turns back, the ring")
-    w("// points that follow it best; declinations rounded to whole degrees.")
+    w("// points that follow it best; declinations rounded to whole degrees and held within each")
+    w("// outline's range (first -71..59, second -59..69).")
     w('#include "astro/catalogue_data.h"')
     w("")
     w("namespace velmo::astro::catalogue_data {")
@@ -596,11 +612,43 @@ def write_sources(path, generated, version):
         f.write("\n".join(lines) + "\n")
 
 
+def write_edges(path, rings, version):
+    lines = []
+    w = lines.append
+    w("#pragma once")
+    w("// Generated by tools/starcat/starcat.py; do not edit, rerun the tool.")
+    w(f"// The two edges of the Milky Way (d3-celestial {version}, mw.json, ol1) that the outlines")
+    w(f"// follow, one point every {EDGE_SPACING} deg or more, for the tests only.")
+    w("#include <array>")
+    w("")
+    w("#include \"astro/catalogue.h\"")
+    w("")
+    w("namespace velmo::astro::test {")
+    for k, ring in enumerate(rings, start=1):
+        pts = thin_ring(ring, EDGE_SPACING)
+        w("")
+        w(f"inline constexpr std::array<SkyPoint, {len(pts)}> milky_way_edge{k}{{{{")
+        row = []
+        for ra, dec in pts:
+            row.append(f"{{{ra:.2f}, {dec:.2f}}}")
+            if len(row) == 6:
+                w("    " + ", ".join(row) + ",")
+                row = []
+        if row:
+            w("    " + ", ".join(row) + ",")
+        w("}};")
+    w("")
+    w("}  // namespace velmo::astro::test")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("data_dir", help="the data/ directory of an installed d3-celestial")
     parser.add_argument("--catalogue", default=os.path.join(REPO, "src", "astro", "catalogue_data.cpp"))
     parser.add_argument("--sources", default=os.path.join(REPO, "tests", "astro", "catalogue_sources.h"))
+    parser.add_argument("--edges", default=os.path.join(REPO, "tests", "astro", "milky_way_edges.h"))
     args = parser.parse_args()
 
     with open(os.path.join(HERE, "fixed_sky.json"), encoding="utf-8") as f:
@@ -632,10 +680,11 @@ def main():
     report.append(f"class 2 magnitudes {class2[0][0].mag} .. {class2[-1][0].mag}; "
                   f"class 3 magnitudes {min(s.mag for s, _ in class3)} .. {max(s.mag for s, _ in class3)}")
 
-    milky_way = build_milky_way(args.data_dir, fixed["milky_way"], report)
+    milky_way, rings = build_milky_way(args.data_dir, fixed["milky_way"], report)
 
     write_catalogue(args.catalogue, entries, milky_way, version, sources)
     write_sources(args.sources, generated, version)
+    write_edges(args.edges, rings, version)
     print("\n".join(report))
 
 
