@@ -91,7 +91,7 @@ FieldResult edit_field(platform::Console& console, std::string_view prompt, std:
   if (look.erase_always || state == kEsc) erase_box(s, x, y, width, look);
 
   if (state == kEnter) return {std::string(cells.data() + 1, static_cast<std::size_t>(n)), true};
-  return {std::string(field_template), false};
+  return {std::string(field_template.substr(0, static_cast<std::size_t>(n))), false};
 }
 
 }  // namespace velmo::dialogs

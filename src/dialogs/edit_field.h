@@ -25,6 +25,7 @@ struct FieldResult {
 
 // x is the left column of the box, y the row of its text line, width its columns.
 // Enter or a left click accepts, Esc or a right click cancels (and erases the box).
+// The field holds 50 cells: a longer template is cut to them.
 // Leaves the text colour at the fill colour on black.
 FieldResult edit_field(platform::Console& console, std::string_view prompt, std::string_view field_template,
                        int x, int y, int width, const FieldLook& look = {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/calendar.h"
+#include "astro/text_helpers.h"
 #include "astro/time_base.h"
 
 namespace velmo::dialogs {
@@ -50,6 +52,40 @@ TEST(DialogTemplates, ZoneProposalRoundsHalvesAwayFromZero) {
       {{0, -30}, 0},  {{180, 0}, 12}, {{-180, 0}, -12}, {{-172, -30}, -12}, {{22, 30}, 2},
   };
   for (const Case& c : cases) EXPECT_EQ(proposed_zone(c.lon), c.zone) << c.lon.deg << " " << c.lon.min;
+}
+
+// Every state the observer can hold passes the checks of the template it is offered, so
+// Enter on an unchanged field always keeps the stored values.
+TEST(DialogTemplates, EveryOfferedTemplatePassesItsOwnCheck) {
+  astro::Observer o;
+  for (int year = 1900; year <= 2099; ++year)
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= astro::days_in_month(month, year); ++day) {
+        o.day = day, o.month = month, o.year = year;
+        const Checked<DateEntry> date = check_date(date_template(o));
+        ASSERT_EQ(date.value, (DateEntry{day, month, year})) << date_template(o);
+        ASSERT_EQ(check_year(year_template(o)).value, year);
+      }
+  for (int hour = 0; hour <= 23; ++hour)
+    for (int minute = 0; minute <= 59; ++minute) {
+      o.hour = hour, o.minute = minute;
+      ASSERT_EQ(check_time(time_template(o)).value, (TimeEntry{hour, minute})) << time_template(o);
+    }
+  for (int zone = -12; zone <= 12; ++zone)
+    ASSERT_EQ(check_zone(zone_template(astro::sign_char(zone), zone)).value, zone);
+  for (int deg = -180; deg <= 180; ++deg)
+    for (int min = 0; min <= 59; ++min) {
+      if ((deg == -180 || deg == 180) && min != 0) continue;
+      const AngleEntry lon{deg, deg < 0 ? -min : min};
+      const AngleEntry lon_below_one{0, -min};  // -0°mm': the sign is in the minutes
+      for (const AngleEntry& a : {lon, lon_below_one}) {
+        o.lon_deg = a.deg, o.lon_min = a.min, o.lon_decimal = a.deg + a.min / 60.0;
+        ASSERT_EQ(check_longitude(longitude_template(o)).value, a) << longitude_template(o);
+        if (a.deg < -90 || a.deg > 90 || ((a.deg == -90 || a.deg == 90) && a.min != 0)) continue;
+        o.lat_deg = a.deg, o.lat_min = a.min, o.lat_decimal = o.lon_decimal;
+        ASSERT_EQ(check_latitude(latitude_template(o)).value, a) << latitude_template(o);
+      }
+    }
 }
 
 }  // namespace
