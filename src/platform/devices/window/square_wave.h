@@ -7,7 +7,9 @@
 namespace velmo::platform::window {
 
 struct SquareWave {
-  double phase = 0.0;  // position in the current cycle, 0 to 1
+  // Position in the current cycle, in 1/sample_rate of a cycle: whole numbers,
+  // so the wave neither drifts nor rounds a half cycle a sample short.
+  std::int64_t phase = 0;
 
   // Fills out at sample_rate samples per second; hz 0 gives silence.
   void fill(std::span<std::int16_t> out, int hz, int sample_rate, std::int16_t amplitude);

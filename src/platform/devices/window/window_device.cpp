@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@ constexpr char kTitle[] = "VELMORAATI ja MURSELOKANTIV";
 constexpr int kIdleWaitMs = 100;
 // A VGA text cursor is on for 16 frames at 70 Hz, then off for 16.
 constexpr std::uint64_t kBlinkHalfPeriodMs = 229;
+constexpr int kCursorTop = 14;  // the cursor covers cell rows 14 and 15
 // While the program draws and polls, the picture is shown at most this often,
 // so presenting never slows a drawing loop; the last picture is shown when it settles.
 constexpr std::uint64_t kMinShowIntervalMs = 40;
@@ -78,6 +80,8 @@ class WindowDevice final : public Device {
   bool blinking() const { return showing_text_ && shown_text_.cursor_shown() && !no_blink_; }
   bool cursor_visible(std::uint64_t now_ms) const;
   void update_blink(std::uint64_t now_ms);
+  Rect cursor_area() const;
+  void draw_cursor(bool on);
 
   SdlSession session_;  // first member: SDL quits after everything below is gone
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -88,6 +92,7 @@ class WindowDevice final : public Device {
   TextScreen shown_text_;
   bool showing_text_ = false;
   bool cursor_drawn_ = false;
+  std::array<std::uint8_t, kCellWidth * (kCellHeight - kCursorTop)> under_cursor_{};
   bool no_blink_ = false;
 
   Picture last_picture_;  // valid until the program draws again: see present()
@@ -110,6 +115,9 @@ bool WindowDevice::open(std::string& error) {
   // The program ends on SIGINT/SIGTERM itself; the screen saver may run while it waits.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Plain shared-memory window surfaces: without this SDL probes OpenGL, which
+  // on a software renderer leaves a pool of rasteriser threads behind.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -308,9 +316,10 @@ void WindowDevice::show(const Picture& picture) {
   } else if (picture.text) {
     showing_text_ = true;
     shown_text_ = *picture.text;
-    cursor_drawn_ = cursor_visible(last_show_ms_);
     shown_frame_.monochrome = false;
-    rasterise_text_into(shown_text_, shown_frame_, cursor_drawn_);
+    rasterise_text_into(shown_text_, shown_frame_, false);
+    cursor_drawn_ = false;
+    if (cursor_visible(last_show_ms_)) draw_cursor(true);
   } else {
     return;
   }
@@ -327,11 +336,33 @@ void WindowDevice::update_blink(std::uint64_t now_ms) {
   if (!blinking()) return;
   const bool on = cursor_visible(now_ms);
   if (on == cursor_drawn_) return;
+  draw_cursor(on);
+  paint(cursor_area(), false);
+}
+
+Rect WindowDevice::cursor_area() const {
+  return {(shown_text_.cursor_column() - 1) * kCellWidth, (shown_text_.cursor_row() - 1) * kCellHeight + kCursorTop,
+          kCellWidth, kCellHeight - kCursorTop};
+}
+
+// The underline cursor in the shown frame, as rasterise_text_into draws it:
+// the cell's bottom rows in its foreground colour. Off puts back the pixels it hid.
+void WindowDevice::draw_cursor(bool on) {
+  if (on == cursor_drawn_) return;
+  const Rect a = cursor_area();
+  const std::uint8_t fg = shown_text_.cell(shown_text_.cursor_column(), shown_text_.cursor_row()).attr & 0x0F;
+  std::size_t i = 0;
+  for (int y = a.y; y < a.y + a.h; ++y)
+    for (int x = a.x; x < a.x + a.w; ++x, ++i) {
+      std::uint8_t& px = shown_frame_.at(x, y);
+      if (on) {
+        under_cursor_[i] = px;
+        px = fg;
+      } else {
+        px = under_cursor_[i];
+      }
+    }
   cursor_drawn_ = on;
-  rasterise_text_into(shown_text_, shown_frame_, on);
-  const Rect cell{(shown_text_.cursor_column() - 1) * kCellWidth, (shown_text_.cursor_row() - 1) * kCellHeight,
-                  kCellWidth, kCellHeight};
-  paint(cell, false);
 }
 
 // Scales area of the shown frame into the window; whole also clears the bars

@@ -1,0 +1,251 @@
+// Helper of the window display scripts, run under Xvfb.
+//
+//   window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--diff OUT.png]
+//     Scales the screenshot back onto the headless PNG and compares every pixel:
+//     output pixel (x, y) of the view must show frame pixel
+//     (floor((x - X) * fw / W), floor((y - Y) * fh / H)), and the window outside
+//     the view must be black. The view defaults to the whole screenshot. With
+//     --cursor the text cursor may differ: one cell's bottom two rows in a single
+//     colour. Exit 0 when they match, 1 when not, 2 on bad input.
+//   window_shot close WINDOW_ID
+//     Asks the window to close as a window manager's close button does
+//     (WM_DELETE_WINDOW).
+//   window_shot tone RAW RATE
+//     Reads signed 16-bit mono samples and prints the tone's frequency from its
+//     rising edges, its amplitude and how long it sounds.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/frame.h"
+#include "platform/png_writer.h"
+
+namespace {
+
+using velmo::platform::Frame;
+using velmo::platform::Rgb;
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+  const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+bool same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+std::uint32_t be32(const std::vector<unsigned char>& d, std::size_t at) {
+  return std::uint32_t{d[at]} << 24 | std::uint32_t{d[at + 1]} << 16 | std::uint32_t{d[at + 2]} << 8 | d[at + 3];
+}
+
+// The channel of a pixel value under mask, scaled to 8 bits.
+std::uint8_t channel(std::uint32_t value, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (!((mask >> shift) & 1)) ++shift;
+  const std::uint32_t max = mask >> shift;
+  return static_cast<std::uint8_t>(((value & mask) >> shift) * 255 / max);
+}
+
+// A ZPixmap XWD file of a TrueColor window, as xwd writes it.
+std::optional<Image> read_xwd(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() < 100) {
+    error = path + ": not an XWD file";
+    return std::nullopt;
+  }
+  const auto field = [&](int i) { return be32(d, static_cast<std::size_t>(i) * 4); };
+  const std::uint32_t header_size = field(0), format = field(2), width = field(4), height = field(5);
+  const std::uint32_t byte_order = field(7), bits_per_pixel = field(11), bytes_per_line = field(12);
+  const std::uint32_t red = field(15), green = field(16), blue = field(17), ncolors = field(19);
+  if (field(1) != 7 || format != 2 || (bits_per_pixel != 32 && bits_per_pixel != 24 && bits_per_pixel != 16)) {
+    error = path + ": only version 7 ZPixmap XWD files of 16, 24 or 32 bits per pixel are read";
+    return std::nullopt;
+  }
+  const std::size_t data = header_size + std::size_t{ncolors} * 12;
+  if (d.size() < data + std::size_t{bytes_per_line} * height) {
+    error = path + ": truncated";
+    return std::nullopt;
+  }
+  Image img;
+  img.width = static_cast<int>(width);
+  img.height = static_cast<int>(height);
+  img.pixels.resize(std::size_t{width} * height);
+  const std::uint32_t bytes = bits_per_pixel / 8;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const unsigned char* p = &d[data + std::size_t{y} * bytes_per_line + std::size_t{x} * bytes];
+      std::uint32_t v = 0;
+      for (std::uint32_t b = 0; b < bytes; ++b) {
+        const std::uint32_t byte = byte_order == 0 ? p[b] : p[bytes - 1 - b];  // 0: least significant first
+        v |= byte << (8 * b);
+      }
+      img.pixels[std::size_t{y} * width + x] = {channel(v, red), channel(v, green), channel(v, blue)};
+    }
+  }
+  return img;
+}
+
+struct View {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--diff OUT.png]\n"
+               "       window_shot close WINDOW_ID\n"
+               "       window_shot tone RAW RATE\n");
+  return 2;
+}
+
+int compare(int argc, char** argv) {
+  if (argc < 4) return usage();
+  std::string error;
+  const auto shot = read_xwd(argv[2], error);
+  Frame expected;
+  if (!shot || !velmo::platform::read_png(argv[3], expected, error)) {
+    std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+    return 2;
+  }
+  View view{0, 0, shot->width, shot->height};
+  bool cursor_allowed = false;
+  std::string diff_path;
+  for (int i = 4; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--view" && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%d,%d,%d,%d", &view.x, &view.y, &view.w, &view.h) != 4) return usage();
+    } else if (a == "--cursor") {
+      cursor_allowed = true;
+    } else if (a == "--diff" && i + 1 < argc) {
+      diff_path = argv[++i];
+    } else {
+      return usage();
+    }
+  }
+  if (view.w <= 0 || view.h <= 0 || view.x < 0 || view.y < 0 || view.x + view.w > shot->width ||
+      view.y + view.h > shot->height) {
+    std::fprintf(stderr, "window_shot: the view does not lie in the %dx%d screenshot\n", shot->width, shot->height);
+    return 2;
+  }
+
+  long bar_mismatches = 0;
+  std::set<std::pair<int, int>> wrong;  // frame pixels shown in a colour other than their own
+  std::optional<Rgb> wrong_colour;
+  bool wrong_colours_agree = true;
+  for (int y = 0; y < shot->height; ++y) {
+    for (int x = 0; x < shot->width; ++x) {
+      const Rgb& got = shot->at(x, y);
+      if (x < view.x || y < view.y || x >= view.x + view.w || y >= view.y + view.h) {
+        if (!same(got, Rgb{0, 0, 0})) ++bar_mismatches;
+        continue;
+      }
+      const int fx = static_cast<int>(static_cast<long long>(x - view.x) * expected.width / view.w);
+      const int fy = static_cast<int>(static_cast<long long>(y - view.y) * expected.height / view.h);
+      if (same(got, expected.colour_of(expected.at(fx, fy)))) continue;
+      wrong.insert({fx, fy});
+      if (!wrong_colour) wrong_colour = got;
+      wrong_colours_agree = wrong_colours_agree && same(*wrong_colour, got);
+    }
+  }
+
+  // The cursor: all wrong pixels in the two bottom rows of one 8x16 cell, in one colour.
+  bool only_cursor = false;
+  if (cursor_allowed && !wrong.empty() && wrong_colours_agree) {
+    const int cx = wrong.begin()->first / 8, cy = wrong.begin()->second / 16;
+    only_cursor = std::all_of(wrong.begin(), wrong.end(), [&](const std::pair<int, int>& p) {
+      return p.first / 8 == cx && p.second / 16 == cy && p.second % 16 >= 14;
+    });
+    if (only_cursor) std::printf("the cursor is shown at column %d, row %d\n", cx + 1, cy + 1);
+  }
+
+  if (!diff_path.empty() && (bar_mismatches || (!wrong.empty() && !only_cursor))) {
+    Frame diff = expected;
+    for (const auto& [fx, fy] : wrong) diff.at(fx, fy) = 13;  // light magenta marks a wrong pixel
+    if (!velmo::platform::write_png(diff, diff_path, error)) std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+  }
+  if (bar_mismatches == 0 && (wrong.empty() || only_cursor)) {
+    std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d\n", shot->width, shot->height,
+                view.w, view.h, view.x, view.y, expected.width, expected.height);
+    return 0;
+  }
+  std::printf("different: %zu frame pixels shown wrong, %ld pixels outside the picture not black\n", wrong.size(),
+              bar_mismatches);
+  if (!wrong.empty()) {
+    const auto [fx, fy] = *wrong.begin();
+    std::printf("first wrong frame pixel %d,%d (cell column %d, row %d)\n", fx, fy, fx / 8 + 1, fy / 16 + 1);
+  }
+  return 1;
+}
+
+int close_window(int argc, char** argv) {
+  if (argc < 3) return usage();
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "window_shot: cannot open the display\n");
+    return 2;
+  }
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = std::strtoul(argv[2], nullptr, 0);
+  e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  const Status sent = XSendEvent(display, e.xclient.window, False, NoEventMask, &e);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return sent ? 0 : 1;
+}
+
+int tone(int argc, char** argv) {
+  if (argc < 4) return usage();
+  std::ifstream in(argv[2], std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const double rate = std::atof(argv[3]);
+  std::vector<int> s(bytes.size() / 2);
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                                static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  long first_sound = -1, last_sound = -1, first_rise = -1, last_rise = -1, rises = 0;
+  int amplitude = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == 0) continue;
+    amplitude = std::max(amplitude, std::abs(s[i]));
+    if (first_sound < 0) first_sound = static_cast<long>(i);
+    last_sound = static_cast<long>(i);
+    if (i > 0 && s[i - 1] <= 0 && s[i] > 0) {
+      if (first_rise < 0) first_rise = static_cast<long>(i);
+      last_rise = static_cast<long>(i);
+      ++rises;
+    }
+  }
+  if (rises < 3 || rate <= 0) {
+    std::printf("no tone in %zu samples\n", s.size());
+    return 1;
+  }
+  const double hz = static_cast<double>(rises - 1) * rate / static_cast<double>(last_rise - first_rise);
+  std::printf("frequency_hz=%.2f amplitude=%d sounding_ms=%.0f samples=%zu\n", hz, amplitude,
+              static_cast<double>(last_sound - first_sound + 1) * 1000.0 / rate, s.size());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "compare") return compare(argc, argv);
+  if (command == "close") return close_window(argc, argv);
+  if (command == "tone") return tone(argc, argv);
+  return usage();
+}
