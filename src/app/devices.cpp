@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/devices/terminal/terminal_device.h"
+
 #ifdef VELMO_HAVE_SDL2
 #include "platform/devices/window/window_device.h"
 #endif
@@ -20,8 +22,7 @@ std::unique_ptr<platform::Device> make_window(std::string& error) {
 }
 
 std::unique_ptr<platform::Device> make_terminal(std::string& error) {
-  error = "the terminal device is not built yet";
-  return nullptr;
+  return platform::open_terminal_device(error);
 }
 
 bool display_available() {

@@ -1,0 +1,37 @@
+#pragma once
+// The terminal in raw mode on the alternate screen, with mouse reports, for
+// the life of the session. The terminal is restored when the session ends, at
+// exit() and on SIGINT/SIGTERM, so a killed program leaves a usable shell.
+#include <string>
+
+namespace velmo::platform::terminal {
+
+class TerminalSession {
+ public:
+  TerminalSession() = default;
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // Raw mode on in_fd, the set-up sequences to out_fd. Keys go to the program
+  // (Ctrl+S, Ctrl+Q, Ctrl+Z included); only Ctrl+C stays the interrupt.
+  bool open(int in_fd, int out_fd, std::string& error);
+
+  // Puts the restoring handlers of SIGINT and SIGTERM in front of whatever
+  // handlers are installed now (they are called after the terminal is
+  // restored). Cheap when nothing changed; called again by the device once the
+  // program's own handlers are in place.
+  void arm_signals();
+
+  // Readable after the terminal was resized; take_resize empties it.
+  int resize_fd() const;
+  bool take_resize();
+
+  // The terminal's size in cells; 80x25 when it cannot be told.
+  void size(int& columns, int& rows) const;
+
+ private:
+  bool open_ = false;
+};
+
+}  // namespace velmo::platform::terminal
