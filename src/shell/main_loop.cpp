@@ -5,6 +5,7 @@
 #include "shell/city_list.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
+#include "views/calendar/sky_calendar.h"
 #include "views/skymap/sky_map.h"
 #include "views/tables/tables_view.h"
 
@@ -15,7 +16,7 @@ void run_calendar(Program& p) {
   const bool accepted = dialogs::year_dialog(p);
   p.main_menu.erase_all(false);
   if (!accepted) p.last_choice = 0;
-  // The calendar view joins here once it exists.
+  if (accepted) views::show_sky_calendar(p);
   astro::Observer& o = p.observer;
   o.day = p.saved_moment.day;
   o.month = p.saved_moment.month;

@@ -1,0 +1,50 @@
+#include "views/calendar/calendar_frame.h"
+
+#include "views/calendar/chart_scales.h"
+#include "views/calendar/sun_curves.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr int frame_colour = 8;
+constexpr double outer_left = 125.0, outer_top = 10.0, outer_right = 630.0, outer_bottom = 406.0;
+
+}  // namespace
+
+void draw_calendar_frame(shell::Program& program, ChartCanvas& c, CalendarState& state) {
+  platform::GraphicsSurface& g = c.g;
+  g.clear();
+  g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
+
+  // Dotted margins outside the outer rectangle, which then remains as a black outline.
+  g.set_line_style(platform::LineStyle::solid);
+  g.set_colour(frame_colour);
+  c.rectangle(outer_left, outer_top, outer_right, outer_bottom);
+  g.set_fill_style(platform::FillPattern::close_dot, frame_colour);
+  c.flood_fill(50.0, 50.0, frame_colour);
+  g.set_colour(0);
+  c.rectangle(outer_left, outer_top, outer_right, outer_bottom);
+
+  // The chart in daylight grey.
+  g.set_colour(frame_colour);
+  c.rectangle(chart_left, chart_top, chart_right, chart_bottom);
+  g.set_fill_style(platform::FillPattern::solid, frame_colour);
+  c.flood_fill(chart_left + 11.0, day_y(180), frame_colour);
+
+  astro::Observer& running = program.observer;
+  start_calendar_pass(state, running, program.calendar_year);
+  c.label_style();
+  for (int i = 1; i <= calendar_rows; ++i) {
+    next_calendar_row(state, running);
+    program.recompute(false);
+    compute_sun_day(state.sun, running, program.sky);
+    g.set_line_style(platform::LineStyle::solid);
+    draw_night_row(c, state.sun, i);
+    draw_month_marks(c, running, state.month_length, i);
+    end_calendar_row(state, running);
+  }
+
+  draw_hour_scale(c, running.zone, running.lon_decimal);
+}
+
+}  // namespace velmo::views

@@ -1,0 +1,96 @@
+#include "views/calendar/calendar_legend.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "astro/text_helpers.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr std::string_view explanation_1 =
+    "Ristk\x81likukujulise murselokantivi igale punktile vastab mingi ajahetk aastas. Vertikaalselt "
+    "jooksevad antud aasta p\x84" "evad, horisontaalselt vastava p\x84" "eva tunnid. ";
+constexpr std::string_view explanation_2 =
+    "Must v\x84rv t\x84histab pimedat \x94\x94" "d, hall p\x84" "eva ning viirutatud ala h\x84marikku (aega, mil "
+    "p\x84ike on v\x84hem kui 18 kraadi horisondist madalamal).  Valge joon  halli servas  n\x84itab "
+    "p\x84ikese  t\x93usu v\x93i loojangu aja muutumist aasta jooksul.  ";
+constexpr std::string_view explanation_3 =
+    "Keskmine valge k\x93verjoon n\x84itab \x94\x94 keskpaiga muutumist,  v\x84rvilised jooned planeetide "
+    "t\x93usu v\x93i loojangu muutumist. Murselokantiv ei arvesta aja nihutamist kevadel ja s\x81gisel.";
+
+constexpr std::array<std::string_view, 6> body_names{"Siirius", "Merkuur", "Veenus", "Marss", "Jupiter", "Saturn"};
+
+constexpr double legend_centre = 60.0;
+
+std::string angle_text(int deg, int min, const std::string& suffix) {
+  return astro::int_to_text(std::abs(deg)) + "\xF8" + astro::zero_pad2(min) + astro::int_to_text(std::abs(min)) +
+         "'" + suffix;
+}
+
+std::string zone_text(int zone) {
+  return "(GMT" + std::string(1, astro::sign_char(zone)) + astro::zero_pad2(zone) +
+         astro::int_to_text(std::abs(zone)) + ")";
+}
+
+// A sample line of the body's colour with its name beside it.
+void draw_sample(ChartCanvas& c, int colour, double line_y, double name_y, std::string_view name) {
+  c.g.set_colour(colour);
+  c.line(15.0, line_y, 40.0, line_y);
+  c.text(50.0, name_y, name);
+}
+
+}  // namespace
+
+void draw_calendar_legend(const shell::Program& program, ChartCanvas& c, CalendarState& state) {
+  platform::GraphicsSurface& g = c.g;
+  const astro::Observer& o = program.observer;
+
+  g.set_text_style(platform::Font::stroked, platform::TextDirection::horizontal, 4);
+  g.set_colour(15);
+  write_paragraph(g, c.screen, 20, 410, 600, explanation_1, explanation_2, explanation_3);
+
+  c.header_style();
+  g.set_text_justify(platform::HorizontalJustify::centre, platform::VerticalJustify::top);
+  g.set_colour(15);
+  c.text(legend_centre, 20.0, "MURSELOKANTIV");
+  c.text(legend_centre, 35.0, astro::int_to_text(program.calendar_year));
+  g.set_colour(7);
+  c.text(legend_centre, 70.0, o.place_name);
+  c.text(legend_centre, 85.0, angle_text(o.lat_deg, o.lat_min, program.sky.lat_suffix));
+  c.text(legend_centre, 100.0, angle_text(o.lon_deg, o.lon_min, program.sky.lon_suffix));
+  c.text(legend_centre, 115.0, zone_text(o.zone));
+
+  g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
+  c.label_style();
+  g.set_colour(15);
+  c.text(25.0, 330.0, "T  =  T\x93us");
+  c.text(25.0, 342.0, "L  =  Loojang");
+
+  g.set_line_style(platform::LineStyle::solid);
+  c.header_style();
+  const auto colour_of = [&](int b) { return program.body_colour[static_cast<std::size_t>(b)]; };
+  if (program.options.show_planets) {
+    for (int b = 1; b <= 5; ++b) {
+      draw_sample(c, colour_of(b), 12.0 * b + 220.0, 12.0 * b + 215.0, body_names[static_cast<std::size_t>(b)]);
+      state.tracks[static_cast<std::size_t>(b)].rise_run = 0;
+      state.tracks[static_cast<std::size_t>(b)].set_run = 0;
+    }
+  }
+  if (program.options.star_limit > 0) {
+    draw_sample(c, colour_of(0), 297.0, 292.0, body_names[0]);
+    state.tracks[0].rise_run = 0;
+    state.tracks[0].set_run = 0;
+  }
+}
+
+void draw_calendar_key_hints(ChartCanvas& c) {
+  c.g.set_colour(12);
+  c.label_style();
+  c.text(410.0, 467.0, "SPACE: aasta edasi");
+  c.text(550.0, 467.0, "ESC: men\x81\x81sse");
+}
+
+}  // namespace velmo::views

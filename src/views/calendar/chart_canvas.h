@@ -1,0 +1,40 @@
+#pragma once
+// The sky calendar's drawing space: the chart's geometry in logical units and a thin
+// canvas that takes logical positions to the device through screen_x and screen_y.
+#include <string_view>
+
+#include "platform/graphics/surface.h"
+#include "views/skymap/logical_screen.h"
+
+namespace velmo::views {
+
+// x of chart time t (0..360): noon at 160, midnight at 377.5, the next noon at 595.
+constexpr double chart_x(double t) { return 160.0 + t * 29.0 / 24.0; }
+// y of day index i: row 1 at 26.00274, row 365 at 391.
+constexpr double day_y(double i) { return 25.0 + i * 366.0 / 365.0; }
+
+inline constexpr double chart_left = 160.0;
+inline constexpr double chart_right = 595.0;
+inline constexpr double chart_top = 25.0;
+inline constexpr double chart_bottom = day_y(366);
+inline constexpr double chart_middle = chart_x(180.0);
+
+struct ChartCanvas {
+  ChartCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls) : g(surface), screen(ls) {}
+
+  int dx(double x) const { return screen.screen_x(x); }
+  int dy(double y) const { return screen.screen_y(y); }
+  void line(double x1, double y1, double x2, double y2) { g.line(dx(x1), dy(y1), dx(x2), dy(y2)); }
+  void rectangle(double left, double top, double right, double bottom) {
+    g.rectangle(dx(left), dy(top), dx(right), dy(bottom));
+  }
+  void text(double x, double y, std::string_view s) { g.out_text_xy(dx(x), dy(y), s); }
+  void flood_fill(double x, double y, int border_colour) { g.flood_fill(dx(x), dy(y), border_colour); }
+  void header_style() { set_header_style(g, screen); }
+  void label_style() { set_label_style(g, screen); }
+
+  platform::GraphicsSurface& g;
+  const LogicalScreen& screen;
+};
+
+}  // namespace velmo::views

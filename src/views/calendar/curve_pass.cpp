@@ -1,0 +1,48 @@
+#include "views/calendar/curve_pass.h"
+
+#include "platform/input.h"
+#include "views/calendar/body_curves.h"
+#include "views/calendar/sun_curves.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr std::uint8_t esc = 27;
+
+// Reads what is waiting, if anything; true for Esc or a right click.
+bool leave_requested(platform::Console& console) {
+  if (console.mouse_event_pending() && console.read_mouse_event() == platform::kMouseRight) return true;
+  return console.key_pressed() && console.read_key() == esc;
+}
+
+void draw_body(shell::Program& p, ChartCanvas& c, CalendarState& state, int b, bool by_day) {
+  compute_body_day(state, b, calendar_body_position(b, p.sky), p.observer, p.sky);
+  draw_body_day(c, state, b, by_day, p.body_colour[static_cast<std::size_t>(b)]);
+}
+
+}  // namespace
+
+bool draw_curve_pass(shell::Program& p, ChartCanvas& c, CalendarState& state) {
+  const shell::DisplayOptions& options = p.options;
+  astro::Observer& running = p.observer;
+  start_calendar_pass(state, running, p.calendar_year);
+  for (int i = 1; i <= calendar_rows; ++i) {
+    if (leave_requested(p.console)) return false;
+    next_calendar_row(state, running);
+    p.recompute(options.show_planets);
+    compute_sun_day(state.sun, running, p.sky);
+    c.g.set_line_style(platform::LineStyle::solid);
+    c.label_style();
+    if (options.star_limit > 0) draw_body(p, c, state, 0, options.show_stars_by_day);
+    if (options.show_planets)
+      for (int b = 1; b <= 5; ++b) draw_body(p, c, state, b, options.show_planets_by_day);
+    if (i > 1) {
+      draw_sun_curves(c, state.sun, i);
+      draw_midnight_curve(c, state.sun, i, running.lat_decimal);
+    }
+    end_calendar_row(state, running);
+  }
+  return true;
+}
+
+}  // namespace velmo::views

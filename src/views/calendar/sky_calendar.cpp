@@ -1,0 +1,62 @@
+#include "views/calendar/sky_calendar.h"
+
+#include "dialogs/message_box.h"
+#include "platform/input.h"
+#include "views/calendar/calendar_frame.h"
+#include "views/calendar/calendar_legend.h"
+#include "views/calendar/chart_canvas.h"
+#include "views/calendar/curve_pass.h"
+#include "views/skymap/logical_screen.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr int enter = 13, space = 32, esc = 27;
+constexpr int last_calendar_year = 2099;
+
+// After a year is drawn: Enter, Space or a left click (true) or Esc or a right click (false).
+bool wait_for_next_year(platform::Console& console) {
+  dialogs::flush_keys(console);
+  for (;;) {
+    int key = 0;
+    if (console.mouse_event_pending()) {
+      const std::uint16_t word = console.read_mouse_event();
+      if (word == platform::kMouseLeft) key = enter;
+      if (word == platform::kMouseRight) key = esc;
+    }
+    if (console.key_pressed()) key = console.read_key();
+    if (key == enter || key == space) return true;
+    if (key == esc) return false;
+  }
+}
+
+}  // namespace
+
+void show_sky_calendar(shell::Program& program) {
+  platform::Console& console = program.console;
+  LogicalScreen ls;
+  if (!start_graphics_screen(console, ls, program.body_colour)) {
+    console.close_graphics();
+    return;
+  }
+  platform::GraphicsSurface& g = *console.graphics();
+  ChartCanvas c(g, ls);
+  g.set_background_colour(0);
+  g.clear();
+  c.header_style();
+
+  // The previous-day values a pass starts from are never drawn (row 1 draws nothing),
+  // so the record can live as long as the screen.
+  CalendarState state;
+  for (;;) {
+    draw_calendar_frame(program, c, state);
+    draw_calendar_legend(program, c, state);
+    if (!draw_curve_pass(program, c, state)) break;
+    draw_calendar_key_hints(c);
+    if (!wait_for_next_year(console)) break;
+    if (program.calendar_year < last_calendar_year) program.calendar_year += 1;
+  }
+  console.close_graphics();
+}
+
+}  // namespace velmo::views
