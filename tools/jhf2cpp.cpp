@@ -99,14 +99,30 @@ bool parse_jhf(const std::string& text, std::vector<Glyph>& glyphs, std::string&
   }
 }
 
-// The first stroke of a glyph (the font draws some marks twice for weight).
-std::vector<Point> first_stroke(const Glyph& g) {
-  std::vector<Point> out;
+// A mark's outline as one path: its first stroke, with the strokes that meet
+// it end to end joined on (the two sides of ^). Other strokes, such as the
+// second pass the font gives ~ for weight, are left out.
+std::vector<Point> mark_path(const Glyph& g) {
+  std::vector<std::vector<Point>> strokes(1);
   for (const Point& p : g.points) {
-    if (p.pen_up) break;
-    out.push_back(p);
+    if (p.pen_up) {
+      strokes.emplace_back();
+      continue;
+    }
+    strokes.back().push_back(p);
   }
-  return out;
+  std::vector<Point> path = strokes.front();
+  const auto same = [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; };
+  for (std::size_t i = 1; i < strokes.size() && !path.empty(); ++i) {
+    const std::vector<Point>& s = strokes[i];
+    if (s.empty()) continue;
+    if (same(s.front(), path.front())) {
+      path.insert(path.begin(), s.rbegin(), s.rend() - 1);
+    } else if (same(s.front(), path.back())) {
+      path.insert(path.end(), s.begin() + 1, s.end());
+    }
+  }
+  return path;
 }
 
 // Scales a mark into the box of width w and height h whose top middle is (cx, top).
@@ -129,30 +145,34 @@ void append_stroke(Glyph& g, const std::vector<Point>& stroke) {
 
 struct Layout {
   int cap_top, x_top, baseline, bottom;
+  // Where marks stand: the dots over small letters and the foot of their
+  // tilde and circumflex, and the dots over capitals. The stroked font hints
+  // these lines to rows of their own, clear of the letter below.
+  int small_mark() const { return x_top - 6; }
+  int cap_mark() const { return cap_top - 5; }
 };
 
-// Where a mark over a letter stands: over a small letter it rises to the top
-// of the capitals; over a capital it sits above it.
-int mark_bottom(const Layout& l, bool capital) { return capital ? l.cap_top - 3 : l.x_top - 5; }
-
+// Two dots, each a single point, over the middle of the letter.
 Glyph with_dots(const Glyph& base, const Layout& l, bool capital) {
   Glyph g = base;
   const Box b = ink_box(base);
   const double cx = (b.x0 + b.x1) / 2.0;
   const int half_gap = capital ? 4 : 3;
-  const int y1 = mark_bottom(l, capital), y0 = y1 - 1;
+  const int y = capital ? l.cap_mark() : l.small_mark();
   for (const int side : {-1, 1}) {
     const int x = static_cast<int>(std::lround(cx + side * half_gap));
-    append_stroke(g, {{x, y0, false}, {x, y1, false}});
+    append_stroke(g, {{x, y, false}});
   }
   return g;
 }
 
-Glyph with_mark(const Glyph& base, const Glyph& mark, const Layout& l, bool capital, double w, double h) {
+// A mark of the font scaled into w x h units, its foot on
+// the small letters' mark line.
+Glyph with_mark(const Glyph& base, const Glyph& mark, const Layout& l, double w, double h) {
   Glyph g = base;
   const Box b = ink_box(base);
   const double cx = (b.x0 + b.x1) / 2.0;
-  append_stroke(g, fit(first_stroke(mark), cx, mark_bottom(l, capital) - h, w, h));
+  append_stroke(g, fit(mark_path(mark), cx, l.small_mark() - h, w, h));
   return g;
 }
 
@@ -212,8 +232,8 @@ int main(int argc, char** argv) {
   set(0x8E, with_dots(ascii('A'), l, true));   // Ä
   set(0x99, with_dots(ascii('O'), l, true));   // Ö
   set(0x9A, with_dots(ascii('U'), l, true));   // Ü
-  set(0x93, with_mark(ascii('o'), ascii('~'), l, false, 10, 3));  // õ (one byte for both cases)
-  set(0x83, with_mark(ascii('a'), ascii('^'), l, false, 8, 3));   // â
+  set(0x93, with_mark(ascii('o'), ascii('~'), l, 12, 3));  // õ (one byte for both cases)
+  set(0x83, with_mark(ascii('a'), ascii('^'), l, 8, 3));  // â
   set(0xF8, degree_sign(l));                                    // °
 
   std::vector<Point> points;
@@ -247,7 +267,7 @@ int main(int argc, char** argv) {
       << "std::span<const StrokePoint> stroked_points() { return kPoints; }\n"
       << "const std::array<StrokeGlyph, 256>& stroked_glyphs() { return kGlyphs; }\n"
       << "StrokeMetrics stroked_metrics() { return {" << l.cap_top << ", " << l.x_top << ", " << l.baseline
-      << ", " << l.bottom << "}; }\n\n"
+      << ", " << l.bottom << ", " << l.small_mark() << ", " << l.cap_mark() << "}; }\n\n"
       << "}  // namespace velmo::platform::fonts\n";
   if (!out) {
     std::fprintf(stderr, "jhf2cpp: cannot write %s\n", argv[2]);

@@ -28,6 +28,8 @@ struct StrokeMetrics {
   int x_top;     // top of the small letters
   int baseline;  // foot of the capitals
   int bottom;    // foot of the descenders
+  int small_mark;  // the dots over small letters, the foot of their tilde and circumflex
+  int cap_mark;    // the dots over capitals
 };
 
 std::span<const StrokePoint> stroked_points();

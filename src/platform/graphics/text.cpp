@@ -1,6 +1,5 @@
 // Text in the two fonts, in both directions, with justification.
 #include "platform/fonts.h"
-#include "platform/graphics/line_raster.h"
 #include "platform/graphics/stroked_font.h"
 #include "platform/graphics/surface.h"
 
@@ -16,12 +15,12 @@ int bitmap_scale(int size) { return size < 1 ? 1 : size; }
 int GraphicsSurface::text_width(std::string_view text) const {
   if (text_style_.font == Font::bitmap)
     return static_cast<int>(text.size()) * kBitmapCell * bitmap_scale(text_style_.size);
-  return StrokedFont(text_style_.size).text_width(text);
+  return StrokedFont::at_size(text_style_.size).text_width(text);
 }
 
 int GraphicsSurface::text_height(std::string_view) const {
   if (text_style_.font == Font::bitmap) return kBitmapCell * bitmap_scale(text_style_.size);
-  return StrokedFont(text_style_.size).text_height();
+  return StrokedFont::at_size(text_style_.size).text_height();
 }
 
 void GraphicsSurface::text_point(int x0, int y0, int a, int b, int& x, int& y) const {
@@ -76,18 +75,19 @@ void GraphicsSurface::draw_bitmap_text(int x0, int y0, std::string_view text, in
 }
 
 void GraphicsSurface::draw_stroked_text(int x0, int y0, std::string_view text) {
-  const StrokedFont font(text_style_.size);
+  const StrokedFont& font = StrokedFont::at_size(text_style_.size);
   const std::uint8_t c = colour_;
   int pen = 0;
   for (const char ch : text) {
-    const fonts::StrokeGlyph& g = font.glyph(static_cast<std::uint8_t>(ch));
-    font.for_each_segment(g, [&](int a1, int b1, int a2, int b2) {
-      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      text_point(x0, y0, pen + a1, b1, x1, y1);
-      text_point(x0, y0, pen + a2, b2, x2, y2);
-      for_each_line_pixel(x1, y1, x2, y2, [&](int px, int py, int) { plot(px, py, c); });
-    });
-    pen += font.advance_px(g);
+    const StrokedGlyph& g = font.glyph(static_cast<std::uint8_t>(ch));
+    for (int v = 0; v < g.height; ++v)
+      for (int u = 0; u < g.width; ++u) {
+        if (!g.ink(u, v)) continue;
+        int px = 0, py = 0;
+        text_point(x0, y0, pen + g.left + u, g.top + v, px, py);
+        plot(px, py, c);
+      }
+    pen += g.advance;
   }
 }
 
