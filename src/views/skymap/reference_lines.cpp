@@ -7,28 +7,28 @@
 
 namespace velmo::views {
 
-void draw_reference_lines(MapCanvas& c) {
-  constexpr double cx = kMapCentreX, cy = kMapCentreY, r = kHorizonRadius;
+void draw_celestial_equator(MapCanvas& c) {
   const double lat = c.observer.lat_decimal;
-  c.g.set_line_style(platform::LineStyle::solid);
-  c.g.set_colour(c.screen.line_colour);
+  if (std::fabs(lat) > 89) return;
+  // Through east and west and across the meridian at the altitude 90 - |lat|.
+  const double down = std::fabs(lat) * kHorizonRadius / 90;
+  if (lat > 0)
+    c.arc(kMapCentreX, kMapCentreY, 180, 360, 199, down);
+  else
+    c.arc(kMapCentreX, kMapCentreY, 0, 180, 199, down);
+}
 
+void draw_pole_mark(MapCanvas& c) {
+  const double lat = c.observer.lat_decimal;
+  if (lat == 0) return;
   // Signed distance of the visible pole above the centre.
-  const double pole = astro::sign_of(lat) * (90 - std::fabs(lat)) * r / 90;
-  // The equator meets the horizon at east and west and passes the meridian at the
-  // altitude 90 - |lat|: the half of an ellipse on the side away from the pole.
-  if (std::fabs(lat) <= 89) {
-    if (lat > 0)
-      c.arc(cx, cy, 180, 360, 199, std::fabs(lat) * r / 90);
-    else
-      c.arc(cx, cy, 0, 180, 199, std::fabs(lat) * r / 90);
-  }
-  if (lat != 0) {  // on the equator the pole lies on the horizon
-    const double py = cy - pole;
-    c.line(cx - 3, py - 3, cx + 3, py + 3);
-    c.line(cx + 3, py - 3, cx - 3, py + 3);
-  }
+  const double pole = astro::sign_of(lat) * (90 - std::fabs(lat)) * kHorizonRadius / 90;
+  const double x = kMapCentreX, y = kMapCentreY - pole;
+  c.line(x - 3, y - 3, x + 3, y + 3);
+  c.line(x + 3, y - 3, x - 3, y + 3);
+}
 
+void draw_ecliptic(MapCanvas& c) {
   c.g.set_line_style(platform::LineStyle::dotted);
   const double tan_obliquity = astro::tan_deg(kObliquity);
   MapPoint previous;
@@ -38,6 +38,14 @@ void draw_reference_lines(MapCanvas& c) {
     if (i > 0 && p.above_or_on_horizon() && previous.above_or_on_horizon()) c.line(p.x, p.y, previous.x, previous.y);
     previous = p;
   }
+}
+
+void draw_reference_lines(MapCanvas& c) {
+  c.g.set_line_style(platform::LineStyle::solid);
+  c.g.set_colour(c.screen.line_colour);
+  draw_celestial_equator(c);
+  draw_pole_mark(c);
+  draw_ecliptic(c);
   c.g.set_line_style(platform::LineStyle::solid);
   c.g.set_colour(15);
 }

@@ -1,0 +1,291 @@
+// The VELMORAATI screen: drawing order and daytime rules, keys and mouse, the
+// limits of the time range and the planets' recomputation on every 20th step.
+#include "views/skymap/sky_map.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "astro/time_base.h"
+#include "platform/devices/headless/headless_device.h"
+#include "platform/devices/headless/script.h"
+#include "shell/startup.h"
+#include "sky_map_fixture.h"
+
+namespace velmo::views {
+namespace {
+
+using platform::GraphicsMode;
+
+// Keeps the picture of every idle poll in graphics, and hands out bursts of
+// input (several events in one poll) before the script tokens.
+class MapDevice : public platform::HeadlessDevice {
+ public:
+  void idle(platform::Console& console) override {
+    if (console.graphics()) frames.push_back(console.graphics()->frame());
+    if (!bursts.empty()) {
+      bursts.front()(console.input());
+      bursts.pop_front();
+      return;
+    }
+    HeadlessDevice::idle(console);
+  }
+  std::vector<platform::Frame> frames;
+  std::deque<std::function<void(platform::Input&)>> bursts;
+};
+
+struct MapScreen {
+  explicit MapScreen(GraphicsMode mode = GraphicsMode::vga, platform::LocalDateTime now = {1993, 3, 21, 22, 0})
+      : console(device, mode), program(console) {
+    console.set_fixed_now(now);
+    shell::start_up(program);
+  }
+  void set_moment(int year, int month, int day, int hour, int minute) {
+    astro::Observer& o = program.observer;
+    o.year = year, o.month = month, o.day = day, o.hour = hour, o.minute = minute;
+    program.recompute(true);
+  }
+  std::string moment() const {
+    const astro::Observer& o = program.observer;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", o.year, o.month, o.day, o.hour, o.minute);
+    return text;
+  }
+  // Runs the screen over the script: -1 when it returned, 3 when the script ran out.
+  int run(const std::string& tokens) {
+    const platform::ScriptParse parsed = platform::parse_script(tokens);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    device.add_tokens(parsed.tokens);
+    try {
+      show_sky_map(program);
+    } catch (const platform::ProgramExit& e) {
+      return e.status;
+    }
+    return -1;
+  }
+
+  MapDevice device;
+  platform::Console console;
+  shell::Program program;
+};
+
+std::string repeat(const std::string& token, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += token + " ";
+  return s;
+}
+
+TEST(SkyMapScreen, EscLeavesWithGraphicsClosedAndTheMomentKept) {
+  MapScreen m;
+  EXPECT_EQ(m.run("Space Space Esc"), -1);
+  EXPECT_EQ(m.moment(), "1993-03-21 22:40");
+  EXPECT_EQ(m.console.graphics(), nullptr);
+  EXPECT_EQ(m.device.frames.size(), 3u) << "one picture per accepted key";
+  EXPECT_TRUE(m.device.script_done());
+}
+
+TEST(SkyMapScreen, KeysThatStepAndKeysThatDoNothing) {
+  struct Case {
+    const char* script;
+    const char* moment;
+  } cases[] = {
+      {"Space Esc", "1993-03-21 22:20"},
+      {"Enter Esc", "1993-03-21 22:20"},
+      {"Backspace Esc", "1993-03-21 21:40"},
+      {"LeftClick Esc", "1993-03-21 22:20"},
+      {"RightClick", "1993-03-21 22:00"},
+      {"BothClick Up F1 Home a Tab Esc", "1993-03-21 22:00"},
+      {"Space Space Space Backspace Esc", "1993-03-21 22:40"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.script);
+    MapScreen m;
+    EXPECT_EQ(m.run(k.script), -1);
+    EXPECT_EQ(m.moment(), k.moment);
+  }
+}
+
+TEST(SkyMapScreen, KeyPressedWithAClickWins) {
+  MapScreen m;
+  m.device.bursts.push_back([](platform::Input& in) {
+    in.push_mouse({platform::kMouseRight});
+    in.push_char(32);
+  });
+  m.device.bursts.push_back([](platform::Input& in) {
+    in.push_mouse({platform::kMouseLeft});
+    in.push_char(27);
+  });
+  EXPECT_EQ(m.run(""), -1);
+  EXPECT_EQ(m.moment(), "1993-03-21 22:20") << "Space over the right button, then Esc over the left";
+}
+
+TEST(SkyMapScreen, KeysTypedBeforeThePictureAreDiscarded) {
+  MapScreen m;
+  m.console.input().push_char(32);
+  m.console.input().push_char(13);
+  EXPECT_EQ(m.run("Esc"), -1);
+  EXPECT_EQ(m.moment(), "1993-03-21 22:00");
+}
+
+TEST(SkyMapScreen, StepsRefusedAtBothEndsOfTheRange) {
+  struct Case {
+    int year, month, day, hour, minute;
+    const char* script;
+    const char* moment;
+  } cases[] = {
+      {2099, 12, 31, 23, 20, "Space Esc", "2099-12-31 23:40"},
+      {2099, 12, 31, 23, 20, "Space Space Enter LeftClick Esc", "2099-12-31 23:40"},
+      {2099, 12, 31, 23, 20, "Space Backspace Esc", "2099-12-31 23:20"},
+      {2099, 12, 30, 23, 40, "Space Space Esc", "2099-12-31 00:20"},
+      {1900, 1, 1, 0, 20, "Backspace Esc", "1900-01-01 00:00"},
+      {1900, 1, 1, 0, 20, "Backspace Backspace Esc", "1900-01-01 00:00"},
+      {1900, 1, 1, 0, 10, "Backspace Esc", "1900-01-01 00:10"},
+      {1900, 1, 1, 0, 19, "Backspace Esc", "1900-01-01 00:19"},
+      {1900, 1, 1, 1, 0, "Backspace Backspace Backspace Backspace Esc", "1900-01-01 00:00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.script);
+    MapScreen m;
+    m.set_moment(k.year, k.month, k.day, k.hour, k.minute);
+    EXPECT_EQ(m.run(k.script), -1);
+    EXPECT_EQ(m.moment(), k.moment);
+  }
+}
+
+// The Sun and the sidereal time follow every step; the planets only every 20th.
+TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
+  struct Case {
+    int steps;
+    bool planets_shown;
+    bool recomputed;
+  } cases[] = {{19, true, false}, {20, true, true}, {39, true, true}, {20, false, false}, {40, false, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.steps << " steps, planets " << k.planets_shown);
+    MapScreen m;
+    m.program.options.show_planets = k.planets_shown;
+    const astro::Sky before = m.program.sky;
+    EXPECT_EQ(m.run(repeat("Space", k.steps) + "Esc"), -1);
+
+    astro::Observer o = m.program.observer;
+    astro::Sky now_fresh = before;
+    astro::recompute_positions(o, now_fresh, true);
+    EXPECT_EQ(m.program.sky.ra[0], now_fresh.ra[0]) << "the Sun is always current";
+    EXPECT_EQ(m.program.sky.local_sidereal_time, now_fresh.local_sidereal_time);
+    if (k.recomputed && k.steps == 20) {
+      EXPECT_EQ(m.program.sky.ra, now_fresh.ra);
+    }
+    if (!k.recomputed) {
+      EXPECT_EQ(m.program.sky.ra, (std::array<double, 6>{now_fresh.ra[0], before.ra[1], before.ra[2], before.ra[3],
+                                                         before.ra[4], before.ra[5]}));
+      EXPECT_NE(m.program.sky.ra[1], now_fresh.ra[1]);
+    }
+  }
+  // 20 steps: the planets as computed for 20 steps on; 39: still those of step 20.
+  MapScreen a;
+  a.run(repeat("Space", 39) + "Esc");
+  MapScreen b;
+  b.run(repeat("Space", 20) + "Esc");
+  EXPECT_EQ(a.program.sky.ra[1], b.program.sky.ra[1]);
+  EXPECT_EQ(a.program.sky.dec[4], b.program.sky.dec[4]);
+  EXPECT_NE(a.program.sky.ra[0], b.program.sky.ra[0]);
+}
+
+// Refused steps count: two steps reach the end, 18 refused ones make the 20th,
+// which recomputes the planets for the last moment.
+TEST(SkyMapScreen, RefusedStepsStillCount) {
+  for (int steps : {19, 20}) {
+    SCOPED_TRACE(steps);
+    MapScreen m;
+    m.set_moment(2099, 12, 31, 23, 0);
+    const astro::Sky before = m.program.sky;
+    EXPECT_EQ(m.run(repeat("Space", steps) + "Esc"), -1);
+    EXPECT_EQ(m.moment(), "2099-12-31 23:40");
+    astro::Observer o = m.program.observer;
+    astro::Sky fresh = before;
+    astro::recompute_positions(o, fresh, true);
+    ASSERT_NE(fresh.ra[1], before.ra[1]);
+    EXPECT_EQ(m.program.sky.ra[1], steps == 20 ? fresh.ra[1] : before.ra[1]);
+  }
+}
+
+TEST(SkyMapScreen, TheCounterStartsAgainOnEveryOpening) {
+  MapScreen m;
+  const astro::Sky before = m.program.sky;
+  EXPECT_EQ(m.run(repeat("Space", 10) + "Esc"), -1);
+  EXPECT_EQ(m.run(repeat("Space", 10) + "Esc"), -1);
+  EXPECT_EQ(m.program.sky.ra[1], before.ra[1]);
+}
+
+TEST(SkyMapScreen, OpeningRecomputesNothing) {
+  MapScreen m;
+  const astro::Sky before = m.program.sky;
+  m.program.observer.hour = 3;  // set without a recomputation
+  EXPECT_EQ(m.run("Esc"), -1);
+  EXPECT_EQ(m.program.sky.day_count, before.day_count);
+  EXPECT_EQ(m.program.sky.ra, before.ra);
+}
+
+TEST(SkyMapScreen, WithoutGraphicsBackAtOnce) {
+  MapScreen m(GraphicsMode::none);
+  EXPECT_EQ(m.run(""), -1);
+  EXPECT_EQ(m.console.graphics(), nullptr);
+  EXPECT_EQ(m.moment(), "1993-03-21 22:00");
+  EXPECT_EQ(velmo::testing::row_utf8(m.console.screen(), 1), std::string(80, ' ')) << "the text screen was cleared";
+}
+
+// Night at Tartu, the same moment turned to day: the layers the daytime rule hides.
+TEST(SkyMapPicture, DaytimeHidesStarsNamesAndMilkyWayButNotTheLines) {
+  test::MapScene s;
+  s.program.options.show_constellation_names = true;
+  const auto inside_disc = [&](int colour) { return s.count_in_disc(colour); };
+  {
+    MapCanvas c = s.canvas();
+    draw_sky_map(c);
+    ASSERT_FALSE(c.state.daytime());
+    EXPECT_GT(inside_disc(15), 0);
+    EXPECT_GT(inside_disc(2), 0);
+    EXPECT_GT(inside_disc(3), 0);
+    EXPECT_GT(inside_disc(10), 0);
+  }
+  s.at(1993, 3, 21, 12, 0);
+  for (bool by_day : {false, true}) {
+    SCOPED_TRACE(by_day);
+    s.program.options.show_stars_by_day = by_day;
+    MapCanvas c = s.canvas();
+    draw_sky_map(c);
+    ASSERT_TRUE(c.state.daytime());
+    EXPECT_EQ(inside_disc(15) > 0, by_day) << "stars";
+    EXPECT_EQ(inside_disc(2) > 0, by_day) << "constellation names";
+    EXPECT_EQ(inside_disc(3) > 0, by_day) << "Milky Way and galaxies";
+    EXPECT_EQ(inside_disc(10) > 0, by_day) << "star names";
+    EXPECT_GT(inside_disc(4), 0) << "the reference lines by day too";
+    EXPECT_GT(inside_disc(14), 0) << "the Sun";
+  }
+}
+
+TEST(SkyMapPicture, SunAltitudeInTheCorner) {
+  struct Case {
+    double altitude;
+    const char* text;
+  } cases[] = {{0.4, "0\xF8"}, {-12.6, "-13\xF8"}, {30.5, "31\xF8"}, {-0.4, "0\xF8"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.altitude);
+    test::MapScene s;
+    s.program.sky.ra[0] = s.program.sky.local_sidereal_time;
+    s.program.sky.dec[0] = s.program.observer.lat_decimal - 90 + k.altitude;
+    MapCanvas c = s.canvas();
+    draw_sky_map(c);
+    EXPECT_NEAR(c.state.sun_altitude, k.altitude, 1e-9);
+    const platform::TextStyle header = test::header_style_of(s.ls);
+    EXPECT_TRUE(test::shows_text(s.surface(), header, c.dx(510), c.dy(10), "P\x8EIKESE K\x93RGUS: ", 7));
+    EXPECT_TRUE(test::shows_text(s.surface(), header, c.dx(560), c.dy(25), k.text, 15));
+    EXPECT_EQ(s.count(15, c.dx(560), c.dy(25), 640, c.dy(25) + 8),
+              static_cast<int>(test::text_pixels(GraphicsMode::vga, header, c.dx(560), c.dy(25), k.text).size()));
+  }
+}
+
+}  // namespace
+}  // namespace velmo::views
