@@ -67,15 +67,16 @@ TEST(MenuDialogs, EscInADialogReturnsToTheOptionsWindowWithNothingChanged) {
   }
 }
 
-TEST(MenuDialogs, YearDialogBeforeTheCalendarSetsTheYearAndKeepsTheMoment) {
+TEST(MenuDialogs, YearDialogBeforeTheCalendarSetsTheYearAndTheMomentComesBack) {
   struct Case {
     const char* keys;
     int calendar_year;
     int last_choice;
     int open_windows;
   } cases[] = {
-      {"m \"2001\" Enter", 2001, 2, 1},
-      {"m \"2100\" Enter x \"1950\" Enter", 1950, 2, 1},
+      // The calendar walks the date through its year; Esc leaves it.
+      {"m \"2001\" Enter Esc", 2001, 2, 1},
+      {"m \"2100\" Enter x \"1950\" Enter Esc", 1950, 2, 1},
       {"m Esc", 0, 0, 1},
       {"m \"2001\" RightClick", 0, 0, 1},
   };
