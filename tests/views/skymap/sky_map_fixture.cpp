@@ -1,6 +1,11 @@
 #include "sky_map_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/devices/headless/script.h"
+#include "shell/startup.h"
+#include "views/skymap/sky_map.h"
 
 namespace velmo::views::test {
 
@@ -44,6 +49,46 @@ int MapScene::count_in_disc(int colour) {
     n += u * u + v * v <= 1.0;
   }
   return n;
+}
+
+void MapDevice::idle(platform::Console& console) {
+  if (console.graphics()) frames.push_back(console.graphics()->frame());
+  if (!bursts.empty()) {
+    bursts.front()(console.input());
+    bursts.pop_front();
+    return;
+  }
+  HeadlessDevice::idle(console);
+}
+
+MapScreen::MapScreen(platform::GraphicsMode mode, platform::LocalDateTime now) : console(device, mode), program(console) {
+  console.set_fixed_now(now);
+  shell::start_up(program);
+}
+
+void MapScreen::set_moment(int year, int month, int day, int hour, int minute) {
+  astro::Observer& o = program.observer;
+  o.year = year, o.month = month, o.day = day, o.hour = hour, o.minute = minute;
+  program.recompute(true);
+}
+
+std::string MapScreen::moment() const {
+  const astro::Observer& o = program.observer;
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", o.year, o.month, o.day, o.hour, o.minute);
+  return text;
+}
+
+int MapScreen::run(const std::string& tokens) {
+  const platform::ScriptParse parsed = platform::parse_script(tokens);
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  device.add_tokens(parsed.tokens);
+  try {
+    show_sky_map(program);
+  } catch (const platform::ProgramExit& e) {
+    return e.status;
+  }
+  return -1;
 }
 
 PixelSet text_pixels(platform::GraphicsMode mode, const platform::TextStyle& style, int x, int y,

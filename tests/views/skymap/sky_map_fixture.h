@@ -1,12 +1,17 @@
 #pragma once
 // A sky map picture on a graphics surface of a headless console, with the
 // program records it is drawn from, and helpers to look at what was drawn.
+#include <deque>
+#include <functional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/devices/headless/headless_device.h"
 #include "shell/state.h"
 #include "support/harness.h"
 #include "views/skymap/logical_screen.h"
@@ -39,6 +44,29 @@ struct MapScene {
   testing::Harness harness;
   shell::Program program;
   LogicalScreen ls;
+};
+
+// Keeps the picture of every idle poll in graphics, and hands out bursts of
+// input (several events in one poll) before the script tokens.
+class MapDevice : public platform::HeadlessDevice {
+ public:
+  void idle(platform::Console& console) override;
+  std::vector<platform::Frame> frames;
+  std::deque<std::function<void(platform::Input&)>> bursts;
+};
+
+// A started program (start-up options, Tartu) whose sky map screen runs over a script.
+struct MapScreen {
+  explicit MapScreen(platform::GraphicsMode mode = platform::GraphicsMode::vga,
+                     platform::LocalDateTime now = {1993, 3, 21, 22, 0});
+  void set_moment(int year, int month, int day, int hour, int minute);
+  std::string moment() const;  // "YYYY-MM-DD HH:MM"
+  // Runs the screen over the script: -1 when it returned, 3 when the script ran out.
+  int run(const std::string& tokens);
+
+  MapDevice device;
+  platform::Console console;
+  shell::Program program;
 };
 
 // The pixels the text lights when written alone at device (x, y) in the style

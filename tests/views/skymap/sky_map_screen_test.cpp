@@ -2,17 +2,11 @@
 // limits of the time range and the planets' recomputation on every 20th step.
 #include "views/skymap/sky_map.h"
 
-#include <deque>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "astro/time_base.h"
-#include "platform/devices/headless/headless_device.h"
-#include "platform/devices/headless/script.h"
-#include "shell/startup.h"
 #include "sky_map_fixture.h"
 
 namespace velmo::views {
@@ -20,57 +14,7 @@ namespace {
 
 using platform::GraphicsMode;
 
-// Keeps the picture of every idle poll in graphics, and hands out bursts of
-// input (several events in one poll) before the script tokens.
-class MapDevice : public platform::HeadlessDevice {
- public:
-  void idle(platform::Console& console) override {
-    if (console.graphics()) frames.push_back(console.graphics()->frame());
-    if (!bursts.empty()) {
-      bursts.front()(console.input());
-      bursts.pop_front();
-      return;
-    }
-    HeadlessDevice::idle(console);
-  }
-  std::vector<platform::Frame> frames;
-  std::deque<std::function<void(platform::Input&)>> bursts;
-};
-
-struct MapScreen {
-  explicit MapScreen(GraphicsMode mode = GraphicsMode::vga, platform::LocalDateTime now = {1993, 3, 21, 22, 0})
-      : console(device, mode), program(console) {
-    console.set_fixed_now(now);
-    shell::start_up(program);
-  }
-  void set_moment(int year, int month, int day, int hour, int minute) {
-    astro::Observer& o = program.observer;
-    o.year = year, o.month = month, o.day = day, o.hour = hour, o.minute = minute;
-    program.recompute(true);
-  }
-  std::string moment() const {
-    const astro::Observer& o = program.observer;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", o.year, o.month, o.day, o.hour, o.minute);
-    return text;
-  }
-  // Runs the screen over the script: -1 when it returned, 3 when the script ran out.
-  int run(const std::string& tokens) {
-    const platform::ScriptParse parsed = platform::parse_script(tokens);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    device.add_tokens(parsed.tokens);
-    try {
-      show_sky_map(program);
-    } catch (const platform::ProgramExit& e) {
-      return e.status;
-    }
-    return -1;
-  }
-
-  MapDevice device;
-  platform::Console console;
-  shell::Program program;
-};
+using test::MapScreen;
 
 std::string repeat(const std::string& token, int n) {
   std::string s;
