@@ -1,0 +1,45 @@
+#pragma once
+// A program on a headless device fed from fuzzer bytes.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/devices/headless/headless_device.h"
+
+namespace velmo::fuzz {
+
+// Each byte a keystroke; 0xEF, 0xEE and 0xED are left, right and both-button clicks at
+// the position given by the next two bytes. Snapshot tokens never come from the input.
+inline std::vector<platform::ScriptToken> tokens_from(const std::uint8_t* data, std::size_t size) {
+  std::vector<platform::ScriptToken> tokens;
+  for (std::size_t i = 0; i < size; ++i) {
+    platform::ScriptToken t;
+    const std::uint8_t b = data[i];
+    if ((b == 0xEF || b == 0xEE || b == 0xED) && i + 2 < size) {
+      t.kind = platform::ScriptToken::Kind::click;
+      t.mouse_word = static_cast<std::uint16_t>(b << 8);
+      t.at = std::make_pair(data[i + 1] % 90, data[i + 2] % 30);
+      i += 2;
+    } else {
+      t.keys.push_back(b);
+      if (b == 0 && i + 1 < size) t.keys.push_back(data[++i]);
+    }
+    tokens.push_back(std::move(t));
+  }
+  return tokens;
+}
+
+// Runs body on a fresh console until it returns or the program ends.
+inline void run_headless(std::vector<platform::ScriptToken> tokens, const std::function<void(platform::Console&)>& body) {
+  platform::HeadlessDevice device(std::move(tokens));
+  platform::Console console(device);
+  console.set_fixed_now({1993, 3, 21, 22, 0});
+  try {
+    body(console);
+  } catch (const platform::ProgramExit&) {
+  }
+}
+
+}  // namespace velmo::fuzz
