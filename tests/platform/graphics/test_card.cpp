@@ -32,60 +32,60 @@ void fonts_block(GraphicsSurface& g) {
   g.set_text_justify(HorizontalJustify::left, VerticalJustify::top);
   g.set_colour(15);
   g.set_text_style(Font::bitmap, TextDirection::horizontal, 0);
-  g.out_text_xy(4, 4, sample);
+  g.out_text_xy(2, 2, sample);
   g.set_text_style(Font::stroked, TextDirection::horizontal, 4);
-  g.out_text_xy(372, 4, sample);
-  g.set_text_style(Font::stroked, TextDirection::horizontal, 2);
-  g.out_text_xy(4, 18, sample);
+  g.out_text_xy(2, 16, sample);
   g.set_text_style(Font::stroked, TextDirection::horizontal, 0);
-  g.out_text_xy(372, 18, sample);
+  g.out_text_xy(330, 16, sample);
+  g.set_text_style(Font::stroked, TextDirection::horizontal, 2);
+  g.out_text_xy(2, 30, sample);
 
   g.set_colour(14);
   g.set_text_style(Font::bitmap, TextDirection::horizontal, 2);
-  g.out_text_xy(4, 32, cp("Põhjanael Magalhâesi"));
-  g.out_text_xy(4, 50, cp("Märts Tõus ÄÖÜ 0123456789"));
+  g.out_text_xy(2, 42, cp("Põhjanael Magalhâesi"));
+  g.out_text_xy(2, 60, cp("Märts Tõus ÄÖÜ 0123456789"));
   g.set_colour(11);
   g.set_text_style(Font::bitmap, TextDirection::horizontal, 4);
-  g.out_text_xy(4, 70, cp("Põhjanael"));
-  g.out_text_xy(300, 70, cp("Magalhâesi"));
-  g.out_text_xy(4, 104, cp("Märts Tõus ÄÖÜ"));
-  g.out_text_xy(4, 138, cp("0123456789"));
+  g.out_text_xy(2, 80, cp("Põhjanael"));
+  g.out_text_xy(308, 80, cp("Magalhâesi"));
+  g.out_text_xy(2, 114, cp("Märts Tõus ÄÖÜ"));
+  g.out_text_xy(2, 148, cp("0123456789"));
 }
 
 // The two text styles of the graphics views and the punctuation they write.
 void styles_block(GraphicsSurface& g) {
   g.set_colour(7);
   g.set_text_style(Font::bitmap, TextDirection::horizontal, 0);  // header style
-  g.out_text_xy(336, 140, cp("PÄIKESE KõRGUS: -12°  (GMT+02)"));
+  g.out_text_xy(420, 30, cp("PÄIKESE KõRGUS: -12°"));
   g.set_colour(15);
-  g.out_text_xy(336, 150, cp("58°23'pl  26°45'ip  21. märts 1993"));
+  g.out_text_xy(420, 40, cp("58°23'pl (GMT+02)"));
   g.set_text_style(Font::stroked, TextDirection::horizontal, 4);  // label style
   g.set_colour(10);
-  g.out_text_xy(336, 162, cp("Põhjanael  Andromeeda udukogu  T  =  Tõus"));
+  g.out_text_xy(420, 52, cp("Põhjanael  T  =  Tõus"));
   g.set_colour(12);
-  g.out_text_xy(336, 174, cp("ESC:       menüüsse  (aega, mil ...); 18 kraadi."));
+  g.out_text_xy(420, 64, cp("ESC: menüüsse (mil ...); 18."));
 }
 
 void lines_block(GraphicsSurface& g) {
   // A fan of solid lines and one of dotted lines.
   g.set_colour(15);
   g.set_line_style(LineStyle::solid);
-  for (int k = 0; k <= 6; ++k) g.line(10, 240, 10 + 10 * k, 180);
-  for (int k = 0; k <= 6; ++k) g.line(10, 240, 70, 180 + 10 * k);
+  for (int k = 0; k <= 6; ++k) g.line(10, 246, 10 + 10 * k, 186);
+  for (int k = 0; k <= 6; ++k) g.line(10, 246, 70, 186 + 10 * k);
   g.set_colour(14);
   g.set_line_style(LineStyle::dotted);
-  for (int k = 0; k <= 6; ++k) g.line(80, 240, 80 + 10 * k, 180);
-  for (int k = 0; k <= 6; ++k) g.line(80, 240, 140, 180 + 10 * k);
+  for (int k = 0; k <= 6; ++k) g.line(80, 246, 80 + 10 * k, 186);
+  for (int k = 0; k <= 6; ++k) g.line(80, 246, 140, 186 + 10 * k);
   // Rectangles in both styles; a polyline by move_to / line_to.
-  g.rectangle(150, 180, 200, 210);
+  g.rectangle(150, 186, 200, 214);
   g.set_line_style(LineStyle::solid);
   g.set_colour(9);
-  g.rectangle(155, 215, 200, 240);
+  g.rectangle(155, 219, 200, 244);
   g.set_colour(10);
-  g.move_to(210, 240);
-  for (int k = 1; k <= 6; ++k) g.line_to(210 + 8 * k, k % 2 ? 185 : 240);
+  g.move_to(210, 246);
+  for (int k = 1; k <= 6; ++k) g.line_to(210 + 8 * k, k % 2 ? 190 : 246);
   // Single pixels in every colour, a few apart.
-  for (int c = 0; c < 16; ++c) g.put_pixel(150 + 3 * c, 245, c);
+  for (int c = 0; c < 16; ++c) g.put_pixel(150 + 3 * c, 250, c);
 }
 
 void swatches_block(GraphicsSurface& g) {
@@ -93,9 +93,9 @@ void swatches_block(GraphicsSurface& g) {
   for (int c = 0; c < 16; ++c) {
     const int x = 4 + 20 * c;
     g.set_colour(c == 0 ? 8 : c);
-    g.rectangle(x, 258, x + 16, 272);
+    g.rectangle(x, 264, x + 16, 278);
     g.set_fill_style(FillPattern::solid, c);
-    g.flood_fill(x + 8, 265, c == 0 ? 8 : c);
+    g.flood_fill(x + 8, 271, c == 0 ? 8 : c);
   }
 }
 
@@ -104,40 +104,40 @@ void ellipses_block(GraphicsSurface& g) {
   // The horizon disc: close dots in dark grey, light grey rim.
   g.set_colour(7);
   g.set_fill_style(FillPattern::close_dot, 8);
-  g.fill_ellipse(310, 240, 50, 40);
+  g.fill_ellipse(300, 222, 44, 34);
   // A solid filled ellipse (a star) and a ring (a planet).
   g.set_colour(15);
   g.set_fill_style(FillPattern::solid, 15);
-  g.fill_ellipse(310, 240, 4, 4);
+  g.fill_ellipse(300, 222, 4, 4);
   g.set_colour(13);
-  g.ellipse(330, 225, 0, 360, 3, 3);
+  g.ellipse(320, 208, 0, 360, 3, 3);
   // Arcs: a quarter-and-more, one through 0 degrees, a flat half ellipse.
   g.set_colour(12);
-  g.ellipse(400, 240, 30, 120, 30, 30);
+  g.ellipse(400, 222, 30, 120, 30, 30);
   g.set_colour(11);
-  g.ellipse(400, 240, 270, 90, 20, 30);
+  g.ellipse(400, 222, 270, 90, 20, 30);
   g.set_colour(4);
-  g.ellipse(400, 290, 180, 360, 40, 0);
-  g.ellipse(400, 290, 180, 360, 40, 12);
+  g.ellipse(400, 300, 180, 360, 40, 0);
+  g.ellipse(400, 300, 180, 360, 40, 12);
   // The Moon's disc and terminator, the lit part flood-filled.
   g.set_colour(7);
   g.set_fill_style(FillPattern::solid, 15);
-  g.ellipse(470, 240, 0, 360, 20, 20);
-  g.ellipse(470, 240, 270, 90, 8, 20);
-  g.flood_fill(452, 240, 7);
+  g.ellipse(470, 222, 0, 360, 20, 20);
+  g.ellipse(470, 222, 270, 90, 8, 20);
+  g.flood_fill(452, 222, 7);
   // A closed outline flood-filled with close dots from inside: the fill stays in.
   g.set_colour(3);
-  g.ellipse(540, 240, 0, 360, 40, 25);
+  g.ellipse(540, 222, 0, 360, 40, 25);
   g.set_fill_style(FillPattern::close_dot, 3);
-  g.flood_fill(540, 240, 3);
+  g.flood_fill(540, 222, 3);
   // A rectangle split by a dotted line, filled on one side: dotted lines leak.
   g.set_colour(2);
-  g.rectangle(590, 215, 630, 265);
+  g.rectangle(590, 197, 630, 247);
   g.set_line_style(LineStyle::dotted);
-  g.line(590, 240, 630, 240);
+  g.line(590, 222, 630, 222);
   g.set_line_style(LineStyle::solid);
   g.set_fill_style(FillPattern::close_dot, 10);
-  g.flood_fill(600, 225, 2);
+  g.flood_fill(600, 207, 2);
 }
 
 void text_placement_block(GraphicsSurface& g) {
@@ -159,7 +159,7 @@ void text_placement_block(GraphicsSurface& g) {
   g.set_text_style(Font::stroked, TextDirection::upward, 4);
   g.out_text_xy(130, 340, cp("Tõus 12°"));
   g.set_text_style(Font::bitmap, TextDirection::upward, 2);
-  g.out_text_xy(150, 340, cp("Märts"));
+  g.out_text_xy(150, 346, cp("Tõus"));
   g.set_text_style(Font::stroked, TextDirection::horizontal, 4);
   g.set_text_justify(HorizontalJustify::left, VerticalJustify::top);
   g.set_colour(7);
