@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The terminal device in tmux: after each step of keys and clicks the pane shows
+# what the headless device's text snapshot shows for the same script; SIGTERM
+# ends the program with 143, Ctrl+C with 130 and "VÄLJA" with 0, and each time
+# the terminal is left as it was (line settings, main screen, mouse, cursor).
+#
+#   terminal_tmux.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
+set -uo pipefail
+
+bin=$(readlink -f "$1")
+scratch=${2:-${TMPDIR:-/tmp}}
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
+
+export LC_ALL=C.UTF-8
+mkdir -p "$scratch"
+work=$(mktemp -d "$scratch/terminal_tmux.XXXXXX")
+sock="velmo-terminal-$$"
+now=1996-03-31T12:00
+failures=0
+
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The visible pane, trailing spaces dropped (as in the compared snapshots).
+pane() { tm capture-pane -p -N -t "$1" | sed 's/ *$//'; }
+
+# Waits for the pane to change from $2 (up to 2 s), then to stay the same for 0.25 s.
+settle() {
+  local target=$1 before=$2 cur prev same=0 i
+  for i in $(seq 40); do
+    cur=$(pane "$target")
+    [ "$cur" != "$before" ] && break
+    sleep 0.05
+  done
+  prev=$cur
+  for i in $(seq 100); do
+    sleep 0.05
+    cur=$(pane "$target")
+    if [ "$cur" == "$prev" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 5 ] && return 0
+    else
+      same=0
+      prev=$cur
+    fi
+  done
+}
+
+# Starts the program in a new 80x25 session; it writes its pid, then its exit
+# status and the line settings before and after.
+start() {
+  local name=$1
+  tm new-session -d -s "$name" -x 80 -y 25 \
+    "cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec \"$bin\" --device terminal --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
+  local i
+  for i in $(seq 100); do
+    [ -s "$work/$name.pid" ] && [ "$(tm display -p -t "$name" '#{alternate_on}')" = 1 ] && break
+    sleep 0.05
+  done
+  settle "$name" ""
+}
+
+# Waits for the program to end; checks its status and that the terminal is restored.
+expect_end() {
+  local name=$1 status=$2 i
+  for i in $(seq 100); do
+    [ -s "$work/$name.rc" ] && [ -s "$work/$name.stty_after" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/$name.rc" ] || { fail "$name: the program did not end"; return; }
+  [ "$(cat "$work/$name.rc")" = "$status" ] || fail "$name: exit status $(cat "$work/$name.rc"), wanted $status"
+  cmp -s "$work/$name.stty_before" "$work/$name.stty_after" ||
+    fail "$name: line settings not restored: $(cat "$work/$name.stty_before") -> $(cat "$work/$name.stty_after")"
+  local modes
+  modes=$(tm display -p -t "$name" \
+    'alt=#{alternate_on} cursor=#{cursor_flag} wrap=#{wrap_flag} mouse=#{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}')
+  [ "$modes" = "alt=0 cursor=1 wrap=1 mouse=0000" ] || fail "$name: terminal left with $modes"
+}
+
+# Sends one item: a tmux key name, text:STRING typed as it is, or
+# click:L|R:COLUMN:ROW, a mouse click in the SGR form.
+send_item() {
+  local target=$1 item=$2 before
+  before=$(pane "$target")
+  case $item in
+    text:*) tm send-keys -t "$target" -l "${item#text:}" ;;
+    click:*)
+      local b c r
+      IFS=: read -r _ b c r <<<"$item"
+      local code=0
+      [ "$b" = R ] && code=2
+      tm send-keys -t "$target" -l $'\e'"[<$code;$c;${r}M"
+      tm send-keys -t "$target" -l $'\e'"[<$code;$c;${r}m"
+      ;;
+    *) tm send-keys -t "$target" "$item" ;;
+  esac
+  settle "$target" "$before"
+}
+
+# ---- run 1: steps compared with the headless snapshots, then SIGTERM ---------
+# name | items sent to tmux (separated by spaces) | the same as script tokens
+steps=(
+  "start||"
+  "tables|Down Down Enter|Down Down Enter"
+  "next_day|Space|Space"
+  "back_by_esc|Escape|Esc"
+  "tables_by_click|click:L:8:7|LeftClick@8,7"
+  "back_by_right_click|click:R:40:12|RightClick@40,12"
+  "options_by_letter|U|U"
+  "date_dialog|Enter|Enter"
+  "date_typed|text:01.04.1996|\"01.04.1996\""
+  "time_dialog|Enter|Enter"
+  "time_typed|BSpace BSpace text:45|Backspace Backspace \"45\""
+  "time_cancelled|Escape|Esc"
+)
+
+tokens=""
+for i in "${!steps[@]}"; do
+  IFS='|' read -r name _ keys <<<"${steps[$i]}"
+  tokens+=" $keys text:$work/head_$i.txt"
+done
+(cd "$work" && "$bin" --device headless --now "$now" --keys "$tokens" >/dev/null 2>&1)
+[ -s "$work/head_$((${#steps[@]} - 1)).txt" ] || fail "the headless run did not write its snapshots"
+
+start run
+[ "$(tm display -p -t run '#{alternate_on} #{mouse_sgr_flag}')" = "1 1" ] ||
+  fail "run: not on the alternate screen with SGR mouse reports"
+for i in "${!steps[@]}"; do
+  IFS='|' read -r name items _ <<<"${steps[$i]}"
+  for item in $items; do send_item run "$item"; done
+  pane run >"$work/pane_$i.txt"
+  sed 's/ *$//' "$work/head_$i.txt" >"$work/head_$i.trimmed"
+  if ! diff -u "$work/head_$i.trimmed" "$work/pane_$i.txt" >"$work/diff_$i.txt"; then
+    fail "step $i ($name): the pane differs from the text snapshot"
+    head -40 "$work/diff_$i.txt"
+  fi
+done
+kill -TERM "$(cat "$work/run.pid")"
+expect_end run 143
+
+# ---- run 2: Ctrl+C -------------------------------------------------------------
+start interrupt
+tm send-keys -t interrupt C-c
+expect_end interrupt 130
+
+# ---- run 3: the exit item --------------------------------------------------------
+start quit
+send_item quit Up
+send_item quit Enter
+expect_end quit 0
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "terminal device in tmux: ${#steps[@]} screens as the text snapshots; exits 143, 130, 0 restore the terminal"
