@@ -1,0 +1,70 @@
+// The sky calendar's whole year: the two passes of 365 recomputations with the day values,
+// and the same with the drawing of the frame, the legend and the curves.
+#include <benchmark/benchmark.h>
+
+#include "platform/devices/headless/headless_device.h"
+#include "shell/startup.h"
+#include "views/calendar/calendar_frame.h"
+#include "views/calendar/calendar_legend.h"
+#include "views/calendar/curve_pass.h"
+#include "views/calendar/year_events.h"
+#include "views/skymap/logical_screen.h"
+
+namespace {
+
+using namespace velmo;
+
+astro::Observer tartu() {
+  astro::Observer o;
+  o.zone = 2, o.lat_deg = 58, o.lat_min = 23, o.lon_deg = 26, o.lon_min = 45;
+  return o;
+}
+
+// Computation only: the frame pass's Sun, then the curve pass's Sun, Sirius and planets.
+void BM_CalendarYearComputation(benchmark::State& state) {
+  astro::Observer o = tartu();
+  astro::Sky sky;
+  views::CalendarState cal;
+  for (auto _ : state) {
+    for (const bool curves : {false, true}) {
+      views::start_calendar_pass(cal, o, 1993);
+      for (int i = 1; i <= views::calendar_rows; ++i) {
+        views::next_calendar_row(cal, o);
+        astro::recompute_positions(o, sky, curves);
+        views::compute_sun_day(cal.sun, o, sky);
+        if (curves)
+          for (int b = 0; b < views::calendar_body_count; ++b)
+            views::compute_body_day(cal, b, views::calendar_body_position(b, sky), o, sky);
+        views::end_calendar_row(cal, o);
+      }
+    }
+    benchmark::DoNotOptimize(cal.sun.sunrise);
+  }
+}
+BENCHMARK(BM_CalendarYearComputation)->Unit(benchmark::kMillisecond);
+
+// One year as the screen draws it on a 640 x 480 device, every curve shown.
+void BM_CalendarYearDrawn(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  platform::Console console(device);
+  console.set_fixed_now({1993, 3, 21, 22, 0});
+  shell::Program program(console);
+  shell::start_up(program);
+  program.calendar_year = 1993;
+  views::LogicalScreen ls;
+  if (!views::start_graphics_screen(console, ls, program.body_colour)) {
+    state.SkipWithError("no graphics");
+    return;
+  }
+  views::ChartCanvas canvas(*console.graphics(), ls);
+  views::CalendarState cal;
+  for (auto _ : state) {
+    views::draw_calendar_frame(program, canvas, cal);
+    views::draw_calendar_legend(program, canvas, cal);
+    benchmark::DoNotOptimize(views::draw_curve_pass(program, canvas, cal));
+  }
+  console.close_graphics();
+}
+BENCHMARK(BM_CalendarYearDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
