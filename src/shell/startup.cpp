@@ -44,8 +44,8 @@ void start_up(Program& p) {
   build_main_menu(p);
   build_city_menu(p);
   help::build_first_help_menu(p);
-  p.first_help_menu.select(help::help_id::user_guide);
   help::build_second_help_menu(p);
+  p.first_help_menu.select(help::help_id::user_guide);
   p.second_help_menu.select(help::help_id::first_topic);
 }
 

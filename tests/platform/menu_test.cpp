@@ -162,8 +162,10 @@ TEST(MenuKeys, MarkedLettersFoldCp437CaseAndSpacesMarkNothing) {
   m.add_item("\x8E" "ike", 2, 1, 2, "");    // Äike
   m.add_item("\x94" "ine", 3, 1, 3, "");    // öine
   m.add_item("\x81" "rgas", 4, 1, 4, "");   // ürgas
+  m.add_item("\x93" "htu", 5, 1, 5, "");    // õhtu: õ is one byte in both cases
   m.close_window();
-  const std::pair<const char*, int> cases[] = {{"ä", 2}, {"Ä", 2}, {"Ö", 3}, {"ö", 3}, {"Ü", 4}, {"ü", 4}};
+  const std::pair<const char*, int> cases[] = {{"ä", 2}, {"Ä", 2}, {"Ö", 3}, {"ö", 3},
+                                               {"Ü", 4}, {"ü", 4}, {"õ", 5}, {"Õ", 5}};
   for (const auto& [key, code] : cases) {
     h.script(key);
     MenuChoice c;
@@ -174,7 +176,7 @@ TEST(MenuKeys, MarkedLettersFoldCp437CaseAndSpacesMarkNothing) {
   h.script("Space Up Enter");  // the space does not choose the first item
   MenuChoice c;
   ASSERT_EQ(h.run([&] { c = m.choose(); }), -1);
-  EXPECT_EQ(c.code, 3);
+  EXPECT_EQ(c.code, 4);
 }
 
 TEST(MenuKeys, F1AndABothButtonClickLeaveTheScreenAndStateAlone) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/cp437.h"
 #include "shell/program_fixture.h"
 
@@ -64,16 +66,60 @@ TEST(CityList, EveryPlaceStoresItsNameCoordinatesAndZone) {
   EXPECT_EQ(std::string(find_city(152)->name).size(), 14u);
 }
 
-TEST(CityList, BarAndRegionWindowOpenAtTartuEveryTime) {
+std::string rep(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(CityList, BarAndEuroopaWindowOverTheMainMenu) {
   ProgramFixture f;
   EXPECT_EQ(f.run_main_loop("u k e"), 3);
   const auto& s = f.screen();
-  EXPECT_EQ(cells(s, 4, 10, 16), "EUROOPA");
-  EXPECT_EQ(cells(s, 4, 22, 26), "AASIA");
-  EXPECT_EQ(cells(s, 4, 58, 67), "MUU MAAILM");
+  EXPECT_EQ(cells(s, 1, 1, 80), platform::cp437_to_utf8(f.program.title_line));
+  EXPECT_EQ(cells(s, 3, 5, 74), "╦" + rep("═", 68) + "╦");
+  EXPECT_EQ(cells(s, 4, 5, 75), "║    EUROOPA     AASIA     AAFRIKA     AMEERIKA      MUU MAAILM      ║█");
+  EXPECT_EQ(cells(s, 5, 5, 75), "╚" + rep("═", 68) + "╝█");
+  EXPECT_EQ(attrs(s, 4, 9, 17), "3F 0B 0B 0B 0B 0B 0B 0B 3F");  // EUROOPA current
+  EXPECT_EQ(attrs(s, 3, 5, 6), "33 33");
+  // EUROOPA: columns 8-20, rows 6-23, row 3 empty, shadow in column 21 and row 24.
+  const char* rows[] = {"TARTU",  "TALLINN",   "",     "BERLIIN",   "PARIIS",   "LONDON",
+                        "ROOMA",  "MADRIID",   "STOCKHOLM", "OSLO", "REYKJAVIK", "ISTANBUL",
+                        "KIIEV",  "MINSK",     "MOSKVA",    "PETERBURG"};
+  EXPECT_EQ(cells(s, 6, 8, 20), "╦" + rep("═", 11) + "╦");
+  for (int r = 0; r < 16; ++r) {
+    std::string text = std::string(" ") + rows[r];
+    text.resize(11, ' ');
+    EXPECT_EQ(cells(s, 7 + r, 8, 21), "║" + text + "║█") << rows[r];
+  }
+  EXPECT_EQ(cells(s, 23, 8, 21), "╚" + rep("═", 11) + "╝█");
+  EXPECT_EQ(cells(s, 24, 8, 22), "░" + rep("▀", 13) + "░");
+  EXPECT_EQ(attrs(s, 7, 8, 21), "33 0B 0B 0B 0B 0B 0B 0B 0B 0B 0B 0B 33 00");  // TARTU current
+  EXPECT_EQ(attrs(s, 8, 9, 19), "3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F");
+}
+
+TEST(CityList, LeftAndRightMoveBetweenRegionWindows) {
+  ProgramFixture f;
+  EXPECT_EQ(f.run_main_loop("u k e Left Left Down"), 3);  // MUU MAAILM, then AMEERIKA
+  const auto& s = f.screen();
+  EXPECT_EQ(attrs(s, 4, 44, 51), "0B 0B 0B 0B 0B 0B 0B 0B");
+  EXPECT_EQ(cells(s, 6, 41, 58), "╦" + rep("═", 16) + "╦");
+  EXPECT_EQ(cells(s, 7, 41, 59), "║ NEW YORK       ║█");
+  EXPECT_EQ(cells(s, 18, 41, 59), "║ RIO DE JANEIRO ║█");  // the longest name sets the width
+  EXPECT_EQ(cells(s, 19, 41, 59), "╚" + rep("═", 16) + "╝█");
+  EXPECT_EQ(attrs(s, 8, 42, 43), "0B 0B");  // LOS ANGELES current
+  EXPECT_EQ(f.program.city_menu.current_code(), 142);
+  EXPECT_EQ(f.program.city_menu.open_count(), 2);
+}
+
+TEST(CityList, TheListOpensAtTartuEveryTime) {
+  ProgramFixture f;
+  EXPECT_EQ(f.run_main_loop("u k e Right Down Esc Esc Enter e"), 3);
+  const auto& s = f.screen();
   EXPECT_EQ(cells(s, 7, 9, 14), " TARTU");
   EXPECT_EQ(attrs(s, 7, 10, 10), "0B");  // current
   EXPECT_EQ(attrs(s, 8, 10, 10), "3F");
+  EXPECT_EQ(attrs(s, 4, 10, 10), "0B");  // under EUROOPA
 }
 
 TEST(CityList, ChoosingAPlaceStoresItAndShowsThePlaceLineCurrent) {
@@ -91,15 +137,40 @@ TEST(CityList, ChoosingAPlaceStoresItAndShowsThePlaceLineCurrent) {
   EXPECT_EQ(attrs(f.screen(), 8, 36, 36), "05");  // the place line is current
 }
 
-TEST(CityList, EscAtTheBarChangesNothing) {
+TEST(CityList, EscAtTheBarChangesNothingAndTheMainScreenComesBack) {
   ProgramFixture f;
   const astro::Observer before = f.program.observer;
   EXPECT_EQ(f.run_main_loop("u k e Right Esc Esc"), 3);
   const astro::Observer& o = f.program.observer;
-  EXPECT_EQ(o.place_name, before.place_name);
-  EXPECT_EQ(o.lat_min, before.lat_min);
-  EXPECT_EQ(o.zone, before.zone);
-  EXPECT_EQ(attrs(f.screen(), 8, 36, 36), "05");
+  EXPECT_EQ(std::make_tuple(o.place_name, o.lat_deg, o.lat_min, o.lon_deg, o.lon_min, o.zone),
+            std::make_tuple(before.place_name, before.lat_deg, before.lat_min, before.lon_deg, before.lon_min,
+                            before.zone));
+  // As the options window with the place line current, the list never opened.
+  ProgramFixture fresh;
+  EXPECT_EQ(fresh.run_main_loop("u Down"), 3);
+  EXPECT_EQ(f.screen().to_utf8(), fresh.screen().to_utf8());
+  EXPECT_EQ(f.screen().attributes_hex(), fresh.screen().attributes_hex());
+  EXPECT_EQ(f.program.city_menu.open_count(), 0);
+}
+
+TEST(CityList, RightClickInARegionWindowClosesItAndAtTheBarCancels) {
+  ProgramFixture f;
+  EXPECT_EQ(f.run_main_loop("u k e RightClick"), 3);
+  EXPECT_EQ(f.program.city_menu.open_count(), 1);
+  EXPECT_EQ(cells(f.screen(), 7, 6, 14), "║ TABELID");  // the root is back where EUROOPA hung
+  EXPECT_EQ(cells(f.screen(), 4, 10, 16), "EUROOPA");
+  ProgramFixture g;
+  EXPECT_EQ(g.run_main_loop("u k e RightClick RightClick"), 3);
+  EXPECT_EQ(g.program.city_menu.open_count(), 0);
+  EXPECT_EQ(g.program.observer.lat_min, 23);
+  EXPECT_EQ(g.program.main_menu.current_code(), 9);
+}
+
+TEST(CityList, LeftClickOnAPlaceChoosesIt) {
+  ProgramFixture f;
+  EXPECT_EQ(f.run_main_loop("u k e LeftClick@12,21"), 3);  // row 15 of EUROOPA: MOSKVA
+  EXPECT_EQ(f.program.observer.place_name, "MOSKVA");
+  EXPECT_EQ(f.program.observer.zone, 3);
 }
 
 }  // namespace

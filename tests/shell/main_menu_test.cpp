@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/cp437.h"
 #include "shell/program_fixture.h"
 
@@ -15,32 +17,50 @@ using testing::ProgramFixture;
 
 std::string utf8(std::string_view cp437) { return platform::cp437_to_utf8(cp437); }
 
-TEST(MainMenu, StatusLinesAreFortyCharactersFlushRight) {
-  struct Case {
-    int y, m, d, h, n, zone, lat_d, lat_m, lon_d, lon_m;
-  } cases[] = {
-      {1993, 3, 21, 12, 0, 2, 58, 23, 26, 45},    {2099, 12, 31, 23, 59, -12, -90, 0, -180, 0},
-      {1900, 1, 1, 0, 0, 12, 0, -30, 0, -30},     {1996, 9, 9, 9, 5, 0, -33, -52, -71, 0},
-      {1999, 11, 30, 10, 10, -5, 89, 59, 179, 59}, {2000, 5, 1, 1, 1, 3, 90, 0, 180, 0},
+// The two status lines of an observer: 40 characters, the label, the text flush right.
+void expect_status_lines(astro::Observer o) {
+  astro::Sky sky;
+  astro::recompute_positions(o, sky, false);
+  const std::string date = date_status_line(sky), place = place_status_line(sky);
+  ASSERT_EQ(date.size(), 40u) << date;
+  ASSERT_EQ(place.size(), 40u) << place;
+  EXPECT_EQ(date, "AEG:     " + std::string(31 - sky.date_line.size(), ' ') + sky.date_line);
+  EXPECT_EQ(place, "KOHT:    " + std::string(31 - sky.place_line.size(), ' ') + sky.place_line);
+}
+
+TEST(MainMenu, StatusLinesAreFortyCharactersFlushRightForEveryDate) {
+  const int last_day[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int year : {1900, 1993, 2099})
+    for (int month = 1; month <= 12; ++month)
+      for (int day : {1, 9, 10, last_day[month - 1]})
+        for (int hour : {0, 9, 10, 23})
+          for (int minute : {0, 9, 59}) {
+            astro::Observer o;
+            o.year = year, o.month = month, o.day = day, o.hour = hour, o.minute = minute;
+            expect_status_lines(o);
+            if (::testing::Test::HasFatalFailure()) return;
+          }
+}
+
+TEST(MainMenu, StatusLinesAreFortyCharactersFlushRightForEveryPlace) {
+  struct Angle {
+    int deg, min;
   };
-  for (const Case& c : cases) {
-    astro::Observer o;
-    o.year = c.y, o.month = c.m, o.day = c.d, o.hour = c.h, o.minute = c.n, o.zone = c.zone;
-    o.lat_deg = c.lat_d, o.lat_min = c.lat_m, o.lon_deg = c.lon_d, o.lon_min = c.lon_m;
-    astro::Sky sky;
-    astro::recompute_positions(o, sky, false);
-    const std::string date = date_status_line(sky), place = place_status_line(sky);
-    EXPECT_EQ(date.size(), 40u) << date;
-    EXPECT_EQ(place.size(), 40u) << place;
-    EXPECT_EQ(date.substr(0, 9), "AEG:     ");
-    EXPECT_EQ(place.substr(0, 9), "KOHT:    ");
-    EXPECT_EQ(date.substr(40 - sky.date_line.size()), sky.date_line);
-    EXPECT_EQ(place.substr(40 - sky.place_line.size()), sky.place_line);
-  }
+  const Angle lats[] = {{0, 0}, {0, -30}, {9, 5}, {58, 23}, {-33, -52}, {89, 59}, {90, 0}, {-90, 0}};
+  const Angle lons[] = {{0, 0}, {0, -30}, {26, 45}, {-71, 0}, {179, 59}, {-180, 0}, {180, 0}};
+  for (const Angle& lat : lats)
+    for (const Angle& lon : lons)
+      for (int zone : {-12, -5, 0, 2, 12}) {
+        astro::Observer o;
+        o.lat_deg = lat.deg, o.lat_min = lat.min, o.lon_deg = lon.deg, o.lon_min = lon.min, o.zone = zone;
+        expect_status_lines(o);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
   astro::Observer start;
   start.zone = 2;
   astro::Sky sky;
   astro::recompute_positions(start, sky, false);
+  // At the start place the place text has 28 characters: three spaces after the label.
   EXPECT_EQ(utf8(place_status_line(sky)), "KOHT:       58°23'pl  26°45'ip  (GMT+02)");
 }
 
@@ -98,17 +118,26 @@ TEST(MainMenu, ToggleTwiceRestoresTheSwitchAndItsText) {
   EXPECT_EQ(before, "PLANEEDID:                       n\x84idata");
 }
 
-TEST(MainMenu, EverySwitchCodeFlipsItsOwnOption) {
+TEST(MainMenu, EverySwitchCodeFlipsItsOwnOptionAndTwiceRestoresIt) {
   ProgramFixture f;
+  DisplayOptions& o = f.program.options;
   for (std::int32_t c = 15; c <= 22; ++c) {
-    const bool was = switch_for_code(f.program.options, c);
+    DisplayOptions before = o;
+    const std::string text = f.program.main_menu.text_of(c);
+    const bool was = switch_for_code(o, c);
     toggle_switch(f.program, c);
-    EXPECT_NE(switch_for_code(f.program.options, c), was) << c;
+    EXPECT_NE(switch_for_code(o, c), was) << c;
+    const std::string toggled = f.program.main_menu.text_of(c);
+    EXPECT_EQ(toggled.substr(0, 27), text.substr(0, 27)) << c;  // the label stays
+    EXPECT_EQ(toggled.substr(27), std::string(was ? "mitte n\x84idata" : "      n\x84idata")) << c;
+    for (std::int32_t other = 15; other <= 22; ++other) {
+      if (other == c) continue;
+      EXPECT_EQ(switch_for_code(o, other), switch_for_code(before, other)) << c << " " << other;
+    }
+    toggle_switch(f.program, c);
+    EXPECT_EQ(switch_for_code(o, c), was) << c;
+    EXPECT_EQ(f.program.main_menu.text_of(c), text) << c;
   }
-  // Every switch flipped exactly once.
-  const DisplayOptions& o = f.program.options;
-  EXPECT_FALSE(o.show_planets || o.show_milky_way || o.show_other_bodies || o.show_body_names || o.show_sky_lines);
-  EXPECT_TRUE(o.show_constellation_names && o.show_stars_by_day && o.show_planets_by_day);
 }
 
 TEST(MainMenu, SwitchChosenFromTheOptionsWindowStaysCurrent) {
@@ -146,13 +175,57 @@ TEST(MainMenu, EscClosesOnlyTheOptionsWindowAndAtTheRootChangesNothing) {
   EXPECT_EQ(f.run_main_loop("u Esc"), 3);
   EXPECT_EQ(cells(f.screen(), 7, 34, 40), "░░░░░░░");  // options window gone
   EXPECT_EQ(attrs(f.screen(), 9, 7, 7), "0D");        // root with UUED LÄHTEANDMED current
-  const std::string before = f.screen().to_utf8();
-  const astro::Observer observer = f.program.observer;
+  EXPECT_EQ(f.program.main_menu.open_count(), 1);
+
+  ProgramFixture before, after;
+  EXPECT_EQ(before.run_main_loop("Down"), 3);
+  EXPECT_EQ(after.run_main_loop("Down Esc Esc RightClick"), 3);
+  EXPECT_EQ(after.program.last_choice, 0);
+  EXPECT_EQ(after.screen().to_utf8(), before.screen().to_utf8());
+  EXPECT_EQ(after.screen().attributes_hex(), before.screen().attributes_hex());
+  EXPECT_EQ(after.program.main_menu.current_code(), 2);
+  const astro::Observer& a = after.program.observer;
+  const astro::Observer& b = before.program.observer;
+  EXPECT_EQ(std::make_tuple(a.year, a.month, a.day, a.hour, a.minute, a.zone, a.place_name),
+            std::make_tuple(b.year, b.month, b.day, b.hour, b.minute, b.zone, b.place_name));
+}
+
+TEST(MainMenu, PlaceAndStarLimitWindowsOverTheOptions) {
+  ProgramFixture f;
+  EXPECT_EQ(f.run_main_loop("u k"), 3);
+  const auto& s = f.screen();
+  EXPECT_EQ(cells(s, 9, 43, 74), " ╔════════KOHA VALIK:════════╗  ");
+  EXPECT_EQ(cells(s, 10, 44, 73), "║ Koordinaatide järgi       ║█");
+  EXPECT_EQ(cells(s, 11, 44, 73), "║ Etteantud linnade hulgast ║█");
+  EXPECT_EQ(cells(s, 12, 44, 73), "╚═══════════════════════════╝█");
+  EXPECT_EQ(cells(s, 13, 44, 74), "V▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀t");
+  EXPECT_EQ(attrs(s, 9, 44, 53), "33 33 33 33 33 33 33 33 33 3F");
+  EXPECT_EQ(attrs(s, 10, 44, 46), "33 0B 0B");
+  EXPECT_EQ(attrs(s, 11, 71, 73), "3F 33 00");
+  EXPECT_EQ(attrs(s, 8, 36, 36), "05");  // the place line stays current under it
+  EXPECT_EQ(cells(s, 1, 1, 80), utf8(f.program.title_line));
+
   ProgramFixture g;
-  EXPECT_EQ(g.run_main_loop("Esc Esc"), 3);
-  EXPECT_EQ(g.program.last_choice, 0);
-  EXPECT_EQ(g.program.observer.day, observer.day);
-  EXPECT_EQ(attrs(g.screen(), 5, 7, 7), "0D");
+  EXPECT_EQ(g.run_main_loop("u t"), 3);
+  const auto& t = g.screen();
+  EXPECT_EQ(cells(t, 11, 46, 73), "╔════TÄHED VELMORAATIL:════╗");
+  EXPECT_EQ(cells(t, 12, 46, 74), "║  näidata heleduseni 3.5  ║█");
+  EXPECT_EQ(cells(t, 13, 46, 74), "║  näidata heleduseni 1.5  ║█");
+  EXPECT_EQ(cells(t, 14, 46, 74), "║  mitte näidata           ║█");
+  EXPECT_EQ(cells(t, 15, 46, 74), "╚══════════════════════════╝█");
+  EXPECT_EQ(cells(t, 16, 45, 75), "D ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀a");  // columns 47-74
+  EXPECT_EQ(attrs(t, 12, 46, 48), "33 0B 0B");
+  EXPECT_EQ(attrs(t, 13, 46, 48), "33 3F 3F");
+  EXPECT_EQ(attrs(t, 10, 36, 36), "05");  // the star-limit line current under it
+}
+
+TEST(MainMenu, AfterAViewTheMainScreenIsDrawnAnewWithTheChosenItemCurrent) {
+  ProgramFixture f;
+  EXPECT_EQ(f.run_main_loop("t Esc"), 3);
+  ProgramFixture fresh;
+  EXPECT_EQ(fresh.run_main_loop("Down Down"), 3);
+  EXPECT_EQ(f.screen().to_utf8(), fresh.screen().to_utf8());
+  EXPECT_EQ(f.screen().attributes_hex(), fresh.screen().attributes_hex());
 }
 
 TEST(MainMenu, AllOkClosesTheOptionsAndTheNextOpeningStartsAtTheDateLine) {
@@ -168,13 +241,19 @@ TEST(MainMenu, AllOkClosesTheOptionsAndTheNextOpeningStartsAtTheDateLine) {
 TEST(MainMenu, QuitEndsWithStatusZeroAndAClearedScreen) {
   ProgramFixture f;
   EXPECT_EQ(f.run_main_loop("End Enter"), 0);
-  for (int r = 1; r <= 25; ++r) EXPECT_EQ(cells(f.screen(), r, 1, 80), std::string(80, ' ')) << r;
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(cells(f.screen(), r, 1, 80), std::string(80, ' ')) << r;
+    EXPECT_EQ(attrs(f.screen(), r, 1, 80).find_first_not_of("07 "), std::string::npos) << r;
+  }
   EXPECT_EQ(f.screen().attribute(), 0x07);
 }
 
 TEST(MainMenu, NoOtherKeyOrClickEndsTheProgram) {
   ProgramFixture f;
-  EXPECT_EQ(f.run_main_loop("Esc RightClick BothClick F1 Tab x Left Right Esc Esc LeftClick@1,1 Ctrl+C"), 3);
+  EXPECT_EQ(f.run_main_loop("Esc RightClick BothClick F1 F2 F10 Tab Space Backspace Ins Del PgUp PgDn x 6 "
+                            "Left Right Esc Esc LeftClick@1,1 LeftClick@6,10 LeftClick@27,10 Ctrl+C Ctrl+A "
+                            "Ctrl+Y Ctrl+Q Ctrl+Q Esc Esc"),
+            3);
 }
 
 TEST(MainMenu, MouseLeftClickChoosesAnItemAndRightClickActsAsEsc) {
