@@ -176,6 +176,24 @@ Glyph with_mark(const Glyph& base, const Glyph& mark, const Layout& l, double w,
   return g;
 }
 
+// The period, comma, colon and semicolon on the baseline: the source sets its
+// period three units above it, which at small sizes reads as a raised dot.
+// Dots are single points; the comma's tail runs down to the left.
+Glyph punctuation(const Glyph& source, const Layout& l, bool upper_dot, bool tail) {
+  Glyph g;
+  g.present = true;
+  g.left = source.left;
+  g.right = source.right;
+  const int dot_y = l.baseline - 1;
+  if (upper_dot) append_stroke(g, {{0, l.x_top + 5, false}});
+  if (tail) {
+    append_stroke(g, {{0, dot_y, false}, {0, dot_y + 2, false}, {-2, dot_y + 4, false}});
+  } else {
+    append_stroke(g, {{0, dot_y, false}});
+  }
+  return g;
+}
+
 Glyph degree_sign(const Layout& l) {
   Glyph g;
   g.present = true;
@@ -234,6 +252,10 @@ int main(int argc, char** argv) {
   set(0x9A, with_dots(ascii('U'), l, true));   // Ü
   set(0x93, with_mark(ascii('o'), ascii('~'), l, 12, 3));  // õ (one byte for both cases)
   set(0x83, with_mark(ascii('a'), ascii('^'), l, 8, 3));  // â
+  set('.', punctuation(ascii('.'), l, false, false));
+  set(',', punctuation(ascii(','), l, false, true));
+  set(':', punctuation(ascii(':'), l, true, false));
+  set(';', punctuation(ascii(';'), l, true, true));
   set(0xF8, degree_sign(l));                                    // °
 
   std::vector<Point> points;
