@@ -12,7 +12,8 @@ using namespace astro;
 MapPoint project_to_map(double ra, double dec, double lat_deg, double local_sidereal_deg) {
   MapPoint p;
   const double h = normalize_degrees(local_sidereal_deg - ra);
-  double s = sin_deg(lat_deg) * sin_deg(dec) + cos_deg(lat_deg) * cos_deg(dec) * cos_deg(ra - local_sidereal_deg);
+  const double sin_lat = sin_deg(lat_deg), cos_lat = cos_deg(lat_deg), sin_dec = sin_deg(dec);
+  double s = sin_lat * sin_dec + cos_lat * cos_deg(dec) * cos_deg(ra - local_sidereal_deg);
   if (std::fabs(s) > 1.0) s = sign_of(s);  // rounding past the zenith or nadir
   p.altitude = arcsin_deg(s);
   if (p.altitude < 0) return p;
@@ -24,7 +25,7 @@ MapPoint project_to_map(double ra, double dec, double lat_deg, double local_side
   }
   double a = 0;
   if (std::fabs(lat_deg) < 90.0) {
-    double c = ((sin_deg(dec) - sin_deg(lat_deg) * s) / cos_deg(lat_deg)) / std::sqrt(1.0 - s * s);
+    double c = ((sin_dec - sin_lat * s) / cos_lat) / std::sqrt(1.0 - s * s);
     if (std::fabs(c) > 1.0) c = sign_of(c);
     a = arccos_deg(c);
     if (h > 0 && h < 180) a = 360.0 - a;  // west of the meridian

@@ -1,0 +1,48 @@
+// One full sky map redraw on the 640 x 480 device: every layer from a cleared
+// surface, the 177 catalogue entries, 84 Milky Way points, 73 ecliptic points and
+// 18 constellation points projected afresh, as every key in the view does.
+#include <benchmark/benchmark.h>
+
+#include "platform/console.h"
+#include "platform/devices/headless/headless_device.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "views/skymap/logical_screen.h"
+#include "views/skymap/map_canvas.h"
+#include "views/skymap/sky_map.h"
+
+namespace {
+
+using namespace velmo;
+
+void redraw(benchmark::State& state, bool every_option) {
+  platform::HeadlessDevice device;
+  platform::Console console(device, platform::GraphicsMode::vga);
+  console.set_fixed_now({1993, 3, 21, 22, 0});
+  shell::Program program(console);
+  shell::start_up(program);
+  if (every_option) {
+    program.options.show_constellation_names = true;
+    program.options.show_stars_by_day = true;
+    program.options.show_planets_by_day = true;
+  }
+  views::LogicalScreen ls;
+  if (!views::start_graphics_screen(console, ls, program.body_colour)) {
+    state.SkipWithError("no graphics");
+    return;
+  }
+  for (auto _ : state) {
+    views::MapCanvas canvas(*console.graphics(), ls, program);
+    views::draw_sky_map(canvas);
+    benchmark::DoNotOptimize(console.graphics()->frame().pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_SkyMapRedraw(benchmark::State& state) { redraw(state, false); }
+void BM_SkyMapRedrawEveryOption(benchmark::State& state) { redraw(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_SkyMapRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapRedrawEveryOption)->Unit(benchmark::kMicrosecond);
