@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "platform/fonts.h"
 
 namespace velmo::platform {
 namespace {
@@ -472,6 +473,20 @@ TEST(GraphicsText, StrokedFontHasEveryLetterOfTheTextsWithItsMarks) {
       EXPECT_LE(mb.right, bb.right);
     }
   }
+}
+
+// The header style writes the 8x8 font: titles, coordinates, dates, the legend
+// and the compass words, in Estonian.
+TEST(GraphicsText, BitmapFontHasEveryGlyphTheViewsWrite) {
+  const std::string used = utf8_to_cp437(
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789õäöüÄÖÜ°'()+-.:");
+  for (const char ch : used) {
+    const auto& glyph = fonts::vga8x8[static_cast<std::uint8_t>(ch)];
+    EXPECT_TRUE(std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t row) { return row != 0; }))
+        << cp437_to_utf8(std::string(1, ch));
+  }
+  // õ is its own glyph, not the o.
+  EXPECT_NE(fonts::vga8x8[0x93], fonts::vga8x8['o']);
 }
 
 }  // namespace
