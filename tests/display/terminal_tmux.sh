@@ -7,9 +7,9 @@
 #   terminal_tmux.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
 set -uo pipefail
 
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
 bin=$(readlink -f "$1")
 scratch=${2:-${TMPDIR:-/tmp}}
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
 
 export LC_ALL=C.UTF-8
 mkdir -p "$scratch"
@@ -121,7 +121,10 @@ steps=(
   "time_dialog|Enter|Enter"
   "time_typed|BSpace BSpace text:45|Backspace Backspace \"45\""
   "time_cancelled|Escape|Esc"
+  "date_again|Enter|Enter"
+  "bad_date_message|text:99.99.1996 Enter|\"99.99.1996\" Enter"
 )
+bell_step=bad_date_message  # its message box sounds the tone: the terminal bell
 
 tokens=""
 for i in "${!steps[@]}"; do
@@ -136,7 +139,11 @@ start run
   fail "run: not on the alternate screen with SGR mouse reports"
 for i in "${!steps[@]}"; do
   IFS='|' read -r name items _ <<<"${steps[$i]}"
+  bell=$(tm display -p -t run '#{window_bell_flag}')
   for item in $items; do send_item run "$item"; done
+  if [ "$name" = "$bell_step" ]; then
+    [ "$bell" = 0 ] && [ "$(tm display -p -t run '#{window_bell_flag}')" = 1 ] || fail "step $i ($name): no bell"
+  fi
   pane run >"$work/pane_$i.txt"
   sed 's/ *$//' "$work/head_$i.txt" >"$work/head_$i.trimmed"
   if ! diff -u "$work/head_$i.trimmed" "$work/pane_$i.txt" >"$work/diff_$i.txt"; then
@@ -144,6 +151,17 @@ for i in "${!steps[@]}"; do
     head -40 "$work/diff_$i.txt"
   fi
 done
+# A terminal too small for the text screen says so; made large again, it shows the screen.
+last=$((${#steps[@]} - 1))
+before=$(pane run)
+tm resize-window -t run -x 60 -y 20
+settle run "$before"
+pane run | grep -q "The terminal is 60x20" || fail "a 60x20 terminal does not say it is too small"
+before=$(pane run)
+tm resize-window -t run -x 80 -y 25
+settle run "$before"
+pane run | diff -u "$work/head_$last.trimmed" - >/dev/null || fail "after the resize back the pane differs from the text snapshot"
+
 kill -TERM "$(cat "$work/run.pid")"
 expect_end run 143
 

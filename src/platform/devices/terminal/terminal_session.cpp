@@ -18,7 +18,8 @@ namespace {
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?1000h\x1b[?1006h\x1b[3 q";
 constexpr char kLeave[] = "\x1b[0m\x1b[?1006l\x1b[?1000l\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
 
-constexpr int kRestoringSignals[] = {SIGINT, SIGTERM};
+// Ending signals, and the faults of a crash: the terminal is restored first.
+constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
 
 // Process-wide because a signal handler has to reach it: there is one
 // terminal, so at most one open session.

@@ -1,7 +1,8 @@
 #pragma once
 // The terminal in raw mode on the alternate screen, with mouse reports, for
 // the life of the session. The terminal is restored when the session ends, at
-// exit() and on SIGINT/SIGTERM, so a killed program leaves a usable shell.
+// exit(), on SIGINT/SIGTERM/SIGHUP/SIGQUIT and on a crash's SIGABRT/SIGSEGV/
+// SIGBUS/SIGFPE, so a killed or failed program leaves a usable shell.
 #include <string>
 
 namespace velmo::platform::terminal {
@@ -17,7 +18,7 @@ class TerminalSession {
   // (Ctrl+S, Ctrl+Q, Ctrl+Z included); only Ctrl+C stays the interrupt.
   bool open(int in_fd, int out_fd, std::string& error);
 
-  // Puts the restoring handlers of SIGINT and SIGTERM in front of whatever
+  // Puts the restoring handlers of those signals in front of whatever
   // handlers are installed now (they are called after the terminal is
   // restored). Cheap when nothing changed; called again by the device once the
   // program's own handlers are in place.
