@@ -56,14 +56,31 @@ class RowMap {
     rows_ = {-h.mark_rows, 0, std::max(0, x_top_row - 1 - h.dot), x_top_row, h.cap_rows, h.cap_rows + h.desc_rows};
   }
 
-  int operator()(int y) const {
-    std::size_t i = 0;
-    while (i + 2 < units_.size() && y > units_[i + 1]) ++i;
-    const double t = double(y - units_[i]) / (units_[i + 1] - units_[i]);
-    return static_cast<int>(std::floor(rows_[i] + t * (rows_[i + 1] - rows_[i]) + 0.5));
+  int operator()(int y) const { return static_cast<int>(std::floor(exact(y) + 0.5)); }
+
+  // The open end of a small letter's stroke (s, c, e), a little over a row
+  // from the top of the small letters or from the baseline, goes onto that
+  // line; left between them it would close the letter's bowl.
+  bool in_x_band(int y0, int y1) const { return y0 >= units_[3] && y1 <= units_[4]; }
+  int terminal(int y) const {
+    const double r = exact(y);
+    if (y > units_[3] && y < units_[4]) {
+      if (r - rows_[3] <= kSnapRows) return rows_[3];
+      if (rows_[4] - r <= kSnapRows) return rows_[4];
+    }
+    return static_cast<int>(std::floor(r + 0.5));
   }
 
  private:
+  static constexpr double kSnapRows = 1.1;
+
+  double exact(int y) const {
+    std::size_t i = 0;
+    while (i + 2 < units_.size() && y > units_[i + 1]) ++i;
+    const double t = double(y - units_[i]) / (units_[i + 1] - units_[i]);
+    return rows_[i] + t * (rows_[i + 1] - rows_[i]);
+  }
+
   std::array<int, 6> units_{};
   std::array<int, 6> rows_{};
 };
@@ -132,6 +149,11 @@ StrokedGlyph rasterise(const fonts::StrokeGlyph& g, const Hinting& h, const RowM
         s.emplace_back(col((ux0 + ux1) / 2), row((uy0 + uy1) / 2));
       else
         for (std::size_t k = i; k < end; ++k) s.emplace_back(col(points[k].x), row(points[k].y));
+      const bool closed = points[i].x == points[end - 1].x && points[i].y == points[end - 1].y;
+      if (s.size() > 1 && !closed && row.in_x_band(uy0, uy1)) {
+        s.front().second = row.terminal(points[i].y);
+        s.back().second = row.terminal(points[end - 1].y);
+      }
     }
     i = end + 1;
   }
