@@ -45,7 +45,12 @@ MenuChoice Menu::choose() {
       const MouseEvent& at = console_.last_mouse_event();
       step = on_mouse(word, at.column, at.row, result);
     }
-    if (step == Step::done) return result;
+    // A letter or a click may have moved the current item just before ending the
+    // choice: the item's action then runs with the menu showing it current.
+    if (step == Step::done) {
+      show();
+      return result;
+    }
     if (step == Step::changed) show();
   }
 }

@@ -1,6 +1,8 @@
 // The kit's operations outside choose: erasing, redrawing, reset, texts and select.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "menu_fixture.h"
 
 namespace velmo::testing {
@@ -128,6 +130,43 @@ TEST(MenuOperations, SelectInTheCityBarOpensTheRegionWindowUnderItsItem) {
   ASSERT_EQ(b.choose("").key, kRanOut);
   EXPECT_EQ(Shot(b.screen()), Shot(fresh.screen()));
   EXPECT_EQ(b.choose("Left Left Enter").code, 149);  // AMEERIKA kept SANTIAGO current
+}
+
+
+// Any walk through a menu leaves it drawn consistently and erasable to the bare screen.
+TEST(MenuOperations, RandomWalksRedrawTheSameAndEraseBackToTheScreenUnder) {
+  const char* keys[] = {"Up",     "Down",   "Left",   "Right",  "Home",    "End",        "Ctrl+E",
+                        "Ctrl+W", "Ctrl+X", "Ctrl+Z", "Ctrl+S", "Ctrl+D",  "Ctrl+Q r",   "Ctrl+Q C",
+                        "Esc",    "Enter",  "F1",     "u",      "k",       "t",          "e",
+                        "a",      "m",      "n",      "Tab",    "BothClick", "RightClick"};
+  std::mt19937 random(1993);
+  for (auto build : {build_main_menu, build_city_menu}) {
+    for (int walk = 0; walk < 60; ++walk) {
+      MenuBench b(build);
+      const Shot bare(b.screen());
+      if (build == build_city_menu) b.menu.select(101);
+      std::string script;
+      for (int i = 0; i < 25; ++i) {
+        if (random() % 5 == 0)
+          script += "LeftClick@" + std::to_string(1 + random() % 80) + "," + std::to_string(1 + random() % 25) + " ";
+        else
+          script += std::string(keys[random() % std::size(keys)]) + " ";
+      }
+      b.h.script(script);
+      for (int choices = 0; choices < 100; ++choices) {
+        platform::MenuChoice c;
+        if (b.h.run([&] { c = b.menu.choose(); }) != -1) break;  // the script ran out
+        EXPECT_TRUE(c.key == 13 || c.key == 27 || c.key == 238) << script;
+        EXPECT_EQ(cells(b.screen(), 1, 1, 80), kTitleLine) << script;
+        const Shot drawn(b.screen());
+        b.menu.redraw();
+        EXPECT_EQ(Shot(b.screen()), drawn) << script;
+      }
+      b.menu.erase_all(false);
+      EXPECT_EQ(Shot(b.screen()), bare) << script;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
 }
 
 }  // namespace

@@ -190,5 +190,20 @@ TEST(MenuKeys, F1AndABothButtonClickLeaveTheScreenAndStateAlone) {
   EXPECT_EQ(b.menu.current_code(), 9);
 }
 
+
+// The action of a chosen item runs with the menu still on screen: it shows that item current.
+TEST(MenuKeys, ALetterOrAClickShowsTheChosenItemCurrentWhenTheChoiceEnds) {
+  MenuBench b(build_main_menu);
+  ASSERT_EQ(b.choose("U Down").key, kRanOut);  // the place line current
+  const MenuChoice by_letter = b.choose("a");
+  EXPECT_EQ(by_letter.code, 10);
+  EXPECT_EQ(attrs(b.screen(), 7, 36, 37), "05 05");
+  EXPECT_EQ(attrs(b.screen(), 8, 36, 37), "07 07");
+  const MenuChoice by_click = b.choose("LeftClick@50,11");
+  EXPECT_EQ(by_click.code, 15);
+  EXPECT_EQ(attrs(b.screen(), 11, 36, 37), "05 05");
+  EXPECT_EQ(attrs(b.screen(), 7, 36, 37), "07 07");
+}
+
 }  // namespace
 }  // namespace velmo::testing
