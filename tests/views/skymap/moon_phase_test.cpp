@@ -89,6 +89,20 @@ TEST(MoonPhasePanel, LitPartByAge) {
   EXPECT_LT(quarter * 10, static_cast<std::size_t>(disc) * 6);
 }
 
+TEST(MoonPhasePanel, WholeDiscLitAtTheFullMoonOf8January1993) {
+  test::MapScene s;
+  s.at(1993, 1, 8, 14, 39);
+  s.clear();
+  MapCanvas c = s.canvas();
+  draw_moon_phase(c);
+  const int cx = c.dx(250), cy = c.dy(30);
+  for (int y = cy - 11; y <= cy + 11; ++y)
+    for (int x = cx - 11; x <= cx + 11; ++x)
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 121) {
+        ASSERT_EQ(s.surface().get_pixel(x, y), 15) << x << "," << y;
+      }
+}
+
 TEST(MoonPhasePanel, HeadingAndDiscInLightGrey) {
   test::MapScene s;
   s.clear();

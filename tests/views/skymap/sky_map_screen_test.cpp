@@ -137,21 +137,28 @@ TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
   EXPECT_NE(a.program.sky.ra[0], b.program.sky.ra[0]);
 }
 
-// Refused steps count: two steps reach the end, 18 refused ones make the 20th,
-// which recomputes the planets for the last moment.
+// Refused steps count: the steps to the end of the range and the refused ones
+// after them make the 20th, which recomputes the planets for the last moment.
 TEST(SkyMapScreen, RefusedStepsStillCount) {
-  for (int steps : {19, 20}) {
-    SCOPED_TRACE(steps);
-    MapScreen m;
-    m.set_moment(2099, 12, 31, 23, 0);
-    const astro::Sky before = m.program.sky;
-    EXPECT_EQ(m.run(repeat("Space", steps) + "Esc"), -1);
-    EXPECT_EQ(m.moment(), "2099-12-31 23:40");
-    astro::Observer o = m.program.observer;
-    astro::Sky fresh = before;
-    astro::recompute_positions(o, fresh, true);
-    ASSERT_NE(fresh.ra[1], before.ra[1]);
-    EXPECT_EQ(m.program.sky.ra[1], steps == 20 ? fresh.ra[1] : before.ra[1]);
+  struct Case {
+    int year, month, day, hour, minute;
+    const char* key;
+    const char* end;
+  } cases[] = {{2099, 12, 31, 23, 0, "Space", "2099-12-31 23:40"}, {1900, 1, 1, 1, 0, "Backspace", "1900-01-01 00:00"}};
+  for (const Case& k : cases) {
+    for (int steps : {19, 20}) {
+      SCOPED_TRACE(::testing::Message() << k.key << " " << steps);
+      MapScreen m;
+      m.set_moment(k.year, k.month, k.day, k.hour, k.minute);
+      const astro::Sky before = m.program.sky;
+      EXPECT_EQ(m.run(repeat(k.key, steps) + "Esc"), -1);
+      EXPECT_EQ(m.moment(), k.end);
+      astro::Observer o = m.program.observer;
+      astro::Sky fresh = before;
+      astro::recompute_positions(o, fresh, true);
+      ASSERT_NE(fresh.ra[1], before.ra[1]);
+      EXPECT_EQ(m.program.sky.ra[1], steps == 20 ? fresh.ra[1] : before.ra[1]);
+    }
   }
 }
 
