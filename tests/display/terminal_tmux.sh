@@ -113,6 +113,7 @@ steps=(
   "tables|Down Down Enter|Down Down Enter"
   "next_day|Space|Space"
   "back_by_esc|Escape|Esc"
+  "ctrl_letters_move|C-z C-x C-w|Ctrl+Z Ctrl+X Ctrl+W"
   "tables_by_click|click:L:8:7|LeftClick@8,7"
   "back_by_right_click|click:R:40:12|RightClick@40,12"
   "options_by_letter|U|U"
@@ -135,15 +136,15 @@ done
 [ -s "$work/head_$((${#steps[@]} - 1)).txt" ] || fail "the headless run did not write its snapshots"
 
 start run
+tm set-hook -t run alert-bell "run-shell 'touch $work/bell'"
 [ "$(tm display -p -t run '#{alternate_on} #{mouse_sgr_flag}')" = "1 1" ] ||
   fail "run: not on the alternate screen with SGR mouse reports"
 for i in "${!steps[@]}"; do
   IFS='|' read -r name items _ <<<"${steps[$i]}"
-  bell=$(tm display -p -t run '#{window_bell_flag}')
+  rm -f "$work/bell"
   for item in $items; do send_item run "$item"; done
-  if [ "$name" = "$bell_step" ]; then
-    [ "$bell" = 0 ] && [ "$(tm display -p -t run '#{window_bell_flag}')" = 1 ] || fail "step $i ($name): no bell"
-  fi
+  [ -e "$work/bell" ] && echo "step $i ($name): bell"
+  if [ "$name" = "$bell_step" ] && [ ! -e "$work/bell" ]; then fail "step $i ($name): no bell"; fi
   pane run >"$work/pane_$i.txt"
   sed 's/ *$//' "$work/head_$i.txt" >"$work/head_$i.trimmed"
   if ! diff -u "$work/head_$i.trimmed" "$work/pane_$i.txt" >"$work/diff_$i.txt"; then
