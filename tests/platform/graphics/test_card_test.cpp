@@ -2,6 +2,8 @@
 // picture; and the same card through the headless device's png: snapshot.
 #include "test_card.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -40,8 +42,8 @@ TEST(TestCard, PngSnapshotIsTheFramebufferAtTheModesSize) {
     SCOPED_TRACE(c.name);
     Harness h(c.mode);
     draw_test_card(*h.console.open_graphics());
-    const std::string path =
-        (std::filesystem::temp_directory_path() / (std::string("velmo_card_") + c.name + ".png")).string();
+    const std::string file = "velmo_card_" + std::to_string(getpid()) + "_" + c.name + ".png";
+    const std::string path = (std::filesystem::temp_directory_path() / file).string();
     h.script("png:" + path);
     EXPECT_EQ(h.run([&] {
       for (;;) h.console.key_pressed();
