@@ -74,8 +74,10 @@ platform::Frame diff_frame(const platform::Frame& want, const platform::Frame& g
     return ::testing::AssertionSuccess();
   }
 
-  const fs::path out_dir = fs::absolute("golden-actual");
+  // Beside the test binary, in the build tree, wherever the test was run from.
   std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path out_dir = (ec ? fs::current_path() : exe.parent_path()) / "golden-actual";
   fs::create_directories(out_dir, ec);
   const fs::path out = out_dir / (name + ".png");
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
