@@ -171,11 +171,13 @@ TEST(MainMenu, StarLimitItems) {
 }
 
 TEST(MainMenu, EscClosesOnlyTheOptionsWindowAndAtTheRootChangesNothing) {
-  ProgramFixture f;
+  ProgramFixture f, root_at_item_5;
   EXPECT_EQ(f.run_main_loop("u Esc"), 3);
-  EXPECT_EQ(cells(f.screen(), 7, 34, 40), "░░░░░░░");  // options window gone
-  EXPECT_EQ(attrs(f.screen(), 9, 7, 7), "0D");        // root with UUED LÄHTEANDMED current
+  EXPECT_EQ(root_at_item_5.run_main_loop("Down Down Down Down"), 3);
   EXPECT_EQ(f.program.main_menu.open_count(), 1);
+  // The options window is gone without a trace; the root shows UUED LÄHTEANDMED current.
+  EXPECT_EQ(f.screen().to_utf8(), root_at_item_5.screen().to_utf8());
+  EXPECT_EQ(f.screen().attributes_hex(), root_at_item_5.screen().attributes_hex());
 
   ProgramFixture before, after;
   EXPECT_EQ(before.run_main_loop("Down"), 3);
