@@ -1,6 +1,7 @@
 #include "platform/graphics/surface.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/graphics/fill_pattern.h"
 
@@ -42,7 +43,12 @@ void GraphicsSurface::fill_span(int y, int x1, int x2) {
   if (y < 0 || y >= frame_.height) return;
   x1 = std::max(x1, 0);
   x2 = std::min(x2, frame_.width - 1);
-  for (int x = x1; x <= x2; ++x) plot_fill(x, y);
+  if (x1 > x2) return;
+  // The pattern repeats every 8 pixels: work out one period of the row, then copy it.
+  std::array<std::uint8_t, 8> period;
+  for (int i = 0; i < 8; ++i) period[static_cast<std::size_t>(i)] = pattern_set(fill_pattern_, i, y) ? fill_colour_ : background_;
+  std::uint8_t* row = &frame_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width)];
+  for (int x = x1; x <= x2; ++x) row[x] = period[static_cast<std::size_t>(x & 7)];
 }
 
 void GraphicsSurface::set_text_style(Font font, TextDirection direction, int size) {
