@@ -6,13 +6,16 @@
 //     (floor((x - X) * fw / W), floor((y - Y) * fh / H)), and the window outside
 //     the view must be black. The view defaults to the whole screenshot. With
 //     --cursor the text cursor may differ: one cell's bottom two rows in a single
-//     colour. Exit 0 when they match, 1 when not, 2 on bad input.
+//     colour. --diff writes the expected picture with the wrong pixels in light
+//     magenta, --actual what the window shows scaled back (colours outside the
+//     palette as light magenta), both when the pictures differ.
+//     Exit 0 when they match, 1 when not, 2 on bad input.
 //   window_shot close WINDOW_ID
 //     Asks the window to close as a window manager's close button does
 //     (WM_DELETE_WINDOW).
 //   window_shot tone RAW RATE
 //     Reads signed 16-bit mono samples and prints the tone's frequency from its
-//     rising edges, its amplitude and how long it sounds.
+//     rising edges, its amplitude, how long it sounds and the silence around it.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -68,7 +71,7 @@ std::optional<Image> read_xwd(const std::string& path, std::string& error) {
   const auto field = [&](int i) { return be32(d, static_cast<std::size_t>(i) * 4); };
   const std::uint32_t header_size = field(0), format = field(2), width = field(4), height = field(5);
   const std::uint32_t byte_order = field(7), bits_per_pixel = field(11), bytes_per_line = field(12);
-  const std::uint32_t red = field(15), green = field(16), blue = field(17), ncolors = field(19);
+  const std::uint32_t red = field(14), green = field(15), blue = field(16), ncolors = field(19);
   if (field(1) != 7 || format != 2 || (bits_per_pixel != 32 && bits_per_pixel != 24 && bits_per_pixel != 16)) {
     error = path + ": only version 7 ZPixmap XWD files of 16, 24 or 32 bits per pixel are read";
     return std::nullopt;
@@ -104,6 +107,7 @@ struct View {
 int usage() {
   std::fprintf(stderr,
                "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--diff OUT.png]\n"
+               "                          [--actual OUT.png]\n"
                "       window_shot close WINDOW_ID\n"
                "       window_shot tone RAW RATE\n");
   return 2;
@@ -120,7 +124,7 @@ int compare(int argc, char** argv) {
   }
   View view{0, 0, shot->width, shot->height};
   bool cursor_allowed = false;
-  std::string diff_path;
+  std::string diff_path, actual_path;
   for (int i = 4; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--view" && i + 1 < argc) {
@@ -129,6 +133,8 @@ int compare(int argc, char** argv) {
       cursor_allowed = true;
     } else if (a == "--diff" && i + 1 < argc) {
       diff_path = argv[++i];
+    } else if (a == "--actual" && i + 1 < argc) {
+      actual_path = argv[++i];
     } else {
       return usage();
     }
@@ -169,10 +175,25 @@ int compare(int argc, char** argv) {
     if (only_cursor) std::printf("the cursor is shown at column %d, row %d\n", cx + 1, cy + 1);
   }
 
-  if (!diff_path.empty() && (bar_mismatches || (!wrong.empty() && !only_cursor))) {
+  const bool differs = bar_mismatches || (!wrong.empty() && !only_cursor);
+  if (differs && !diff_path.empty()) {
     Frame diff = expected;
     for (const auto& [fx, fy] : wrong) diff.at(fx, fy) = 13;  // light magenta marks a wrong pixel
     if (!velmo::platform::write_png(diff, diff_path, error)) std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+  }
+  if (differs && !actual_path.empty()) {
+    Frame actual(expected.width, expected.height);
+    for (int fy = 0; fy < actual.height; ++fy)
+      for (int fx = 0; fx < actual.width; ++fx) {
+        // The first output pixel that shows frame pixel (fx, fy).
+        const int x = view.x + static_cast<int>((static_cast<long long>(fx) * view.w + actual.width - 1) / actual.width);
+        const int y = view.y + static_cast<int>((static_cast<long long>(fy) * view.h + actual.height - 1) / actual.height);
+        std::uint8_t index = 13;
+        for (std::uint8_t i = 0; i < 16; ++i)
+          if (x < view.x + view.w && y < view.y + view.h && same(shot->at(x, y), velmo::platform::kPalette[i])) index = i;
+        actual.at(fx, fy) = index;
+      }
+    if (!velmo::platform::write_png(actual, actual_path, error)) std::fprintf(stderr, "window_shot: %s\n", error.c_str());
   }
   if (bar_mismatches == 0 && (wrong.empty() || only_cursor)) {
     std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d\n", shot->width, shot->height,
@@ -235,8 +256,10 @@ int tone(int argc, char** argv) {
     return 1;
   }
   const double hz = static_cast<double>(rises - 1) * rate / static_cast<double>(last_rise - first_rise);
-  std::printf("frequency_hz=%.2f amplitude=%d sounding_ms=%.0f samples=%zu\n", hz, amplitude,
-              static_cast<double>(last_sound - first_sound + 1) * 1000.0 / rate, s.size());
+  const auto ms = [&](long samples) { return static_cast<double>(samples) * 1000.0 / rate; };
+  std::printf("frequency_hz=%.2f amplitude=%d sounding_ms=%.0f silent_before_ms=%.0f silent_after_ms=%.0f\n", hz,
+              amplitude, ms(last_sound - first_sound + 1), ms(first_sound),
+              ms(static_cast<long>(s.size()) - last_sound - 1));
   return 0;
 }
 

@@ -1,0 +1,160 @@
+# Shared by the window display scripts (sourced): an X server of their own
+# (Xvfb) with a small window manager, the program in a window, keys and clicks
+# typed into it from outside, and screenshots compared with headless PNGs.
+#
+#   source window_lib.bash PATH/TO/velmoraati TESTS_BINARY_DIR NAME
+# Exits 77 (skipped) when Xvfb, xdotool, xwd, the window manager or the
+# screenshot helper is missing, or the program was built without the window.
+
+bin=$(readlink -f "$1")
+tests_dir=$(readlink -f "${2:-.}")
+shot_tool=$tests_dir/window_shot
+now=1993-03-21T22:00
+title='VELMORAATI ja MURSELOKANTIV'
+# The screen: room for the window at its default whole scale of 2 (1280x960).
+screen_w=1600
+screen_h=1200
+
+for tool in Xvfb xdotool xwd evilwm; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -x "$shot_tool" ] || { echo "SKIP: $shot_tool is not built"; exit 77; }
+
+export LC_ALL=C.UTF-8
+work=$(mktemp -d "${TMPDIR:-/tmp}/$3.XXXXXX")
+failures=0
+xvfb_pid=
+wm_pid=
+pid=
+win=
+
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+finish() {
+  if [ "$failures" -eq 0 ]; then echo "PASS"; exit 0; fi
+  echo "$failures failure(s)"
+  exit 1
+}
+
+# An X server on a free display (it picks the number itself) and the window manager.
+start_x() {
+  # The server's built-in "fixed" font is the one the window manager needs.
+  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -fp built-ins 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { echo "SKIP: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset WAYLAND_DISPLAY
+  # A window manager: fullscreen is a request to it.
+  evilwm -fn fixed >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  sleep 0.5
+  kill -0 "$wm_pid" 2>/dev/null || { fail "the window manager did not start: $(cat "$work/wm.log")"; finish; }
+}
+
+# Starts the program in a window (extra arguments follow --device window --now);
+# sets pid and win. Environment for it can be given before the call as usual.
+start_program() {
+  "$bin" --device window --now "$now" "$@" >"$work/program.log" 2>&1 &
+  pid=$!
+  win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
+  if [ -z "$win" ]; then
+    grep -q 'no window device' "$work/program.log" && { echo "SKIP: built without SDL2"; exit 77; }
+    fail "no window titled \"$title\" appeared"
+    cat "$work/program.log"
+    return 1
+  fi
+  xdotool windowfocus --sync "$win"
+}
+
+# Waits for the program to end; sets status.
+wait_exit() {
+  local i
+  status=
+  for i in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end"
+    kill "$pid"
+  fi
+  wait "$pid"
+  status=$?
+  pid=
+}
+
+# Headless PNGs of the same states: headless_pngs "TOKENS" [ARGUMENTS] (png: tokens inside).
+headless_pngs() {
+  local tokens=$1
+  shift
+  "$bin" --device headless --now "$now" "$@" --keys "$tokens" >"$work/headless.log" 2>&1
+  local rc=$?
+  # 3: the script ran out at a state the window run goes on from.
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || { fail "headless run ended with $rc"; cat "$work/headless.log"; }
+}
+
+keys() {
+  xdotool windowfocus --sync "$win"
+  xdotool key --delay 40 "$@"
+}
+
+type_text() {
+  xdotool windowfocus --sync "$win"
+  xdotool type --delay 40 "$1"
+}
+
+# The window's size in pixels: sets win_w and win_h.
+window_size() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  win_w=$WIDTH
+  win_h=$HEIGHT
+}
+
+# A click of button 1 (left) or 3 (right) on a text cell (column, row from 1):
+# the window pixel at the middle of the cell's frame pixel, whatever the scale.
+click_cell() {
+  window_size
+  local fx=$((($1 - 1) * 8 + 4)) fy=$((($2 - 1) * 16 + 8))
+  local x=$(((2 * fx + 1) * win_w / 1280)) y=$(((2 * fy + 1) * win_h / 800))
+  xdotool mousemove --window "$win" "$x" "$y" click "${3:-1}"
+}
+
+# expect NAME PNG [compare options]: waits (up to 30 s) for the window to show
+# the PNG, scaled; prints the helper's verdict, or fails with a diff image.
+expect() {
+  local name=$1 png=$2
+  shift 2
+  [ -f "$png" ] || { fail "$name: no headless picture $png"; return 1; }
+  local deadline=$((SECONDS + 30)) out
+  while :; do
+    xwd -id "$win" -silent >"$work/$name.xwd" 2>/dev/null &&
+      out=$("$shot_tool" compare "$work/$name.xwd" "$png" "$@" 2>/dev/null) && {
+      echo "$name: $out" | tr '\n' ' '
+      echo
+      return 0
+    }
+    [ "$SECONDS" -ge "$deadline" ] && break
+    sleep 0.2
+  done
+  "$shot_tool" compare "$work/$name.xwd" "$png" "$@" --diff "$work/$name.diff.png" --actual "$work/$name.actual.png"
+  fail "$name: the window does not show $png (see $work/$name.diff.png and $name.actual.png)"
+  return 1
+}

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The window device under Xvfb: keys and clicks typed into the window from
+# outside, and at every step a screenshot that, scaled back, shows the pixels of
+# the headless PNG of the same state (the text cursor aside): the main menu, the
+# coordinates dialog with "õäöü°" typed into its template, its message box, the
+# tables view (opened by a click), the sky map and a 20-minute step, the year
+# dialog and the year chart; the sky map in the EGA and monochrome modes; F11
+# and Alt+Enter to fullscreen and back, and a resized window, with the picture
+# kept; the blinking cursor; the close button ending the program with 0; a run
+# without arguments opening the window.
+#
+#   window_screens.sh PATH/TO/velmoraati TESTS_BINARY_DIR     exit 77: no Xvfb
+set -uo pipefail
+source "$(dirname "$0")/window_lib.bash" "$1" "${2:-}" window_screens
+start_x
+
+h=$work/headless
+headless_pngs "png:$h.menu.png Down Down Down Down Enter Down Enter Enter png:$h.coord.png
+  õ \"äöü°\" png:$h.typed.png Enter png:$h.message.png Esc png:$h.again.png Esc Esc png:$h.back.png
+  LeftClick@8,7 png:$h.tables.png Esc Up Up Enter png:$h.sky.png Space png:$h.sky2.png
+  Esc Down Enter png:$h.year.png Enter png:$h.calendar.png Esc png:$h.end.png"
+
+VELMO_KEY_LOG=$work/keys.log start_program || finish
+
+# The default size on this 1600x1200 screen: the whole scale 2.
+window_size
+[ "$win_w" -eq 1280 ] && [ "$win_h" -eq 960 ] || fail "the window opened at ${win_w}x${win_h}, not 1280x960"
+expect menu "$h.menu.png" --cursor
+
+# Fullscreen and back: F11, then Alt+Enter. At 1600x1200 the picture is the
+# largest whole scale that fills 80% of the screen, 1280x960, in black bars.
+keys F11
+expect fullscreen.f11 "$h.menu.png" --cursor --view 160,120,1280,960
+keys F11
+expect windowed.f11 "$h.menu.png" --cursor --view 0,0,1280,960
+keys alt+Return
+expect fullscreen.alt_enter "$h.menu.png" --cursor --view 160,120,1280,960
+keys alt+Return
+expect windowed.alt_enter "$h.menu.png" --cursor
+# Resized: 1000x700 is not 4:3 and no whole scale fills it: 933x699, centred.
+xdotool windowsize --sync "$win" 1000 700
+expect resized "$h.menu.png" --cursor --view 33,0,933,699
+xdotool windowsize --sync "$win" 1280 960
+
+keys Down Down Down Down Return Down Return Return
+expect coordinates "$h.coord.png" --cursor
+
+# The cursor blinks in the field: some screenshots show it, some do not.
+shown=0 hidden=0
+for i in $(seq 12); do
+  xwd -id "$win" -silent >"$work/blink.xwd"
+  out=$("$shot_tool" compare "$work/blink.xwd" "$h.coord.png" --cursor)
+  case $out in
+    "the cursor is shown at"*) shown=$((shown + 1)) ;;
+    identical*) hidden=$((hidden + 1)) ;;
+    *) fail "blink: $out" ;;
+  esac
+  sleep 0.1
+done
+echo "blink: cursor shown in $shown and hidden in $hidden of 12 screenshots 0.1 s apart"
+[ "$shown" -gt 0 ] && [ "$hidden" -gt 0 ] || fail "the cursor does not blink"
+
+# Estonian letters through text input, into the template as CP437.
+: >"$work/keys.log"
+type_text "õäöü°"
+expect typed "$h.typed.png" --cursor
+typed=$(tr '\n' ' ' <"$work/keys.log")
+[ "$typed" == "key 147 key 132 key 148 key 129 key 248 " ] || fail "typed õäöü° reached the program as: $typed"
+
+keys Return
+expect message "$h.message.png" --cursor
+keys Escape
+expect again "$h.again.png" --cursor
+keys Escape Escape
+expect back "$h.back.png" --cursor
+
+# A click on "TABELID" (column 8, row 7) at the window's scale.
+: >"$work/keys.log"
+click_cell 8 7
+expect tables "$h.tables.png" --cursor
+grep -q '^mouse EF00 8,7 ' "$work/keys.log" || fail "the click reached the program as: $(cat "$work/keys.log")"
+
+keys Escape Up Up Return
+expect sky "$h.sky.png"
+keys space
+expect sky.step "$h.sky2.png"
+keys F11
+expect sky.fullscreen "$h.sky2.png" --view 160,120,1280,960
+keys F11
+keys Escape Down Return
+expect year "$h.year.png" --cursor
+keys Return
+expect calendar "$h.calendar.png"
+keys Escape
+expect end "$h.end.png" --cursor
+
+# The close button (what a window manager sends for it): exit status 0.
+"$shot_tool" close "$win" || fail "could not ask the window to close"
+wait_exit
+[ "$status" -eq 0 ] || fail "the close button ended the program with $status"
+
+# The other graphics modes: EGA 640x350 and the monochrome 720x348.
+for mode in ega herc; do
+  headless_pngs "Enter png:$h.sky.$mode.png" --graphics "$mode"
+  start_program --graphics "$mode" || continue
+  keys Return
+  expect "sky.$mode" "$h.sky.$mode.png"
+  "$shot_tool" close "$win"
+  wait_exit
+done
+
+# No arguments: the window opens on the display.
+"$bin" >"$work/default.log" 2>&1 &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
+if [ -n "$win" ]; then
+  echo "default run: window $win"
+  "$shot_tool" close "$win"
+  wait_exit
+  [ "$status" -eq 0 ] || fail "the default run ended with $status"
+else
+  fail "a run without arguments opened no window: $(cat "$work/default.log")"
+fi
+
+finish
