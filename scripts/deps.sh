@@ -5,7 +5,7 @@
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev console-setup-linux hershey-fonts-data)
-test_packages=("${build_packages[@]}" xvfb xauth xdotool x11-apps tmux)
+test_packages=("${build_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux)
 
 need_packages() {
   local -n wanted="$1_packages"
