@@ -108,6 +108,29 @@ TEST(MenuLayout, StarLimitWindowIsColumns46To73Rows11To15) {
   EXPECT_EQ(cells(s, 16, 46, 75), " " + rep("▀", 28) + "a");
 }
 
+TEST(MenuLayout, FramelessWindowShowsOnlyItsItemRowsPaddedToTheLongest) {
+  MenuBench b(build_first_help_menu);
+  const std::string bare = b.screen().to_utf8();
+  b.menu.select(51);
+  ASSERT_EQ(b.choose("").key, kRanOut);
+  const auto& s = b.screen();
+  // Item row r on screen row 17 + r, from column 42 without an added space, 34 columns wide.
+  EXPECT_EQ(cells(s, 18, 41, 76), "░ ÜLDIST KASUTAMISJUHENDIT         ░");
+  EXPECT_EQ(cells(s, 21, 41, 76), "░ TAEVAKEHADE LIIKUMISE SÜSTEEMIST ░");
+  EXPECT_EQ(attrs(s, 18, 42, 75), same_attr("50", 34));
+  EXPECT_EQ(attrs(s, 21, 42, 75), same_attr("0F", 34));
+  for (int r : {17, 19, 20, 22}) EXPECT_EQ(cells(s, r, 41, 76), rep("░", 36)) << "row " << r;
+  // No frame, no shadow; the help line is row 25.
+  EXPECT_EQ(row_utf8(s, 1), rep("░", 80));
+  EXPECT_EQ(row_utf8(s, 25), platform::cp437_to_utf8(kReturnBar) + " ");
+  EXPECT_EQ(attrs(s, 25, 1, 80), same_attr("08", 80));
+  // The marks are on the leading spaces: no letter chooses; Down and Enter do.
+  EXPECT_EQ(b.choose("\"U\" t Down Enter").code, 52);
+  EXPECT_EQ(b.choose("LeftClick@75,18").code, 51);  // the padding belongs to the item
+  b.menu.erase_all(false);
+  EXPECT_EQ(b.screen().to_utf8(), bare);
+}
+
 struct KeyCase {
   const char* script;
   MenuChoice expected;
