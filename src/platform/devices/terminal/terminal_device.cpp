@@ -37,7 +37,7 @@ std::uint64_t now_ms() {
 
 class TerminalDevice final : public Device {
  public:
-  bool open(std::string& error);
+  bool open(int in_fd, int out_fd, std::string& error);
 
   void pump(Input& input) override;
   void present(const Picture& picture) override;
@@ -56,6 +56,7 @@ class TerminalDevice final : public Device {
   bool follow_resize();
   void write_out(const std::string& bytes) const;
 
+  int in_fd_ = STDIN_FILENO, out_fd_ = STDOUT_FILENO;
   TerminalSession session_;
   KeyDecoder decoder_;
   ClickChord chord_;
@@ -78,12 +79,14 @@ class TerminalDevice final : public Device {
   std::uint64_t last_read_ms_ = 0;
 };
 
-bool TerminalDevice::open(std::string& error) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+bool TerminalDevice::open(int in_fd, int out_fd, std::string& error) {
+  if (!isatty(in_fd) || !isatty(out_fd)) {
     error = "standard input and output are not a terminal";
     return false;
   }
-  if (!session_.open(STDIN_FILENO, STDOUT_FILENO, error)) return false;
+  in_fd_ = in_fd;
+  out_fd_ = out_fd;
+  if (!session_.open(in_fd, out_fd, error)) return false;
   session_.size(columns_, rows_);
   return true;
 }
@@ -109,22 +112,23 @@ void TerminalDevice::pump(Input& input) {
 }
 
 void TerminalDevice::read_input(int wait_ms) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {session_.resize_fd(), POLLIN, 0}};
+  pollfd fds[2] = {{in_fd_, POLLIN, 0}, {session_.resize_fd(), POLLIN, 0}};
   const int ready = poll(fds, 2, wait_ms);
   last_read_ms_ = now_ms();
   std::vector<TermInput> inputs;
   if (ready > 0 && (fds[0].revents & POLLIN)) {
     char buf[512];
-    for (;;) {
-      const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    for (bool first = true;; first = false) {
+      const ssize_t n = ::read(in_fd_, buf, sizeof buf);
       if (n < 0 && errno == EINTR) continue;
+      // Readable but nothing to read, or an error: the terminal is gone.
+      if ((n == 0 && first) || (n < 0 && errno != EAGAIN)) hung_up_ = true;
       if (n <= 0) break;
       decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), last_read_ms_, inputs);
       if (static_cast<std::size_t>(n) < sizeof buf) break;
     }
-  } else if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
-    hung_up_ = true;
   }
+  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) hung_up_ = true;
   decoder_.expire(last_read_ms_, inputs);
   take(inputs);
 }
@@ -247,10 +251,10 @@ void TerminalDevice::write_out(const std::string& bytes) const {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = ::write(STDOUT_FILENO, p, left);
+    const ssize_t n = ::write(out_fd_, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      pollfd out{out_fd_, POLLOUT, 0};
       poll(&out, 1, 100);
       continue;
     }
@@ -262,10 +266,14 @@ void TerminalDevice::write_out(const std::string& bytes) const {
 
 }  // namespace
 
-std::unique_ptr<Device> open_terminal_device(std::string& error) {
+std::unique_ptr<Device> open_terminal_device(int in_fd, int out_fd, std::string& error) {
   auto device = std::make_unique<TerminalDevice>();
-  if (!device->open(error)) return nullptr;
+  if (!device->open(in_fd, out_fd, error)) return nullptr;
   return device;
+}
+
+std::unique_ptr<Device> open_terminal_device(std::string& error) {
+  return open_terminal_device(STDIN_FILENO, STDOUT_FILENO, error);
 }
 
 }  // namespace velmo::platform

@@ -17,5 +17,7 @@ namespace velmo::platform {
 // Opens the terminal on standard input and output; nullptr with a message in
 // error when they are not a terminal.
 std::unique_ptr<Device> open_terminal_device(std::string& error);
+// The same on other descriptors of a terminal (a pseudo-terminal in tests).
+std::unique_ptr<Device> open_terminal_device(int in_fd, int out_fd, std::string& error);
 
 }  // namespace velmo::platform
