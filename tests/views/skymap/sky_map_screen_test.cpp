@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/catalogue.h"
 #include "astro/time_base.h"
 #include "sky_map_fixture.h"
+#include "views/skymap/sky_objects.h"
 
 namespace velmo::views {
 namespace {
@@ -215,6 +217,38 @@ TEST(SkyMapPicture, DaytimeHidesStarsNamesAndMilkyWayButNotTheLines) {
     EXPECT_GT(inside_disc(4), 0) << "the reference lines by day too";
     EXPECT_GT(inside_disc(14), 0) << "the Sun";
   }
+}
+
+// A monochrome device lights every colour alike, so the reduced colours are
+// looked at on a colour surface with the monochrome state of the set-up.
+TEST(SkyMapPicture, MonochromeSchemeShiftsLabelAndSunColoursAndLeavesTheDiscOpen) {
+  test::MapScene s;
+  s.ls.monochrome = true;
+  s.ls.mono_shift = 7;
+  s.ls.line_colour = 3;
+  s.program.options.show_milky_way = false;
+  s.program.options.show_stars_by_day = true;
+  s.program.sky.ra[0] = s.program.sky.local_sidereal_time;  // the Sun 40 degrees up on the meridian
+  s.program.sky.dec[0] = s.program.observer.lat_decimal - 50;
+  MapCanvas c = s.canvas();
+  draw_sky_map(c);
+  const platform::GraphicsSurface& g = s.surface();
+  EXPECT_EQ(s.count(8), 0) << "no dotted disc";
+  EXPECT_EQ(g.get_pixel(c.dx(400), c.dy(20)), 7) << "the horizon's rim";
+  EXPECT_EQ(s.count(10), 0) << "no label in light green";
+  EXPECT_EQ(s.count(4), 0) << "no line in red";
+  EXPECT_EQ(g.get_pixel(c.dx(25), c.dy(215)), 3) << "the legend's equator sample in the line colour";
+  const astro::SkyPoint arcturus = astro::catalogue_entry(5);
+  const MapPoint a = c.project(arcturus.ra, arcturus.dec);
+  ASSERT_TRUE(a.above_horizon());
+  EXPECT_TRUE(test::shows_text(g, test::label_style_of(s.ls), c.dx(a.x + 4), c.dy(a.y), "Arcturus", 3));
+  // The Sun alone, as the stars and lines drawn later may cover it.
+  s.clear();
+  draw_sky_object(c, kSun);
+  const MapPoint sun = c.project(s.program.sky.ra[0], s.program.sky.dec[0]);
+  EXPECT_EQ(g.get_pixel(c.dx(sun.x), c.dy(sun.y)), 14) << "filled in yellow";
+  EXPECT_EQ(g.get_pixel(c.dx(sun.x) - c.dx(4), c.dy(sun.y)), 7) << "outlined in 14 - 7";
+  EXPECT_EQ(g.get_pixel(c.dx(sun.x + 7), c.dy(sun.y)), 7) << "a ray";
 }
 
 TEST(SkyMapPicture, SunAltitudeInTheCorner) {

@@ -272,6 +272,43 @@ TEST(CataloguePass, DaytimeHidesStarsAndObjectsUnlessShownByDay) {
   }
 }
 
+// star_limit 4 draws every star up, 2 only those of 1..24, 0 none; the white in
+// the sky is exactly the discs of those stars.
+TEST(CataloguePass, StarLimitKeepsTheBrightClassesOnly) {
+  for (int limit : {4, 2, 0}) {
+    SCOPED_TRACE(limit);
+    MapScene s;  // Tartu at 22:00, night
+    s.program.options.star_limit = limit;
+    s.program.options.show_other_bodies = false;
+    s.program.options.show_body_names = false;
+    s.clear();
+    MapCanvas c = s.canvas();
+    draw_sky_object(c, kSun);
+    ASSERT_FALSE(c.state.daytime());
+    draw_catalogue_pass(c);
+    test::PixelSet discs;
+    int expected = 0;
+    for (int i = 1; i <= astro::star_count; ++i) {
+      const astro::SkyPoint e = astro::catalogue_entry(i);
+      const MapPoint p = c.project(e.ra, e.dec);
+      const int x = c.dx(p.x), y = c.dy(p.y);
+      if (!p.above_horizon() || astro::brightness_class(i) >= limit) continue;
+      ++expected;
+      EXPECT_EQ(s.surface().get_pixel(x, y), 15) << "star " << i;
+      const int r = 4 - astro::brightness_class(i);
+      for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) discs.insert({x + dx, y + dy});
+    }
+    if (limit == 2) {
+      EXPECT_GT(expected, 8);
+    }
+    for (const test::Pixel& px : s.pixels(15)) EXPECT_TRUE(discs.count(px)) << px.first << "," << px.second;
+    if (limit == 0) {
+      EXPECT_EQ(s.count(-1), 0);
+    }
+  }
+}
+
 TEST(PlanetPass, DaytimeHidesPlanetsUnlessShownByDay) {
   MapScene s;
   place_body(s, 0, 10);
