@@ -22,6 +22,7 @@ message_box_run() {
   type_text x
   keys Return
   expect "$1.message" "$h.message.png" --cursor
+  sleep 1  # the tone has stopped; its silence is recorded
   keys Escape
   expect "$1.again" "$h.again.png" --cursor
   "$shot_tool" close "$win"

@@ -5,10 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include "platform/console.h"
+#include "platform/devices/window/cursor_blink.h"
+#include "platform/devices/window/damage.h"
 #include "platform/devices/window/key_map.h"
 #include "platform/devices/window/mouse_chord.h"
 #include "platform/devices/window/scaler.h"
@@ -23,9 +24,6 @@ namespace {
 using window::Rect;
 
 constexpr char kTitle[] = "VELMORAATI ja MURSELOKANTIV";
-constexpr int kIdleWaitMs = 100;
-// A VGA text cursor is on for 16 frames at 70 Hz, then off for 16.
-constexpr std::uint64_t kBlinkHalfPeriodMs = 229;
 constexpr int kCursorTop = 14;  // the cursor covers cell rows 14 and 15
 // While the program draws and polls, the picture is shown at most this often,
 // so presenting never slows a drawing loop; the last picture is shown when it settles.
@@ -34,11 +32,6 @@ constexpr std::uint64_t kMinShowIntervalMs = 40;
 // only every kPollsPerClockCheck polls and asks SDL for events every kPumpIntervalMs.
 constexpr unsigned kPollsPerClockCheck = 16;
 constexpr std::uint64_t kPumpIntervalMs = 2;
-
-bool env_flag(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v && std::strcmp(v, "0") != 0;
-}
 
 // SDL_Init / SDL_Quit for the device's lifetime.
 struct SdlSession {
@@ -77,7 +70,7 @@ class WindowDevice final : public Device {
   void paint(const Rect& area, bool whole);
   void toggle_fullscreen();
 
-  bool blinking() const { return showing_text_ && shown_text_.cursor_shown() && !no_blink_; }
+  bool blinking() const { return showing_text_ && shown_text_.cursor_shown(); }
   bool cursor_visible(std::uint64_t now_ms) const;
   void update_blink(std::uint64_t now_ms);
   Rect cursor_area() const;
@@ -93,7 +86,6 @@ class WindowDevice final : public Device {
   bool showing_text_ = false;
   bool cursor_drawn_ = false;
   std::array<std::uint8_t, kCellWidth * (kCellHeight - kCursorTop)> under_cursor_{};
-  bool no_blink_ = false;
 
   Picture last_picture_;  // valid until the program draws again: see present()
   bool pending_show_ = false;
@@ -136,7 +128,6 @@ bool WindowDevice::open(std::string& error) {
   SDL_SetWindowMinimumSize(window_.get(), 320, 240);
   SDL_StartTextInput();
 
-  no_blink_ = env_flag("VELMO_NO_BLINK");
   if (const char* log = std::getenv("VELMO_KEY_LOG"); log && *log) {
     key_log_.open(log, std::ios::app);
     if (!key_log_) {
@@ -261,11 +252,7 @@ void WindowDevice::idle(Console& console) {
   if (pending_show_) show(console.picture());
   const std::uint64_t now = SDL_GetTicks64();
   tone_.release_if_quiet(now);
-  int wait_ms = kIdleWaitMs;
-  if (blinking()) {
-    const auto to_toggle = kBlinkHalfPeriodMs - (now - blink_epoch_ms_) % kBlinkHalfPeriodMs;
-    wait_ms = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(wait_ms), to_toggle));
-  }
+  const int wait_ms = window::idle_wait_ms(blinking(), now - blink_epoch_ms_);
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, wait_ms)) {
     handle(e);
@@ -307,29 +294,47 @@ void WindowDevice::present(const Picture& picture) {
     pending_show_ = true;
 }
 
+// Repaints what changed since the last picture; all of the window after a
+// change between text and graphics or of the frame's size.
 void WindowDevice::show(const Picture& picture) {
   pending_show_ = false;
   last_show_ms_ = SDL_GetTicks64();
+  bool whole = repaint_needed_;
+  Rect changed;
   if (picture.graphics) {
+    const Frame& f = *picture.graphics;
+    whole = whole || showing_text_ || f.width != shown_frame_.width || f.height != shown_frame_.height ||
+            f.monochrome != shown_frame_.monochrome;
+    if (!whole) changed = window::changed_rows(shown_frame_, f);
     showing_text_ = false;
-    shown_frame_ = *picture.graphics;
+    shown_frame_ = f;
   } else if (picture.text) {
+    whole = whole || !showing_text_;
+    if (!whole) {
+      changed = window::changed_cells(shown_text_, *picture.text);
+      if (cursor_drawn_) changed = window::unite(changed, cursor_area());
+    }
     showing_text_ = true;
     shown_text_ = *picture.text;
     shown_frame_.monochrome = false;
     rasterise_text_into(shown_text_, shown_frame_, false);
     cursor_drawn_ = false;
-    if (cursor_visible(last_show_ms_)) draw_cursor(true);
+    if (cursor_visible(last_show_ms_)) {
+      draw_cursor(true);
+      changed = window::unite(changed, cursor_area());
+    }
   } else {
     return;
   }
-  paint({}, true);
+  if (whole)
+    paint({}, true);
+  else if (!window::empty(changed))
+    paint(changed, false);
 }
 
 bool WindowDevice::cursor_visible(std::uint64_t now_ms) const {
   if (!shown_text_.cursor_shown()) return false;
-  if (no_blink_) return true;
-  return ((now_ms - blink_epoch_ms_) / kBlinkHalfPeriodMs) % 2 == 0;
+  return window::cursor_on(now_ms - blink_epoch_ms_);
 }
 
 void WindowDevice::update_blink(std::uint64_t now_ms) {

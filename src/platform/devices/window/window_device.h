@@ -10,9 +10,8 @@ namespace velmo::platform {
 
 // Opens the window; nullptr with a message in error when no window can be opened.
 //
-// Read from the environment, for tests: VELMO_NO_BLINK=1 keeps the text cursor
-// steady (shown, not blinking); VELMO_KEY_LOG=FILE appends every key code and
-// mouse word handed to the program, one per line.
+// Read from the environment, for tests: VELMO_KEY_LOG=FILE appends every key
+// code and mouse word handed to the program, one per line.
 std::unique_ptr<Device> open_window_device(std::string& error);
 
 }  // namespace velmo::platform
