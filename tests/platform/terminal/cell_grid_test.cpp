@@ -129,6 +129,35 @@ TEST(ComposeGraphics, AreasKeepTheirColoursAndALineOnThemShows) {
   EXPECT_EQ(g.at(6, 10), TermCell{}) << "outside the picture: blank";
 }
 
+// Night (black) and day (dark grey) under a dashed light grey grid, as the
+// year chart draws them: in a large terminal the areas show, not the grid.
+TEST(ComposeGraphics, InALargeTerminalAreasShowThroughADenseGrid) {
+  Frame frame(640, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const bool grid = (x % 18 == 0 && y % 3 != 2) || (y % 30 == 0 && x % 3 != 2);
+      frame.at(x, y) = grid ? 7 : (x < 320 ? 0 : 8);
+    }
+  frame.at(100, 101) = frame.at(101, 101) = frame.at(100, 102) = frame.at(101, 102) = 15;  // a star
+  const TermGrid g = compose_graphics(frame, 160, 50);
+  const GraphicsPlacement p = place_graphics(160, 50);
+  int night = 0, day = 0, halves = 0;
+  for (int r = p.top; r < p.top + p.height; ++r)
+    for (int c = p.left; c < p.left + p.width; ++c) {
+      const TermCell& cell = g.at(c, r);
+      const bool left = c < p.left + p.width / 2;
+      for (const int half : {int{cell.ch == U'▀' ? cell.fg : cell.bg}, int{cell.bg}}) {
+        ++halves;
+        night += left && half == 0 ? 1 : 0;
+        day += !left && half == 8 ? 1 : 0;
+      }
+    }
+  EXPECT_GT(night + day, halves * 8 / 10) << night << " night and " << day << " day of " << halves;
+  int star = 0;
+  for (const TermCell& cell : g.cells) star += (cell.bg == 15) + (cell.ch == U'▀' && cell.fg == 15);
+  EXPECT_GE(star, 1) << "the star still shows";
+}
+
 TEST(ComposeGraphics, MonochromeIsBlackAndWhite) {
   Frame frame(720, 348, true);
   for (int y = 0; y < 348; ++y)

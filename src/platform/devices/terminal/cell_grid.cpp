@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/cp437.h"
@@ -88,6 +89,14 @@ TermGrid compose_graphics(const Frame& frame, int columns, int rows) {
   for (std::uint8_t px : frame.pixels) ++whole[shown(px)];
 
   const int out_w = p.width, out_h = p.height * 2;
+  // A colour's weight is (frame pixels / its pixels) ^ alpha. Fine blocks
+  // (alpha 0.5) let areas win over a dense grid drawn on them; coarse blocks
+  // (up to alpha 1) let a star or a thin line win over the area around it.
+  const double block_px = static_cast<double>(frame.width) * frame.height / (static_cast<double>(out_w) * out_h);
+  const double alpha = std::clamp(0.5 + (block_px - 25.0) / 130.0, 0.5, 1.0);
+  std::array<double, 16> weight{};
+  for (std::size_t c = 0; c < weight.size(); ++c)
+    if (whole[c]) weight[c] = std::pow(static_cast<double>(frame.pixels.size()) / static_cast<double>(whole[c]), alpha);
   const auto span = [](int i, int out, int in, int& from, int& to) {
     from = static_cast<int>(static_cast<long long>(i) * in / out);
     to = std::max(from + 1, static_cast<int>(static_cast<long long>(i + 1) * in / out));
@@ -103,21 +112,18 @@ TermGrid compose_graphics(const Frame& frame, int columns, int rows) {
       std::array<std::uint64_t, 16> box{};
       for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) ++box[shown(frame.at(x, y))];
-      // Largest box[c] / whole[c]; ties go to the larger count, then the lower colour.
-      int best = -1;
-      for (int c = 0; c < 16; ++c) {
-        if (box[c] == 0) continue;
-        if (best < 0) {
-          best = c;
-          continue;
+      // Largest weighted count; ties go to the lower colour.
+      int best = 0;
+      double best_score = -1;
+      for (std::size_t c = 0; c < box.size(); ++c) {
+        const double score = static_cast<double>(box[c]) * weight[c];
+        if (box[c] && score > best_score) {
+          best = static_cast<int>(c);
+          best_score = score;
         }
-        const auto b = static_cast<std::size_t>(best);
-        const auto k = static_cast<std::size_t>(c);
-        const std::uint64_t lhs = box[k] * whole[b], rhs = box[b] * whole[k];
-        if (lhs > rhs || (lhs == rhs && box[k] > box[b])) best = c;
       }
       colour[static_cast<std::size_t>(j) * static_cast<std::size_t>(out_w) + static_cast<std::size_t>(i)] =
-          static_cast<std::uint8_t>(std::max(best, 0));
+          static_cast<std::uint8_t>(best);
     }
   }
   for (int r = 0; r < p.height; ++r) {

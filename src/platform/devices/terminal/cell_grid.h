@@ -50,9 +50,10 @@ struct GraphicsPlacement {
 // as square) that fits the terminal, centred.
 GraphicsPlacement place_graphics(int columns, int rows);
 
-// The frame scaled into the terminal. Each half cell takes the colour that is
-// most over-represented in its block of pixels compared with the whole frame,
-// so a star or a thin line on a large background stays visible.
+// The frame scaled into the terminal. Each half cell takes the colour of its
+// block of pixels with the most pixels there, each counted with a weight that
+// grows as the colour is rarer in the whole frame: a star or a thin line on a
+// large background stays visible, and more so the coarser the picture.
 TermGrid compose_graphics(const Frame& frame, int columns, int rows);
 
 }  // namespace velmo::platform::terminal
