@@ -27,12 +27,21 @@ class MapCanvas {
  public:
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const astro::Observer& obs,
             const astro::Sky& sky_record, const shell::DisplayOptions& opts, const BodyColours& colours)
-      : g(surface), screen(ls), observer(obs), sky(sky_record), options(opts), body_colours(colours) {}
+      : g(surface),
+        screen(ls),
+        observer(obs),
+        sky(sky_record),
+        options(opts),
+        body_colours(colours),
+        projection_(obs.lat_decimal, sky_record.local_sidereal_time) {}
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const shell::Program& p)
       : MapCanvas(surface, ls, p.observer, p.sky, p.options, p.body_colour) {}
 
+  // As project_to_map for the observer's latitude and sidereal time as they are now.
   MapPoint project(double ra, double dec) const {
-    return project_to_map(ra, dec, observer.lat_decimal, sky.local_sidereal_time);
+    if (projection_.lat_deg != observer.lat_decimal || projection_.local_sidereal_deg != sky.local_sidereal_time)
+      projection_ = MapProjection(observer.lat_decimal, sky.local_sidereal_time);
+    return projection_(ra, dec);
   }
   // body_colour[index], index 200..206.
   int body_colour(int index) const { return body_colours[static_cast<std::size_t>(index - 200)]; }
@@ -61,6 +70,7 @@ class MapCanvas {
 
  private:
   const BodyColours& body_colours;
+  mutable MapProjection projection_;  // the sines of the latitude, taken once per picture
 };
 
 }  // namespace velmo::views

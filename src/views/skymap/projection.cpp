@@ -9,10 +9,17 @@ namespace velmo::views {
 
 using namespace astro;
 
+MapProjection::MapProjection(double lat, double local_sidereal)
+    : lat_deg(lat), local_sidereal_deg(local_sidereal), sin_lat(sin_deg(lat)), cos_lat(cos_deg(lat)) {}
+
 MapPoint project_to_map(double ra, double dec, double lat_deg, double local_sidereal_deg) {
+  return MapProjection(lat_deg, local_sidereal_deg)(ra, dec);
+}
+
+MapPoint MapProjection::operator()(double ra, double dec) const {
   MapPoint p;
   const double h = normalize_degrees(local_sidereal_deg - ra);
-  const double sin_lat = sin_deg(lat_deg), cos_lat = cos_deg(lat_deg), sin_dec = sin_deg(dec);
+  const double sin_dec = sin_deg(dec);
   double s = sin_lat * sin_dec + cos_lat * cos_deg(dec) * cos_deg(ra - local_sidereal_deg);
   if (std::fabs(s) > 1.0) s = sign_of(s);  // rounding past the zenith or nadir
   p.altitude = arcsin_deg(s);

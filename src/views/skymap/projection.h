@@ -17,6 +17,16 @@ struct MapPoint {
   bool above_horizon() const { return altitude > 0; }
 };
 
+// The observer's side of the projection, worked out once for the many points of
+// a picture. Latitude and local sidereal time in degrees.
+struct MapProjection {
+  MapProjection(double lat, double local_sidereal);
+  MapPoint operator()(double ra, double dec) const;  // degrees
+
+  double lat_deg, local_sidereal_deg;
+  double sin_lat, cos_lat;
+};
+
 // ra, dec, latitude and local sidereal time in degrees.
 MapPoint project_to_map(double ra, double dec, double lat_deg, double local_sidereal_deg);
 

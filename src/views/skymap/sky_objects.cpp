@@ -24,7 +24,7 @@ void draw_sun(MapCanvas& c, const MapPoint& p) {
 }
 
 void write_label(MapCanvas& c, const MapPoint& p, std::string_view label) {
-  if (c.options.show_body_names && !label.empty()) c.text(p.x + 4, p.y, label);
+  if (!label.empty()) c.text(p.x + 4, p.y, label);  // empty also with names off
 }
 
 // Six dots round a centre dot.
@@ -69,10 +69,10 @@ void draw_sky_object(MapCanvas& c, int n) {
   } else {
     return;
   }
-  const std::string_view label = sky_object_label(n);
   const MapPoint p = c.project(ra, dec);
   if (n == kSun) c.state.sun_altitude = p.altitude;
   if (!p.above_horizon()) return;
+  const std::string_view label = c.options.show_body_names ? sky_object_label(n) : std::string_view();
 
   const shell::DisplayOptions& o = c.options;
   if (n == kSun) {
