@@ -11,6 +11,7 @@
 // The letters the source has no glyph for are composed here: õ with a tilde,
 // â with a circumflex (both taken from the font's own ~ and ^, scaled down),
 // ä ö ü Ä Ö Ü with two short strokes, and the degree sign as a small circle.
+// The small a is redrawn two-storeyed, so that it does not read as o.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -152,6 +153,28 @@ struct Layout {
   int cap_mark() const { return cap_top - 5; }
 };
 
+// The source's single-storey a is a ring with a stem that, a few pixels high,
+// reads as o. A two-storey a of our own replaces it, on the source's x-height,
+// baseline and width: a top bar running into the stem, and the bowl below.
+Glyph two_storey_a(const Glyph& source, const Layout& l) {
+  Glyph g;
+  g.present = true;
+  g.left = source.left;
+  g.right = source.right;
+  const Box b = ink_box(source);
+  const int h = l.baseline - l.x_top;
+  const auto y = [&](int fourteenths) { return l.x_top + static_cast<int>(std::lround(h * fourteenths / 14.0)); };
+  append_stroke(g, {{b.x0 + 2, y(0), false}, {b.x1 - 2, y(0), false}, {b.x1, y(2), false}, {b.x1, y(14), false}});
+  append_stroke(g, {{b.x1, y(6), false},
+                    {b.x0 + 3, y(6), false},
+                    {b.x0, y(8), false},
+                    {b.x0, y(12), false},
+                    {b.x0 + 2, y(14), false},
+                    {b.x1 - 2, y(14), false},
+                    {b.x1, y(12), false}});
+  return g;
+}
+
 // Two dots, each a single point, over the middle of the letter.
 Glyph with_dots(const Glyph& base, const Layout& l, bool capital) {
   Glyph g = base;
@@ -244,13 +267,14 @@ int main(int argc, char** argv) {
                  std::max(ink_box(ascii('g')).y1, ink_box(ascii('p')).y1)};
 
   const auto set = [&](unsigned byte, Glyph g) { font[byte] = std::move(g); };
+  set('a', two_storey_a(ascii('a'), l));  // before the letters composed on it
   set(0x84, with_dots(ascii('a'), l, false));  // ä
   set(0x94, with_dots(ascii('o'), l, false));  // ö
   set(0x81, with_dots(ascii('u'), l, false));  // ü
   set(0x8E, with_dots(ascii('A'), l, true));   // Ä
   set(0x99, with_dots(ascii('O'), l, true));   // Ö
   set(0x9A, with_dots(ascii('U'), l, true));   // Ü
-  set(0x93, with_mark(ascii('o'), ascii('~'), l, 12, 3));  // õ (one byte for both cases)
+  set(0x93, with_mark(ascii('o'), ascii('~'), l, 13, 4));  // õ (one byte for both cases)
   set(0x83, with_mark(ascii('a'), ascii('^'), l, 8, 3));  // â
   set('.', punctuation(ascii('.'), l, false, false));
   set(',', punctuation(ascii(','), l, false, true));
