@@ -21,6 +21,8 @@ done
 [ -x "$shot_tool" ] || { echo "SKIP: $shot_tool is not built"; exit 77; }
 
 export LC_ALL=C.UTF-8
+# A sanitizer build: the system libraries' own leaks at exit are not the program's.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/$3.XXXXXX")
 failures=0
 xvfb_pid=
@@ -74,7 +76,7 @@ start_x() {
 start_program() {
   "$bin" --device window --now "$now" "$@" >"$work/program.log" 2>&1 &
   pid=$!
-  win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
+  win=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
   if [ -z "$win" ]; then
     grep -q 'no window device' "$work/program.log" && { echo "SKIP: built without SDL2"; exit 77; }
     fail "no window titled \"$title\" appeared"
@@ -135,6 +137,13 @@ click_cell() {
   local fx=$((($1 - 1) * 8 + 4)) fy=$((($2 - 1) * 16 + 8))
   local x=$(((2 * fx + 1) * win_w / 1280)) y=$(((2 * fy + 1) * win_h / 800))
   xdotool mousemove --window "$win" "$x" "$y" click "${3:-1}"
+}
+
+# A click on a graphics pixel: click_pixel X Y FRAME_W FRAME_H [BUTTON].
+click_pixel() {
+  window_size
+  local x=$(((2 * $1 + 1) * win_w / (2 * $3))) y=$(((2 * $2 + 1) * win_h / (2 * $4)))
+  xdotool mousemove --window "$win" "$x" "$y" click "${5:-1}"
 }
 
 # expect NAME PNG [compare options]: waits (up to 30 s) for the window to show

@@ -7,7 +7,7 @@
 # dialog and the year chart; the sky map in the EGA and monochrome modes; F11
 # and Alt+Enter to fullscreen and back, and a resized window, with the picture
 # kept; the blinking cursor; the close button ending the program with 0; a run
-# without arguments opening the window.
+# without arguments opening the window; mouse buttons and key repeat.
 #
 #   window_screens.sh PATH/TO/velmoraati TESTS_BINARY_DIR     exit 77: no Xvfb
 set -uo pipefail
@@ -18,7 +18,7 @@ h=$work/headless
 headless_pngs "png:$h.menu.png Down Down Down Down Enter Down Enter Enter png:$h.coord.png
   õ \"äöü°\" png:$h.typed.png Enter png:$h.message.png Esc png:$h.again.png Esc Esc png:$h.back.png
   LeftClick@8,7 png:$h.tables.png Esc Up Up Enter png:$h.sky.png Space png:$h.sky2.png
-  Esc Down Enter png:$h.year.png Enter png:$h.calendar.png Esc png:$h.end.png"
+  Esc Down Enter png:$h.year.png Enter png:$h.calendar.png RightClick@100,50 png:$h.end.png"
 
 VELMO_KEY_LOG=$work/keys.log start_program || finish
 
@@ -91,8 +91,16 @@ keys Escape Down Return
 expect year "$h.year.png" --cursor
 keys Return
 expect calendar "$h.calendar.png"
-keys Escape
+# The right button stands for Esc; the pointer is at graphics pixel (100, 50).
+: >"$work/keys.log"
+click_pixel 100 50 640 480 3
 expect end "$h.end.png" --cursor
+grep -q '^mouse EE00 13,4 100,50$' "$work/keys.log" || fail "the right click reached the program as: $(cat "$work/keys.log")"
+# Both buttons held together are one click of both; the menu ignores it.
+: >"$work/keys.log"
+xdotool mousedown 1 mousedown 3 mouseup 1 mouseup 3
+expect end.both "$h.end.png" --cursor
+grep -q '^mouse ED00 ' "$work/keys.log" || fail "both buttons reached the program as: $(cat "$work/keys.log")"
 
 # The close button (what a window manager sends for it): exit status 0.
 "$shot_tool" close "$win" || fail "could not ask the window to close"
@@ -109,10 +117,24 @@ for mode in ega herc; do
   wait_exit
 done
 
+# A key held down repeats.
+VELMO_KEY_LOG=$work/repeat.log start_program && {
+  expect repeat.menu "$h.menu.png" --cursor
+  xdotool keydown Down
+  sleep 1.5
+  xdotool keyup Down
+  sleep 0.3
+  downs=$(grep -c '^key 80$' "$work/repeat.log")
+  echo "repeat: Down held for 1.5 s came $downs times"
+  [ "$downs" -ge 3 ] || fail "a held key does not repeat"
+  "$shot_tool" close "$win"
+  wait_exit
+}
+
 # No arguments: the window opens on the display.
 "$bin" >"$work/default.log" 2>&1 &
 pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
+win=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
 if [ -n "$win" ]; then
   echo "default run: window $win"
   "$shot_tool" close "$win"
