@@ -2,12 +2,14 @@
 # The window device under Xvfb: keys and clicks typed into the window from
 # outside, and at every step a screenshot that, scaled back, shows the pixels of
 # the headless PNG of the same state (the text cursor aside): the main menu, the
-# coordinates dialog with "õäöü°" typed into its template, its message box, the
-# tables view (opened by a click), the sky map and a 20-minute step, the year
-# dialog and the year chart; the sky map in the EGA and monochrome modes; F11
-# and Alt+Enter to fullscreen and back, and a resized window, with the picture
-# kept; the blinking cursor; the close button ending the program with 0; a run
-# without arguments opening the window; mouse buttons and key repeat.
+# coordinates dialog with "õäöü°" typed into its template (reaching the program
+# as CP437), its message box, the tables view (opened by a click on its item),
+# the sky map and a 20-minute step, the year dialog, the year chart (left by a
+# right click); the sky map in the EGA and monochrome modes; F11 and Alt+Enter
+# to fullscreen and back, and a resized window, the picture kept at 4:3 and at
+# a whole scale where that fills it; the blinking cursor; both buttons as one
+# click; a held key repeating; the close button ending the program with 0; a
+# run without arguments opening the window.
 #
 #   window_screens.sh PATH/TO/velmoraati TESTS_BINARY_DIR     exit 77: no Xvfb
 set -uo pipefail
@@ -47,7 +49,8 @@ expect coordinates "$h.coord.png" --cursor
 
 # The cursor blinks in the field: some screenshots show it, some do not.
 shown=0 hidden=0
-for i in $(seq 12); do
+for i in $(seq 40); do
+  [ "$shown" -gt 1 ] && [ "$hidden" -gt 1 ] && break
   xwd -id "$win" -silent >"$work/blink.xwd"
   out=$("$shot_tool" compare "$work/blink.xwd" "$h.coord.png" --cursor)
   case $out in
@@ -55,9 +58,9 @@ for i in $(seq 12); do
     identical*) hidden=$((hidden + 1)) ;;
     *) fail "blink: $out" ;;
   esac
-  sleep 0.1
+  sleep 0.05
 done
-echo "blink: cursor shown in $shown and hidden in $hidden of 12 screenshots 0.1 s apart"
+echo "blink: cursor shown in $shown and hidden in $hidden screenshots"
 [ "$shown" -gt 0 ] && [ "$hidden" -gt 0 ] || fail "the cursor does not blink"
 
 # Estonian letters through text input, into the template as CP437.
