@@ -13,14 +13,13 @@ TEST(WindowCursorBlink, ShowsAtOnceThenEveryOtherHalfPeriod) {
   EXPECT_TRUE(cursor_on(458));
 }
 
-TEST(WindowCursorBlink, WithoutABlinkTheWaitIsAHundredMilliseconds) {
-  EXPECT_EQ(idle_wait_ms(false, 0), 100);
-  EXPECT_EQ(idle_wait_ms(false, 5000), 100);
+TEST(WindowCursorBlink, WithoutABlinkTheWaitIsASecond) {
+  EXPECT_EQ(idle_wait_ms(false, 0), 1000);
+  EXPECT_EQ(idle_wait_ms(false, 5000), 1000);
 }
 
 // Waiting as long as allowed from a change of the screen onwards, for 40 changes:
-// every change of the cursor is woken for on time, no wait is much over 100 ms,
-// and the window wakes fewer times than with 100 ms waits plus a wake per change.
+// every change of the cursor is woken for on time, and for nothing else.
 TEST(WindowCursorBlink, WaitsEndOnEachChangeOfTheCursor) {
   std::uint64_t t = 0;
   int wakes = 0, changes = 0;
@@ -28,7 +27,7 @@ TEST(WindowCursorBlink, WaitsEndOnEachChangeOfTheCursor) {
   while (t < 40 * kBlinkHalfPeriodMs) {
     const int wait = idle_wait_ms(true, t);
     ASSERT_GE(wait, 1);
-    ASSERT_LE(wait, 130);
+    ASSERT_LE(wait, static_cast<int>(kBlinkHalfPeriodMs));
     // No change of the cursor falls inside the wait.
     ASSERT_EQ(cursor_on(t + static_cast<std::uint64_t>(wait) - 1), on) << "at " << t;
     t += static_cast<std::uint64_t>(wait);
@@ -40,7 +39,7 @@ TEST(WindowCursorBlink, WaitsEndOnEachChangeOfTheCursor) {
   }
   EXPECT_EQ(t, 40 * kBlinkHalfPeriodMs);
   EXPECT_EQ(changes, 40);
-  EXPECT_EQ(wakes, 80);
+  EXPECT_EQ(wakes, 40);
 }
 
 }  // namespace
