@@ -15,16 +15,19 @@ using astro::zero_pad2;
 std::string two_digits(int n) { return zero_pad2(n) + int_to_text(n); }
 
 std::string clock_time(double angle_deg) {
-  const astro::Dms t = astro::decimal_to_dms(astro::normalize_degrees(angle_deg) / 15.0);
+  // A whole turn is midnight: normalize_degrees alone would give 360, written "24.00".
+  const astro::Dms t = astro::decimal_to_dms(astro::degrees_in_turn(angle_deg) / 15.0);
   return two_digits(t.d) + "." + two_digits(astro::round_to_ten_minutes(t.m));
 }
 
 }  // namespace
 
 std::string right_ascension_text(double ra_deg, bool ten_minutes) {
-  // A tiny nudge keeps whole minutes (Sirius, 101.0 deg = 06h44m) from truncating one low.
+  // A tiny nudge keeps whole minutes (Sirius, 101.0 deg = 06h44m) from truncating one low;
+  // it is left off where it would carry the last minute of the day over to 24h.
   constexpr double nudge_h = 1e-9;
-  astro::Dms hm = astro::decimal_to_dms(ra_deg / 15.0 + nudge_h);
+  const double hours = ra_deg / 15.0;
+  astro::Dms hm = astro::decimal_to_dms(hours + nudge_h < 24.0 ? hours + nudge_h : hours);
   if (ten_minutes) hm.m = astro::round_to_ten_minutes(hm.m);
   return two_digits(hm.d) + "h" + two_digits(hm.m) + "m   ";
 }

@@ -45,8 +45,15 @@ TEST(RiseSetText, BodyRightAscensionMinutesGoToTensAndNeverTo60) {
   } cases[] = {
       {0.0, "00h00m   "},   {1.0, "00h00m   "},     {1.25, "00h10m   "}, {342.5, "22h50m   "},
       {359.25, "23h50m   "}, {359.9, "23h50m   "}, {105.0, "07h00m   "}, {191.0, "12h40m   "},
+      {359.99999999, "23h50m   "}, {359.9999999999999, "23h50m   "},
   };
   for (const Case& c : cases) EXPECT_EQ(right_ascension_text(c.ra, true), c.text) << c.ra;
+}
+
+TEST(RiseSetText, RightAscensionJustBelow360StaysInTheLastMinute) {
+  // The whole-minute tolerance must not carry a value of the last minute over to 24h.
+  for (double ra : {359.75, 359.99999999, 359.9999999999999})
+    EXPECT_EQ(right_ascension_text(ra, false), "23h59m   ") << ra;
 }
 
 TEST(RiseSetText, MeridianZoneRoundsHalvesAwayFromZero) {
@@ -71,6 +78,13 @@ TEST(RiseSetField, Minutes55To59AreWrittenAs50OfTheSameHour) {
   // Transit at 89.25 deg: rising at 359.25 deg = 23h57m, setting at 179.25 deg = 11h57m.
   const RiseSetPlace equator{0.0, 0.0, 0.0};
   EXPECT_EQ(rise_set_field(equator, 269.25, 0.0, 0), "23.50  11.50   ");
+}
+
+TEST(RiseSetField, AnEventAtAWholeTurnIsWrittenAsMidnightNot24) {
+  // On the equator x = 0 and the half arc is 90 deg: transit at 270 deg sets at 360 deg.
+  const RiseSetPlace equator{0.0, 0.0, 0.0};
+  EXPECT_EQ(rise_set_field(equator, 90.0, 0.0, 0), "12.00  00.00   ");
+  EXPECT_EQ(rise_set_field(equator, 270.0, 0.0, 0), "00.00  12.00   ");
 }
 
 TEST(RiseSetField, SunAtTheEquinoxInTartu) {
