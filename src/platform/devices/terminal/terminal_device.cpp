@@ -21,7 +21,9 @@ namespace {
 
 using namespace terminal;
 
-constexpr int kIdleWaitMs = 100;
+// At an idle poll the program only waits for input: poll() returns the moment a key,
+// a click or a resize (SIGWINCH interrupts it) arrives, so the wait may be long.
+constexpr int kIdleWaitMs = 1000;
 // While the program draws and polls, the picture is shown at most this often,
 // so output never slows a drawing loop; the last picture is shown when it settles.
 constexpr std::uint64_t kMinShowIntervalMs = 40;
