@@ -287,6 +287,52 @@ TEST(BodyCurves, CurveOverAnEdgeIsDrawnAsTwoPiecesTowardTheEdges) {
   EXPECT_DOUBLE_EQ(l.lines[2].x2, chart_left);
 }
 
+bool has_line(const BodyStrokes& s, double x1, double y1, double x2, double y2) {
+  for (int i = 0; i < s.line_count; ++i) {
+    const ChartLine& l = s.lines[static_cast<std::size_t>(i)];
+    if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2) return true;
+  }
+  return false;
+}
+
+// Each side of the transit test, by day and within a night that reaches almost to both
+// edges (sunset 2, sunrise 358; the day before 1 and 357), so the two kinds of pieces
+// end at different places.
+TEST(BodyCurves, EveryEdgeCrossingEndsAtTheChartEdgesByDayAndAtTheNightsOtherwise) {
+  struct Case {
+    const char* what;
+    BodyDay today;
+    BodyTrack yesterday;
+    double t_today, t_yesterday;  // the crossing curve's raw times
+    bool right;                   // over the right edge (else the left)
+  };
+  const Case cases[] = {
+      {"rise, transits before midnight", ordinary(5, 185, 95), track(355, 175, 85), 5, 355, true},
+      {"set, transits after midnight", ordinary(185, 5, 275), track(175, 355, 265), 5, 355, true},
+      {"rise, transits before midnight", ordinary(355, 175, 85), track(5, 185, 95), 355, 5, false},
+      {"set, transits after midnight", ordinary(175, 355, 265), track(185, 5, 275), 355, 5, false},
+  };
+  const LogicalScreen ls = logical_screen(GraphicsMode::vga);
+  SunDay sun;
+  sun.sunset = 2.0, sun.sunrise = 358.0, sun.prev_sunset = 1.0, sun.prev_sunrise = 357.0;
+  const double y = day_y(60), py = day_y(59);
+  for (const Case& c : cases) {
+    for (const bool by_day : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (c.right ? " over the right edge" : " over the left edge")
+                                        << (by_day ? ", by day" : ", in the night"));
+      BodyTrack t = c.yesterday;
+      const BodyStrokes s = body_day_strokes(60, c.today, t, sun, by_day, ls);
+      EXPECT_EQ(s.line_count, 3);  // two pieces, and the other curve's one segment
+      const double today_end = by_day ? (c.right ? chart_left : chart_right)
+                                      : chart_x(c.right ? sun.sunset : sun.sunrise);
+      const double yesterday_end = by_day ? (c.right ? chart_right : chart_left)
+                                          : chart_x(c.right ? sun.prev_sunrise : sun.prev_sunset);
+      EXPECT_TRUE(has_line(s, chart_x(c.t_today), y, today_end, y));
+      EXPECT_TRUE(has_line(s, chart_x(c.t_yesterday), py, yesterday_end, py));
+    }
+  }
+}
+
 TEST(BodyCurves, AtAPoleTheDayABodyComesUpOrGoesDownIsALineAcross) {
   const LogicalScreen ls = logical_screen(GraphicsMode::vga);
   SunDay dark;
