@@ -52,6 +52,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--now needs a value");
       r.line.now = parse_now(v);
       if (!r.line.now) return fail("malformed --now (want YYYY-MM-DDTHH:MM): " + v);
+      // Every view and dialog works in 1900-2099; a moment outside could not even be corrected.
+      if (r.line.now->year < 1900 || r.line.now->year > 2099) return fail("--now must lie in 1900-2099: " + v);
     } else if (a == "--graphics") {
       if (!value(v)) return fail("--graphics needs a value");
       const auto mode = platform::parse_graphics_mode(v);

@@ -16,6 +16,8 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
       {"--device headless --now 1996-13-01T12:00 --keys Esc", "1996-13-01T12:00"},
       {"--device headless --now 1996-03-31 --keys Esc", "1996-03-31"},
       {"--device headless --now 1997-02-29T00:00 --keys Esc", "1997-02-29T00:00"},
+      {"--device headless --now 0005-01-01T00:10 --keys Esc", "0005-01-01T00:10"},
+      {"--device headless --now 2100-01-01T00:00 --keys Esc", "2100-01-01T00:00"},
       {"--frobnicate", "--frobnicate"},
       {"--device toaster", "toaster"},
       {"--graphics cga", "cga"},
