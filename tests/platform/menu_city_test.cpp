@@ -8,11 +8,6 @@ namespace {
 
 using platform::MenuChoice;
 
-std::string rep(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 TEST(MenuBar, BarIsColumns5To74Rows3To5WithItsRegionWindowBelow) {
   MenuBench b(build_city_menu);

@@ -9,11 +9,6 @@ namespace {
 
 using platform::MenuChoice;
 
-std::string rep(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 std::string same_attr(const std::string& hex, int n) {
   std::string out;

@@ -66,11 +66,7 @@ TEST(CityList, EveryPlaceStoresItsNameCoordinatesAndZone) {
   EXPECT_EQ(std::string(find_city(152)->name).size(), 14u);
 }
 
-std::string rep(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using testing::rep;
 
 TEST(CityList, BarAndEuroopaWindowOverTheMainMenu) {
   ProgramFixture f;

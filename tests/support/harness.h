@@ -26,6 +26,12 @@ class Harness {
 std::string row_utf8(const platform::TextScreen& screen, int row);
 // The attribute bytes of row r, columns a..b, as hex pairs.
 std::string attrs(const platform::TextScreen& screen, int row, int from, int to);
+// s written n times.
+inline std::string rep(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
 // Columns a..b of row r as UTF-8.
 std::string cells(const platform::TextScreen& screen, int row, int from, int to);
 

@@ -9,29 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pixels.h"
+
 #include "platform/cp437.h"
 #include "platform/fonts.h"
 
 namespace velmo::platform {
 namespace {
 
-struct Box {
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-  bool empty() const { return right < 0; }
-};
-
-Box ink_box(const GraphicsSurface& g) {
-  Box b;
-  for (int y = 0; y <= g.max_y(); ++y)
-    for (int x = 0; x <= g.max_x(); ++x)
-      if (g.get_pixel(x, y) != 0) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-      }
-  return b;
-}
+using Box = velmo::testing::InkBox;
+using velmo::testing::ink_box;
 
 int count_colour(const GraphicsSurface& g, int colour) {
   return static_cast<int>(std::count(g.frame().pixels.begin(), g.frame().pixels.end(), colour));
