@@ -2,8 +2,9 @@
 // and the same with the drawing of the frame, the legend and the curves.
 #include <benchmark/benchmark.h>
 
+#include "astro/time_base.h"
+#include "model/model.h"
 #include "platform/devices/headless/headless_device.h"
-#include "shell/startup.h"
 #include "views/calendar/calendar_frame.h"
 #include "views/calendar/calendar_legend.h"
 #include "views/calendar/curve_pass.h"
@@ -47,21 +48,20 @@ BENCHMARK(BM_CalendarYearComputation)->Unit(benchmark::kMillisecond);
 void BM_CalendarYearDrawn(benchmark::State& state) {
   platform::HeadlessDevice device;
   platform::Console console(device);
-  console.set_fixed_now({1993, 3, 21, 22, 0});
-  shell::Program program(console);
-  shell::start_up(program);
-  program.calendar_year = 1993;
+  model::Model model;
+  model.observer = tartu();
+  model.recompute(true);
   views::LogicalScreen ls;
-  if (!views::start_graphics_screen(console, ls, program.body_colour)) {
+  if (!views::start_graphics_screen(console, ls, model.body_colour)) {
     state.SkipWithError("no graphics");
     return;
   }
   views::ChartCanvas canvas(*console.graphics(), ls);
   views::CalendarState cal;
   for (auto _ : state) {
-    views::draw_calendar_frame(program, canvas, cal);
-    views::draw_calendar_legend(program, canvas, cal);
-    benchmark::DoNotOptimize(views::draw_curve_pass(program, canvas, cal));
+    views::draw_calendar_frame(model, canvas, cal, 1993);
+    views::draw_calendar_legend(model, canvas, cal, 1993);
+    benchmark::DoNotOptimize(views::draw_curve_pass(console, model, canvas, cal, 1993));
   }
   console.close_graphics();
 }

@@ -5,8 +5,8 @@
 
 #include "platform/console.h"
 #include "platform/devices/headless/headless_device.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "model/model.h"
+#include "model/moment.h"
 #include "views/skymap/logical_screen.h"
 #include "views/skymap/map_canvas.h"
 #include "views/skymap/sky_map.h"
@@ -18,21 +18,21 @@ using namespace velmo;
 void redraw(benchmark::State& state, bool every_option) {
   platform::HeadlessDevice device;
   platform::Console console(device, platform::GraphicsMode::vga);
-  console.set_fixed_now({1993, 3, 21, 22, 0});
-  shell::Program program(console);
-  shell::start_up(program);
+  model::Model model;  // TARTU, zone +2
+  model::set_moment(model.observer, {1993, 3, 21, 22, 0});
+  model.recompute(true);
   if (every_option) {
-    program.options.show_constellation_names = true;
-    program.options.show_stars_by_day = true;
-    program.options.show_planets_by_day = true;
+    model.options.show_constellation_names = true;
+    model.options.show_stars_by_day = true;
+    model.options.show_planets_by_day = true;
   }
   views::LogicalScreen ls;
-  if (!views::start_graphics_screen(console, ls, program.body_colour)) {
+  if (!views::start_graphics_screen(console, ls, model.body_colour)) {
     state.SkipWithError("no graphics");
     return;
   }
   for (auto _ : state) {
-    views::MapCanvas canvas(*console.graphics(), ls, program);
+    views::MapCanvas canvas(*console.graphics(), ls, model);
     views::draw_sky_map(canvas);
     benchmark::DoNotOptimize(console.graphics()->frame().pixels.data());
     benchmark::ClobberMemory();

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "fuzz_support.h"
+#include "help/help_menus.h"
 #include "help/help_viewer.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -34,9 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<velmo::platform::ScriptToken> tokens(3);
     for (auto& t : tokens) t.keys = {27};
     velmo::fuzz::run_headless(std::move(tokens), [page](velmo::platform::Console& c) {
-      velmo::shell::Program program(c);
-      velmo::shell::start_up(program);
-      (void)velmo::help::show_help_page(program, page);
+      velmo::platform::Menu first(c), second(c);
+      velmo::help::build_first_help_menu(first);
+      velmo::help::build_second_help_menu(second);
+      (void)velmo::help::show_help_page({c, first, second, {}}, page);
     });
   }
   return 0;

@@ -1,20 +1,23 @@
 #pragma once
+#include <optional>
+
 #include "dialogs/entries.h"
-#include "shell/state.h"
+#include "model/model.h"
+#include "platform/console.h"
 
 namespace velmo::dialogs {
 
 // Date and time, then the zone (main menu code 10).
-void date_time_dialog(shell::Program& program);
+void date_time_dialog(platform::Console& console, model::Model& model);
 // Latitude and longitude, then the zone (main menu code 12).
-void coordinates_dialog(shell::Program& program);
+void coordinates_dialog(platform::Console& console, model::Model& model);
 // The zone step; stores the zone and recomputes when accepted. With propose and a typed
 // longitude that differs from the stored one, a zone computed from it is offered.
-bool zone_dialog(shell::Program& program, bool propose, const AngleEntry& typed_longitude);
+bool zone_dialog(platform::Console& console, model::Model& model, bool propose, const AngleEntry& typed_longitude);
 // As above with nothing typed: the current zone is offered.
-bool zone_dialog(shell::Program& program, bool propose);
-// The sky calendar's year; takes saved_moment at every call, sets calendar_year on acceptance.
-bool year_dialog(shell::Program& program);
+bool zone_dialog(platform::Console& console, model::Model& model, bool propose);
+// The sky calendar's year, offered from the observer's; nothing when cancelled.
+std::optional<int> year_dialog(platform::Console& console, const astro::Observer& observer);
 // Dark-grey shade over columns 1..33, rows 18..21.
 void clear_dialog_area(platform::TextScreen& screen);
 

@@ -21,14 +21,14 @@ void build(platform::Menu& menu, int column, int row, std::initializer_list<Topi
 
 }  // namespace
 
-void build_first_help_menu(shell::Program& program) {
-  build(program.first_help_menu, 42, 18,
+void build_first_help_menu(platform::Menu& menu) {
+  build(menu, 42, 18,
         {{1, " \x9a" "LDIST KASUTAMISJUHENDIT ", help_id::user_guide},
          {4, " TAEVAKEHADE LIIKUMISE S\x9aSTEEMIST ", help_id::sky_motions}});
 }
 
-void build_second_help_menu(shell::Program& program) {
-  build(program.second_help_menu, 16, 20,
+void build_second_help_menu(platform::Menu& menu) {
+  build(menu, 16, 20,
         {{1, " TAEVAKOORDINAATIDE S\x9aSTEEMIST", 61},
          {2, " P\x8eIKESE LIIKUMISEST", 62},
          {3, " T\x8eHTEDE LIIKUMISE S\x93LTUVUSEST VAATAMISE KOHAST ", 63},

@@ -2,7 +2,7 @@
 // The two topic menus of the help pages: built once at start-up, drawn by the viewer.
 #include <string_view>
 
-#include "shell/state.h"
+#include "platform/menu.h"
 
 namespace velmo::help {
 
@@ -17,8 +17,8 @@ inline constexpr int user_guide = 51, sky_motions = 52;
 inline constexpr int first_topic = 61, last_topic = 65;
 }  // namespace help_id
 
-// Fill program.first_help_menu (page 1) and program.second_help_menu (page 4).
-void build_first_help_menu(shell::Program& program);
-void build_second_help_menu(shell::Program& program);
+// The menu of page 1 and the menu of page 4.
+void build_first_help_menu(platform::Menu& menu);
+void build_second_help_menu(platform::Menu& menu);
 
 }  // namespace velmo::help

@@ -15,9 +15,9 @@ constexpr int kRowWidth = 74;           // columns 4..77
 constexpr int kLastRow = 24;            // row counter; screen row 25
 constexpr std::size_t kMaxWord = 50;
 
-bool open_help_file(const shell::Program& p, HelpFileReader& reader) {
+bool open_help_file(const std::string& fallback_dir, HelpFileReader& reader) {
   if (reader.open(std::string(kHelpFileName))) return true;
-  return !p.help_fallback_dir.empty() && reader.open(p.help_fallback_dir + "/" + std::string(kHelpFileName));
+  return !fallback_dir.empty() && reader.open(fallback_dir + "/" + std::string(kHelpFileName));
 }
 
 void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
@@ -111,12 +111,12 @@ Answer wait_on_bar_page(platform::Console& console, bool enter_counts) {
   }
 }
 
-int bar_page(shell::Program& p, int enter_page, int esc_page) {
-  platform::TextScreen& s = p.screen();
+int bar_page(platform::Console& console, int enter_page, int esc_page) {
+  platform::TextScreen& s = console.screen();
   s.set_text_colour(8);
   s.set_background(0);
   write_at(s, 1, 25, kReturnBar);
-  const Answer a = wait_on_bar_page(p.console, enter_page != 0);
+  const Answer a = wait_on_bar_page(console, enter_page != 0);
   return a == Answer::enter ? enter_page : esc_page;
 }
 
@@ -145,8 +145,8 @@ int second_menu_page(std::int32_t id) {
   return id >= help_id::first_topic && id <= help_id::last_topic ? id - 56 : 0;
 }
 
-int finish_page(shell::Program& p, int page) {
-  platform::TextScreen& s = p.screen();
+int finish_page(const HelpContext& h, int page) {
+  platform::TextScreen& s = h.console.screen();
   switch (page) {
     case 1:
       s.set_text_colour(7);
@@ -155,41 +155,41 @@ int finish_page(shell::Program& p, int page) {
       write_at(s, 10, 18, "       juhtimisega,  siis vaata");
       write_at(s, 10, 20, "Kui   tahad   paremini   m\x93ista");
       write_at(s, 10, 21, "taevakehade liikumist, siis loe");
-      return menu_page(p.first_help_menu, kLeaveHelp, first_menu_page);
-    case 2: return bar_page(p, 3, 1);
-    case 3: return bar_page(p, 10, 2);
+      return menu_page(h.first_menu, kLeaveHelp, first_menu_page);
+    case 2: return bar_page(h.console, 3, 1);
+    case 3: return bar_page(h.console, 10, 2);
     case 4:
       s.set_text_colour(7);
       s.set_background(0);
       write_at(s, 6, 19, "Taevakehade liikumisest selgema ettekujutuse saamiseks loe:");
-      return menu_page(p.second_help_menu, 1, second_menu_page);
-    case 10: return bar_page(p, 0, 3);
-    default: return bar_page(p, 0, 4);
+      return menu_page(h.second_menu, 1, second_menu_page);
+    case 10: return bar_page(h.console, 0, 3);
+    default: return bar_page(h.console, 0, 4);
   }
 }
 
 }  // namespace
 
-int show_help_page(shell::Program& p, int page) {
+int show_help_page(const HelpContext& h, int page) {
   HelpFileReader reader;
-  if (!open_help_file(p, reader)) {
-    dialogs::message_box(p.console, "Pole faili: VELMORAT.HLP");
+  if (!open_help_file(h.fallback_dir, reader)) {
+    dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
     return kLeaveHelp;
   }
   std::string header;
   if (!find_header(reader, page, header)) return kInvalidFile;
-  platform::TextScreen& s = p.screen();
+  platform::TextScreen& s = h.console.screen();
   draw_frame(s, header);
   if (!lay_out_text(s, reader)) return kInvalidFile;
-  return finish_page(p, page);
+  return finish_page(h, page);
 }
 
-void show_help(shell::Program& p) {
-  platform::TextScreen& s = p.screen();
+void show_help(const HelpContext& h) {
+  platform::TextScreen& s = h.console.screen();
   s.hide_cursor();
   int page = 1;
-  while (page <= 10) page = show_help_page(p, page);
-  if (page == kInvalidFile) dialogs::message_box(p.console, "Vigane fail: VELMORAT.HLP");
+  while (page <= 10) page = show_help_page(h, page);
+  if (page == kInvalidFile) dialogs::message_box(h.console, "Vigane fail: VELMORAT.HLP");
   s.normal_cursor();
 }
 

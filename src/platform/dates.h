@@ -5,6 +5,7 @@ namespace velmo::platform {
 
 struct LocalDateTime {
   int year = 1993, month = 1, day = 1, hour = 0, minute = 0;
+  bool operator==(const LocalDateTime&) const = default;
 };
 
 // Day of the week of a Gregorian date: 0 Sunday to 6 Saturday.

@@ -109,7 +109,7 @@ void build_city_menu(Program& p) {
 }
 
 void store_city(Program& p, const City& city) {
-  astro::Observer& o = p.observer;
+  astro::Observer& o = p.model.observer;
   o.place_name = std::string(city.name.substr(0, 14));
   o.lat_decimal = city.lat_deg;
   o.lon_decimal = city.lon_deg;
@@ -120,7 +120,7 @@ void store_city(Program& p, const City& city) {
   o.lat_min = lat.m;
   o.lon_deg = lon.d;
   o.lon_min = lon.m;
-  p.recompute(true);
+  p.model.recompute(true);
 }
 
 void choose_city(Program& p) {

@@ -1,5 +1,7 @@
 #include "shell/main_loop.h"
 
+#include <optional>
+
 #include "dialogs/observer_dialogs.h"
 #include "help/help_viewer.h"
 #include "shell/city_list.h"
@@ -13,17 +15,18 @@ namespace velmo::shell {
 namespace {
 
 void run_calendar(Program& p) {
-  const bool accepted = dialogs::year_dialog(p);
+  const std::optional<int> year = dialogs::year_dialog(p.console, p.model.observer);
   p.main_menu.erase_all(false);
-  if (!accepted) p.last_choice = 0;
-  if (accepted) views::show_sky_calendar(p);
-  astro::Observer& o = p.observer;
-  o.day = p.saved_moment.day;
-  o.month = p.saved_moment.month;
-  o.year = p.saved_moment.year;
-  o.hour = p.saved_moment.hour;
-  o.minute = p.saved_moment.minute;
-  p.recompute(true);
+  if (year) {
+    views::show_sky_calendar(p.console, p.model, *year);
+    return;
+  }
+  p.last_choice = 0;
+  p.model.recompute(true);  // brings the planets up to date after the sky map's steps
+}
+
+help::HelpContext help_context(Program& p) {
+  return {p.console, p.first_help_menu, p.second_help_menu, p.help_fallback_dir};
 }
 
 }  // namespace
@@ -39,16 +42,16 @@ void end_program(Program& p) {
 
 void dispatch(Program& p, std::int32_t c) {
   switch (c) {
-    case code::sky_map: views::show_sky_map(p); break;
+    case code::sky_map: views::show_sky_map(p.console, p.model); break;
     case code::calendar: run_calendar(p); break;
-    case code::tables: views::show_tables_view(p); break;
-    case code::explanations: help::show_help(p); break;
+    case code::tables: views::show_tables_view(p.console, p.model); break;
+    case code::explanations: help::show_help(help_context(p)); break;
     case code::quit: end_program(p);
     case code::city_list: choose_city(p); break;
-    case code::date_time: dialogs::date_time_dialog(p); break;
+    case code::date_time: dialogs::date_time_dialog(p.console, p.model); break;
     case code::coordinates:
       p.main_menu.erase_innermost();
-      dialogs::coordinates_dialog(p);
+      dialogs::coordinates_dialog(p.console, p.model);
       break;
     case code::all_ok: p.main_menu.select(code::date_time); break;
     case code::stars_none:

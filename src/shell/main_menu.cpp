@@ -17,7 +17,7 @@ std::string switch_text(bool shown) { return std::string(shown ? kShown : kHidde
 
 }  // namespace
 
-bool& switch_for_code(DisplayOptions& o, std::int32_t c) {
+bool& switch_for_code(model::DisplayOptions& o, std::int32_t c) {
   switch (c) {
     case 15: return o.show_planets;
     case 16: return o.show_milky_way;
@@ -33,7 +33,7 @@ bool& switch_for_code(DisplayOptions& o, std::int32_t c) {
 void build_main_menu(Program& p) {
   platform::Menu& m = p.main_menu;
   const std::string& help = p.title_line;
-  const DisplayOptions& o = p.options;
+  const model::DisplayOptions& o = p.model.options;
   m.open_window(6, 4, 1, Orientation::vertical, kDoubleFrame, kRootColours, "");
   m.set_style(false, true, false);
   m.add_item("VELMORAATI", 1, 1, code::sky_map, help);
@@ -74,7 +74,7 @@ void build_main_menu(Program& p) {
       {9, 19, "T\x8E" "HTKUJUDE NIMED:          "},    {10, 20, "M\x93TTELISED JOONED:         "},
       {11, 22, "PLANEEDID P\x8E" "EVAL:          "}, {12, 21, "T\x8E" "HED P\x8E" "EVAL:              "},
   };
-  DisplayOptions options = o;
+  model::DisplayOptions options = o;
   for (const Option& opt : kOptions)
     m.add_item(opt.label + switch_text(switch_for_code(options, opt.code)), opt.row, 1, opt.code, help);
   m.add_item("                 K\x93IK OK", 13, 18, code::all_ok, help);
@@ -93,14 +93,14 @@ std::string place_status_line(const astro::Sky& sky) {
 }
 
 void update_status_lines(Program& p) {
-  p.main_menu.set_text(code::date_time, date_status_line(p.sky));
-  p.main_menu.set_text(code::place, place_status_line(p.sky));
+  p.main_menu.set_text(code::date_time, date_status_line(p.model.sky));
+  p.main_menu.set_text(code::place, place_status_line(p.model.sky));
 }
 
 void toggle_switch(Program& p, std::int32_t c) {
   std::string text = p.main_menu.text_of(c);
   text = text.substr(0, text.size() >= 13 ? text.size() - 13 : 0);
-  bool& shown = switch_for_code(p.options, c);
+  bool& shown = switch_for_code(p.model.options, c);
   text += shown ? kHidden : kShown;
   shown = !shown;
   p.main_menu.set_text(c, text);
@@ -108,10 +108,11 @@ void toggle_switch(Program& p, std::int32_t c) {
 
 void set_star_limit(Program& p, std::int32_t c) {
   const std::string item = p.main_menu.text_of(c);
-  p.options.star_limit_text = item.size() >= 14 ? item.substr(item.size() - 14) : item;
-  p.options.star_limit = c - 40;
+  model::DisplayOptions& o = p.model.options;
+  o.star_limit_text = item.size() >= 14 ? item.substr(item.size() - 14) : item;
+  o.star_limit = c - 40;
   const std::string current = p.main_menu.text_of(code::star_limit);
-  p.main_menu.set_text(code::star_limit, current.substr(0, 26) + p.options.star_limit_text);
+  p.main_menu.set_text(code::star_limit, current.substr(0, 26) + o.star_limit_text);
   p.main_menu.erase_innermost();
 }
 

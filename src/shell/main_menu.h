@@ -25,6 +25,6 @@ void toggle_switch(Program& program, std::int32_t code);
 // Sets the star limit from item 40, 42 or 44 and closes the star-limit window.
 void set_star_limit(Program& program, std::int32_t code);
 
-bool& switch_for_code(DisplayOptions& options, std::int32_t code);
+bool& switch_for_code(model::DisplayOptions& options, std::int32_t code);
 
 }  // namespace velmo::shell

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "help/help_menus.h"
+#include "model/moment.h"
 #include "shell/city_list.h"
 #include "shell/main_menu.h"
 
@@ -15,13 +16,8 @@ int start_up_zone(int year, int month, int day) {
 }
 
 void start_up(Program& p) {
-  const platform::LocalDateTime now = p.console.now();
-  astro::Observer& o = p.observer;
-  o.year = now.year;
-  o.month = now.month;
-  o.day = now.day;
-  o.hour = now.hour;
-  o.minute = now.minute;
+  astro::Observer& o = p.model.observer;
+  model::set_moment(o, p.console.now());
   o.lat_deg = 58;
   o.lat_min = 23;
   o.lon_deg = 26;
@@ -30,8 +26,8 @@ void start_up(Program& p) {
   o.zone = start_up_zone(o.year, o.month, o.day);
 
   p.title_line = std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
-  p.options = DisplayOptions{};
-  p.body_colour = {7, 13, 9, 12, 11, 3, 3};
+  p.model.options = model::DisplayOptions{};
+  p.model.body_colour = model::kStartBodyColours;
 
   platform::TextScreen& s = p.screen();
   s.text_mode();
@@ -39,12 +35,12 @@ void start_up(Program& p) {
   s.set_background(0);
   s.clear();
 
-  p.recompute(true);
+  p.model.recompute(true);
   p.last_choice = 0;
   build_main_menu(p);
   build_city_menu(p);
-  help::build_first_help_menu(p);
-  help::build_second_help_menu(p);
+  help::build_first_help_menu(p.first_help_menu);
+  help::build_second_help_menu(p.second_help_menu);
   p.first_help_menu.select(help::help_id::user_guide);
   p.second_help_menu.select(help::help_id::first_topic);
 }

@@ -15,7 +15,7 @@ namespace velmo::testing {
 struct DialogFixture {
   DialogFixture() {
     shell::draw_main_screen(f.harness.console.screen());
-    start = f.program.observer;
+    start = f.program.model.observer;
   }
 
   // Runs body over the script; 3 when the script ran out at an idle poll, -1 when body returned.

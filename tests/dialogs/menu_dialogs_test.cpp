@@ -25,7 +25,7 @@ bool dialog_area_clear(const platform::TextScreen& s) {
 }
 
 struct MenuRun {
-  MenuRun() : start(f.program.observer) {}
+  MenuRun() : start(f.program.model.observer) {}
   ProgramFixture f{{1997, 5, 1, 14, 30}};
   astro::Observer start;
 };
@@ -33,26 +33,26 @@ struct MenuRun {
 TEST(MenuDialogs, DateAndTimeFromTheOptionsWindowRenewTheDateLine) {
   MenuRun m;
   ASSERT_EQ(m.f.run_main_loop("u a \"02.06.1998\" Enter \"01.02\" Enter \"-05\" Enter"), 3);
-  const astro::Observer& o = m.f.program.observer;
+  const astro::Observer& o = m.f.program.model.observer;
   EXPECT_EQ((std::tuple{o.day, o.month, o.year, o.hour, o.minute, o.zone}), (std::tuple{2, 6, 1998, 1, 2, -5}));
   EXPECT_EQ(o.place_name, "TARTU");
   // The options window stays open with the date line current and renewed.
   EXPECT_EQ(m.f.program.main_menu.open_count(), 2);
   EXPECT_EQ(m.f.program.main_menu.current_code(), shell::code::date_time);
-  EXPECT_EQ(cells(m.f.screen(), 7, 36, 75), platform::cp437_to_utf8(shell::date_status_line(m.f.program.sky)));
-  EXPECT_NE(m.f.program.sky.date_line.find("1998"), std::string::npos);
+  EXPECT_EQ(cells(m.f.screen(), 7, 36, 75), platform::cp437_to_utf8(shell::date_status_line(m.f.program.model.sky)));
+  EXPECT_NE(m.f.program.model.sky.date_line.find("1998"), std::string::npos);
   EXPECT_TRUE(dialog_area_clear(m.f.screen()));
 }
 
 TEST(MenuDialogs, CoordinatesCloseThePlaceWindowAndRenewThePlaceLine) {
   MenuRun m;
   ASSERT_EQ(m.f.run_main_loop("u k k \"-33°52'\" Enter \"-118°07'\" Enter Enter"), 3);
-  const astro::Observer& o = m.f.program.observer;
+  const astro::Observer& o = m.f.program.model.observer;
   EXPECT_EQ((std::tuple{o.lat_deg, o.lat_min, o.lon_deg, o.lon_min, o.zone}), (std::tuple{-33, -52, -118, -7, -8}));
   EXPECT_EQ(o.place_name, "");
   EXPECT_EQ(m.f.program.main_menu.open_count(), 2);
   EXPECT_EQ(m.f.program.main_menu.current_code(), shell::code::place);
-  EXPECT_EQ(cells(m.f.screen(), 8, 36, 75), platform::cp437_to_utf8(shell::place_status_line(m.f.program.sky)));
+  EXPECT_EQ(cells(m.f.screen(), 8, 36, 75), platform::cp437_to_utf8(shell::place_status_line(m.f.program.model.sky)));
   EXPECT_TRUE(dialog_area_clear(m.f.screen()));
 }
 
@@ -61,35 +61,31 @@ TEST(MenuDialogs, EscInADialogReturnsToTheOptionsWindowWithNothingChanged) {
                            "u k k \"+00°00'\" Enter RightClick"}) {
     MenuRun m;
     ASSERT_EQ(m.f.run_main_loop(keys), 3) << keys;
-    EXPECT_EQ(testing::observer_fields(m.f.program.observer), testing::observer_fields(m.start)) << keys;
+    EXPECT_EQ(testing::observer_fields(m.f.program.model.observer), testing::observer_fields(m.start)) << keys;
     EXPECT_EQ(m.f.program.main_menu.open_count(), 2) << keys;  // the place window is closed
     EXPECT_TRUE(dialog_area_clear(m.f.screen())) << keys;
   }
 }
 
-TEST(MenuDialogs, YearDialogBeforeTheCalendarSetsTheYearAndTheMomentComesBack) {
+TEST(MenuDialogs, YearDialogBeforeTheCalendarAndTheMomentComesBack) {
   struct Case {
     const char* keys;
-    int calendar_year;
     int last_choice;
     int open_windows;
   } cases[] = {
       // The calendar walks the date through its year; Esc leaves it.
-      {"m \"2001\" Enter Esc", 2001, 2, 1},
-      {"m \"2100\" Enter x \"1950\" Enter Esc", 1950, 2, 1},
-      {"m Esc", 0, 0, 1},
-      {"m \"2001\" RightClick", 0, 0, 1},
+      {"m \"2001\" Enter Esc", 2, 1},
+      {"m \"2100\" Enter x \"1950\" Enter Esc", 2, 1},
+      {"m Esc", 0, 1},
+      {"m \"2001\" RightClick", 0, 1},
   };
   for (const Case& c : cases) {
     MenuRun m;
     ASSERT_EQ(m.f.run_main_loop(c.keys), 3) << c.keys;
     const shell::Program& p = m.f.program;
-    EXPECT_EQ(p.calendar_year, c.calendar_year) << c.keys;
     EXPECT_EQ(p.last_choice, c.last_choice) << c.keys;
     EXPECT_EQ(p.main_menu.open_count(), c.open_windows) << c.keys;
-    const shell::Moment& s = p.saved_moment;
-    EXPECT_EQ((std::tuple{s.day, s.month, s.year, s.hour, s.minute}), (std::tuple{1, 5, 1997, 14, 30})) << c.keys;
-    EXPECT_EQ(testing::observer_fields(p.observer), testing::observer_fields(m.start)) << c.keys;
+    EXPECT_EQ(testing::observer_fields(p.model.observer), testing::observer_fields(m.start)) << c.keys;
     EXPECT_TRUE(dialog_area_clear(m.f.screen())) << c.keys;
   }
 }

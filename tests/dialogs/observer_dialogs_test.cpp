@@ -35,15 +35,18 @@ std::string shade(int n) {
 // The start state is 1 May 1997 14:30, zone +3, TARTU 58°23' 26°45' (see DialogFixture).
 struct Dialogs : testing::DialogFixture {
   int date_time(const std::string& keys) {
-    return run(keys, [&] { date_time_dialog(f.program); });
+    return run(keys, [&] { date_time_dialog(f.harness.console, f.program.model); });
   }
   int coordinates(const std::string& keys) {
-    return run(keys, [&] { coordinates_dialog(f.program); });
+    return run(keys, [&] { coordinates_dialog(f.harness.console, f.program.model); });
   }
   int year(const std::string& keys) {
-    return run(keys, [&] { year_accepted = year_dialog(f.program); });
+    return run(keys, [&] {
+      year_answer = year_dialog(f.harness.console, f.program.model.observer);
+      year_returned = true;
+    });
   }
-  const astro::Observer& observer() const { return f.program.observer; }
+  const astro::Observer& observer() const { return f.program.model.observer; }
   // The text line of the field at row 19: prompt and template, without the box around them.
   std::string field() const {
     std::string line = cells(screen(), 19, 3, 29);
@@ -70,7 +73,8 @@ struct Dialogs : testing::DialogFixture {
     EXPECT_EQ(testing::observer_fields(observer()), testing::observer_fields(start)) << what;
   }
 
-  std::optional<bool> year_accepted;
+  bool year_returned = false;
+  std::optional<int> year_answer;
 };
 
 TEST(DateStep, ChecksPiecesThenYearThenMonthThenDay) {
@@ -311,9 +315,9 @@ TEST(ObserverDialogs, AcceptedDialogsStoreEverythingRecomputeAndClearTheArea) {
   astro::Sky sky;
   astro::recompute_positions(expected, sky, true);
   EXPECT_EQ(testing::observer_fields(d.observer()), testing::observer_fields(expected));
-  EXPECT_EQ(d.f.program.sky.date_line, sky.date_line);
-  EXPECT_EQ(d.f.program.sky.place_line, sky.place_line);
-  EXPECT_EQ(d.f.program.sky.ra, sky.ra);
+  EXPECT_EQ(d.f.program.model.sky.date_line, sky.date_line);
+  EXPECT_EQ(d.f.program.model.sky.place_line, sky.place_line);
+  EXPECT_EQ(d.f.program.model.sky.ra, sky.ra);
   EXPECT_TRUE(d.dialog_area_clear());
 
   ASSERT_EQ(d.coordinates(typed("-33°52'") + " " + typed("-118°07'") + " Enter"), -1);
@@ -322,7 +326,7 @@ TEST(ObserverDialogs, AcceptedDialogsStoreEverythingRecomputeAndClearTheArea) {
   expected.place_name.clear();
   astro::recompute_positions(expected, sky, true);
   EXPECT_EQ(testing::observer_fields(d.observer()), testing::observer_fields(expected));
-  EXPECT_EQ(d.f.program.sky.place_line, sky.place_line);
+  EXPECT_EQ(d.f.program.model.sky.place_line, sky.place_line);
   EXPECT_TRUE(d.dialog_area_clear());
 
   // The next dialog offers the stored values, the signs taken from the decimal angles.
@@ -385,16 +389,16 @@ TEST(ObserverDialogs, EscOrARightClickInAnyStepLeavesTheObserverAsItWas) {
   };
   for (const Case& c : cases) {
     Dialogs d;
-    const std::string before = d.f.program.sky.date_line + d.f.program.sky.place_line;
+    const std::string before = d.f.program.model.sky.date_line + d.f.program.model.sky.place_line;
     ASSERT_EQ(c.dialog == 0 ? d.date_time(c.keys) : d.coordinates(c.keys), -1) << c.keys;
     EXPECT_TRUE(d.f.harness.device.script_done()) << c.keys;
     EXPECT_EQ(testing::observer_fields(d.observer()), testing::observer_fields(d.start)) << c.keys;
-    EXPECT_EQ(d.f.program.sky.date_line + d.f.program.sky.place_line, before) << c.keys;
+    EXPECT_EQ(d.f.program.model.sky.date_line + d.f.program.model.sky.place_line, before) << c.keys;
     EXPECT_TRUE(d.dialog_area_clear()) << c.keys;  // the last box was erased with its shadow
   }
 }
 
-TEST(YearDialog, SetsTheCalendarYearOnlyWhenAcceptedAndTakesTheMomentEveryTime) {
+TEST(YearDialog, ReturnsTheYearOnlyWhenAccepted) {
   struct Case {
     const char* text;
     std::string_view message;
@@ -412,30 +416,23 @@ TEST(YearDialog, SetsTheCalendarYearOnlyWhenAcceptedAndTakesTheMomentEveryTime) 
   };
   for (const Case& c : cases) {
     Dialogs d;
-    d.f.program.saved_moment = {};
     if (c.message.empty()) {
       ASSERT_EQ(d.year(typed(c.text)), -1) << c.text;
-      EXPECT_EQ(d.year_accepted, true) << c.text;
-      EXPECT_EQ(d.f.program.calendar_year, c.year) << c.text;
+      EXPECT_EQ(d.year_answer, c.year) << c.text;
       EXPECT_EQ(d.field(), std::string("       Aasta: ") + c.text) << c.text;  // the box stays
       EXPECT_EQ(testing::observer_fields(d.observer()), testing::observer_fields(d.start)) << c.text;
     } else {
       ASSERT_EQ(d.year(typed(c.text)), 3) << c.text;
       d.expect_rejected(c.message, c.text);
-      EXPECT_EQ(d.f.program.calendar_year, 0) << c.text;
+      EXPECT_FALSE(d.year_returned) << c.text;
     }
-    const shell::Moment& m = d.f.program.saved_moment;
-    EXPECT_EQ((std::tuple{m.day, m.month, m.year, m.hour, m.minute}), (std::tuple{1, 5, 1997, 14, 30})) << c.text;
   }
 
   for (const char* cancel : {"Esc", "\"2001\" RightClick"}) {
     Dialogs d;
-    d.f.program.calendar_year = 1950;
-    d.f.program.saved_moment = {};
     ASSERT_EQ(d.year(cancel), -1) << cancel;
-    EXPECT_EQ(d.year_accepted, false) << cancel;
-    EXPECT_EQ(d.f.program.calendar_year, 1950) << cancel;
-    EXPECT_EQ(d.f.program.saved_moment.year, 1997) << cancel;
+    EXPECT_EQ(d.year_answer, std::nullopt) << cancel;
+    EXPECT_EQ(testing::observer_fields(d.observer()), testing::observer_fields(d.start)) << cancel;
     EXPECT_TRUE(d.dialog_area_clear()) << cancel;
   }
 }

@@ -64,10 +64,16 @@ struct PageRun {
   int status = 0;
 };
 
+// The pages as the main menu shows them: the program's topic menus and help folder.
+HelpContext help_of(ProgramFixture& f) {
+  shell::Program& p = f.program;
+  return {p.console, p.first_help_menu, p.second_help_menu, p.help_fallback_dir};
+}
+
 PageRun show_page(ProgramFixture& f, int page, const std::string& tokens) {
   PageRun r;
   f.harness.script(tokens);
-  r.status = f.harness.run([&] { r.result = show_help_page(f.program, page); });
+  r.status = f.harness.run([&] { r.result = show_help_page(help_of(f), page); });
   return r;
 }
 
@@ -278,11 +284,11 @@ TEST(Help, TheCursorIsHiddenOnThePagesAndShownAgainAfterwards) {
   file.write_pages();
   ProgramFixture f;
   f.harness.script("Down Enter Esc Esc");
-  EXPECT_EQ(f.harness.run([&] { show_help(f.program); }), -1);
+  EXPECT_EQ(f.harness.run([&] { show_help(help_of(f)); }), -1);
   EXPECT_TRUE(f.screen().cursor_shown());
   ProgramFixture g;
   g.harness.script("");
-  g.harness.run([&] { show_help(g.program); });
+  g.harness.run([&] { show_help(help_of(g)); });
   EXPECT_FALSE(g.screen().cursor_shown());
 }
 

@@ -55,7 +55,7 @@ TEST(CityList, EveryPlaceStoresItsNameCoordinatesAndZone) {
     const City* city = find_city(e.code);
     ASSERT_NE(city, nullptr) << e.code;
     store_city(f.program, *city);
-    const astro::Observer& o = f.program.observer;
+    const astro::Observer& o = f.program.model.observer;
     EXPECT_EQ(o.place_name, e.name) << e.code;
     EXPECT_EQ(o.lat_deg, e.lat_deg) << e.name;
     EXPECT_EQ(o.lat_min, e.lat_min) << e.name;
@@ -122,7 +122,7 @@ TEST(CityList, ChoosingAPlaceStoresItAndShowsThePlaceLineCurrent) {
   ProgramFixture f;
   // AMEERIKA is three regions to the right; SANTIAGO is its ninth item.
   EXPECT_EQ(f.run_main_loop("u k e Right Right Right End Up Up Up Enter"), 3);
-  const astro::Observer& o = f.program.observer;
+  const astro::Observer& o = f.program.model.observer;
   EXPECT_EQ(o.place_name, "SANTIAGO");
   EXPECT_EQ(o.lat_deg, -36);
   EXPECT_EQ(o.lat_min, -30);
@@ -135,9 +135,9 @@ TEST(CityList, ChoosingAPlaceStoresItAndShowsThePlaceLineCurrent) {
 
 TEST(CityList, EscAtTheBarChangesNothingAndTheMainScreenComesBack) {
   ProgramFixture f;
-  const astro::Observer before = f.program.observer;
+  const astro::Observer before = f.program.model.observer;
   EXPECT_EQ(f.run_main_loop("u k e Right Esc Esc"), 3);
-  const astro::Observer& o = f.program.observer;
+  const astro::Observer& o = f.program.model.observer;
   EXPECT_EQ(std::make_tuple(o.place_name, o.lat_deg, o.lat_min, o.lon_deg, o.lon_min, o.zone),
             std::make_tuple(before.place_name, before.lat_deg, before.lat_min, before.lon_deg, before.lon_min,
                             before.zone));
@@ -158,15 +158,15 @@ TEST(CityList, RightClickInARegionWindowClosesItAndAtTheBarCancels) {
   ProgramFixture g;
   EXPECT_EQ(g.run_main_loop("u k e RightClick RightClick"), 3);
   EXPECT_EQ(g.program.city_menu.open_count(), 0);
-  EXPECT_EQ(g.program.observer.lat_min, 23);
+  EXPECT_EQ(g.program.model.observer.lat_min, 23);
   EXPECT_EQ(g.program.main_menu.current_code(), 9);
 }
 
 TEST(CityList, LeftClickOnAPlaceChoosesIt) {
   ProgramFixture f;
   EXPECT_EQ(f.run_main_loop("u k e LeftClick@12,21"), 3);  // row 15 of EUROOPA: MOSKVA
-  EXPECT_EQ(f.program.observer.place_name, "MOSKVA");
-  EXPECT_EQ(f.program.observer.zone, 3);
+  EXPECT_EQ(f.program.model.observer.place_name, "MOSKVA");
+  EXPECT_EQ(f.program.model.observer.zone, 3);
 }
 
 }  // namespace

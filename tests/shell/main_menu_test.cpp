@@ -1,6 +1,8 @@
 // The main menu as the user sees and drives it.
 #include "shell/main_menu.h"
 
+#include "astro/time_base.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -110,19 +112,19 @@ TEST(MainMenu, ToggleTwiceRestoresTheSwitchAndItsText) {
   ProgramFixture f;
   const std::string before = f.program.main_menu.text_of(15);
   toggle_switch(f.program, 15);
-  EXPECT_FALSE(f.program.options.show_planets);
+  EXPECT_FALSE(f.program.model.options.show_planets);
   EXPECT_EQ(f.program.main_menu.text_of(15), "PLANEEDID:                 mitte n\x84idata");
   toggle_switch(f.program, 15);
-  EXPECT_TRUE(f.program.options.show_planets);
+  EXPECT_TRUE(f.program.model.options.show_planets);
   EXPECT_EQ(f.program.main_menu.text_of(15), before);
   EXPECT_EQ(before, "PLANEEDID:                       n\x84idata");
 }
 
 TEST(MainMenu, EverySwitchCodeFlipsItsOwnOptionAndTwiceRestoresIt) {
   ProgramFixture f;
-  DisplayOptions& o = f.program.options;
+  model::DisplayOptions& o = f.program.model.options;
   for (std::int32_t c = 15; c <= 22; ++c) {
-    DisplayOptions before = o;
+    model::DisplayOptions before = o;
     const std::string text = f.program.main_menu.text_of(c);
     const bool was = switch_for_code(o, c);
     toggle_switch(f.program, c);
@@ -143,7 +145,7 @@ TEST(MainMenu, EverySwitchCodeFlipsItsOwnOptionAndTwiceRestoresIt) {
 TEST(MainMenu, SwitchChosenFromTheOptionsWindowStaysCurrent) {
   ProgramFixture f;
   EXPECT_EQ(f.run_main_loop("u p"), 3);  // "p" picks the first P item, PLANEEDID
-  EXPECT_FALSE(f.program.options.show_planets);
+  EXPECT_FALSE(f.program.model.options.show_planets);
   EXPECT_EQ(cells(f.screen(), 11, 35, 76), " PLANEEDID:                 mitte näidata ");
   EXPECT_EQ(attrs(f.screen(), 11, 36, 36), "05");
 }
@@ -161,8 +163,8 @@ TEST(MainMenu, StarLimitItems) {
   for (const Case& c : cases) {
     ProgramFixture f;
     EXPECT_EQ(f.run_main_loop(c.keys), 3) << c.keys;
-    EXPECT_EQ(f.program.options.star_limit, c.limit) << c.keys;
-    EXPECT_EQ(f.program.options.star_limit_text, c.ending);
+    EXPECT_EQ(f.program.model.options.star_limit, c.limit) << c.keys;
+    EXPECT_EQ(f.program.model.options.star_limit_text, c.ending);
     EXPECT_EQ(f.program.main_menu.text_of(11), std::string("T\x8E" "HED:                    ") + c.ending);
     // The star-limit window closed; the options window is current with item 11 current.
     EXPECT_EQ(cells(f.screen(), 10, 35, 76), " " + utf8(f.program.main_menu.text_of(11)) + " ");
@@ -186,8 +188,8 @@ TEST(MainMenu, EscClosesOnlyTheOptionsWindowAndAtTheRootChangesNothing) {
   EXPECT_EQ(after.screen().to_utf8(), before.screen().to_utf8());
   EXPECT_EQ(after.screen().attributes_hex(), before.screen().attributes_hex());
   EXPECT_EQ(after.program.main_menu.current_code(), 2);
-  const astro::Observer& a = after.program.observer;
-  const astro::Observer& b = before.program.observer;
+  const astro::Observer& a = after.program.model.observer;
+  const astro::Observer& b = before.program.model.observer;
   EXPECT_EQ(std::make_tuple(a.year, a.month, a.day, a.hour, a.minute, a.zone, a.place_name),
             std::make_tuple(b.year, b.month, b.day, b.hour, b.minute, b.zone, b.place_name));
 }

@@ -21,7 +21,7 @@ TEST(StartUpZone, SummerTimeFromTheLastSundayOfMarchToTheLastSundayOfOctober) {
 
 TEST(StartUp, ObserverAndOptionsTakeTheirStartValues) {
   testing::ProgramFixture f({1996, 7, 14, 21, 5});
-  const astro::Observer& o = f.program.observer;
+  const astro::Observer& o = f.program.model.observer;
   EXPECT_EQ(o.year, 1996);
   EXPECT_EQ(o.month, 7);
   EXPECT_EQ(o.day, 14);
@@ -34,11 +34,11 @@ TEST(StartUp, ObserverAndOptionsTakeTheirStartValues) {
   EXPECT_EQ(o.lon_deg, 26);
   EXPECT_EQ(o.lon_min, 45);
   EXPECT_NEAR(o.lat_decimal, 58.383333, 1e-6);  // recomputed at start-up
-  const DisplayOptions& d = f.program.options;
+  const model::DisplayOptions& d = f.program.model.options;
   EXPECT_TRUE(d.show_planets && d.show_milky_way && d.show_other_bodies && d.show_body_names && d.show_sky_lines);
   EXPECT_FALSE(d.show_constellation_names || d.show_stars_by_day || d.show_planets_by_day);
   EXPECT_EQ(d.star_limit, 4);
-  EXPECT_EQ(f.program.body_colour, (std::array<std::uint8_t, 7>{7, 13, 9, 12, 11, 3, 3}));
+  EXPECT_EQ(f.program.model.body_colour, (std::array<std::uint8_t, 7>{7, 13, 9, 12, 11, 3, 3}));
   EXPECT_EQ(f.program.last_choice, 0);
   // The four menus are built; the help menus start at their first topics, the others at their roots.
   EXPECT_EQ(f.program.main_menu.current_code(), 1);

@@ -11,7 +11,7 @@ constexpr double outer_left = 125.0, outer_top = 10.0, outer_right = 630.0, oute
 
 }  // namespace
 
-void draw_calendar_frame(shell::Program& program, ChartCanvas& c, CalendarState& state) {
+void draw_calendar_frame(model::Model& model, ChartCanvas& c, CalendarState& state, int year) {
   platform::GraphicsSurface& g = c.g;
   g.clear();
   g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
@@ -31,13 +31,13 @@ void draw_calendar_frame(shell::Program& program, ChartCanvas& c, CalendarState&
   g.set_fill_style(platform::FillPattern::solid, frame_colour);
   c.flood_fill(chart_left + 11.0, day_y(180), frame_colour);
 
-  astro::Observer& running = program.observer;
-  start_calendar_pass(state, running, program.calendar_year);
+  astro::Observer& running = model.observer;
+  start_calendar_pass(state, running, year);
   c.label_style();
   for (int i = 1; i <= calendar_rows; ++i) {
     next_calendar_row(state, running);
-    program.recompute(false);
-    compute_sun_day(state.sun, running, program.sky);
+    model.recompute(false);
+    compute_sun_day(state.sun, running, model.sky);
     g.set_line_style(platform::LineStyle::solid);
     draw_night_row(c, state.sun, i);
     draw_month_marks(c, running, state.month_length, i);

@@ -44,9 +44,9 @@ void draw_sample(ChartCanvas& c, int colour, double line_y, double name_y, std::
 
 }  // namespace
 
-void draw_calendar_legend(const shell::Program& program, ChartCanvas& c, CalendarState& state) {
+void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarState& state, int year) {
   platform::GraphicsSurface& g = c.g;
-  const astro::Observer& o = program.observer;
+  const astro::Observer& o = model.observer;
 
   g.set_text_style(platform::Font::stroked, platform::TextDirection::horizontal, 4);
   g.set_colour(15);
@@ -56,11 +56,11 @@ void draw_calendar_legend(const shell::Program& program, ChartCanvas& c, Calenda
   g.set_text_justify(platform::HorizontalJustify::centre, platform::VerticalJustify::top);
   g.set_colour(15);
   c.text(legend_centre, 20.0, "MURSELOKANTIV");
-  c.text(legend_centre, 35.0, astro::int_to_text(program.calendar_year));
+  c.text(legend_centre, 35.0, astro::int_to_text(year));
   g.set_colour(7);
   c.text(legend_centre, 70.0, o.place_name);
-  c.text(legend_centre, 85.0, angle_text(o.lat_deg, o.lat_min, program.sky.lat_suffix));
-  c.text(legend_centre, 100.0, angle_text(o.lon_deg, o.lon_min, program.sky.lon_suffix));
+  c.text(legend_centre, 85.0, angle_text(o.lat_deg, o.lat_min, model.sky.lat_suffix));
+  c.text(legend_centre, 100.0, angle_text(o.lon_deg, o.lon_min, model.sky.lon_suffix));
   c.text(legend_centre, 115.0, zone_text(o.zone));
 
   g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
@@ -71,15 +71,15 @@ void draw_calendar_legend(const shell::Program& program, ChartCanvas& c, Calenda
 
   g.set_line_style(platform::LineStyle::solid);
   c.header_style();
-  const auto colour_of = [&](int b) { return program.body_colour[static_cast<std::size_t>(b)]; };
-  if (program.options.show_planets) {
+  const auto colour_of = [&](int b) { return model.body_colour[static_cast<std::size_t>(b)]; };
+  if (model.options.show_planets) {
     for (int b = 1; b <= 5; ++b) {
       draw_sample(c, colour_of(b), 12.0 * b + 220.0, 12.0 * b + 215.0, body_names[static_cast<std::size_t>(b)]);
       state.tracks[static_cast<std::size_t>(b)].rise_run = 0;
       state.tracks[static_cast<std::size_t>(b)].set_run = 0;
     }
   }
-  if (program.options.star_limit > 0) {
+  if (model.options.star_limit > 0) {
     draw_sample(c, colour_of(0), 297.0, 292.0, body_names[0]);
     state.tracks[0].rise_run = 0;
     state.tracks[0].set_run = 0;

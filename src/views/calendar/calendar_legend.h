@@ -1,13 +1,13 @@
 #pragma once
 // The sky calendar's texts: the explanation below the chart, the title, year and place
 // at the left, and the legend of the curves, whose counters it restarts.
-#include "shell/state.h"
+#include "model/model.h"
 #include "views/calendar/chart_canvas.h"
 #include "views/calendar/year_events.h"
 
 namespace velmo::views {
 
-void draw_calendar_legend(const shell::Program& program, ChartCanvas& c, CalendarState& state);
+void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarState& state, int year);
 
 // "SPACE: aasta edasi" and "ESC: menüüsse" under the explanation.
 void draw_calendar_key_hints(ChartCanvas& c);

@@ -15,27 +15,27 @@ bool leave_requested(platform::Console& console) {
   return console.key_pressed() && console.read_key() == esc;
 }
 
-void draw_body(shell::Program& p, ChartCanvas& c, CalendarState& state, int b, bool by_day) {
-  compute_body_day(state, b, calendar_body_position(b, p.sky), p.observer, p.sky);
-  draw_body_day(c, state, b, by_day, p.body_colour[static_cast<std::size_t>(b)]);
+void draw_body(const model::Model& m, ChartCanvas& c, CalendarState& state, int b, bool by_day) {
+  compute_body_day(state, b, calendar_body_position(b, m.sky), m.observer, m.sky);
+  draw_body_day(c, state, b, by_day, m.body_colour[static_cast<std::size_t>(b)]);
 }
 
 }  // namespace
 
-bool draw_curve_pass(shell::Program& p, ChartCanvas& c, CalendarState& state) {
-  const shell::DisplayOptions& options = p.options;
-  astro::Observer& running = p.observer;
-  start_calendar_pass(state, running, p.calendar_year);
+bool draw_curve_pass(platform::Console& console, model::Model& m, ChartCanvas& c, CalendarState& state, int year) {
+  const model::DisplayOptions& options = m.options;
+  astro::Observer& running = m.observer;
+  start_calendar_pass(state, running, year);
   for (int i = 1; i <= calendar_rows; ++i) {
-    if (leave_requested(p.console)) return false;
+    if (leave_requested(console)) return false;
     next_calendar_row(state, running);
-    p.recompute(options.show_planets);
-    compute_sun_day(state.sun, running, p.sky);
+    m.recompute(options.show_planets);
+    compute_sun_day(state.sun, running, m.sky);
     c.g.set_line_style(platform::LineStyle::solid);
     c.label_style();
-    if (options.star_limit > 0) draw_body(p, c, state, 0, options.show_stars_by_day);
+    if (options.star_limit > 0) draw_body(m, c, state, 0, options.show_stars_by_day);
     if (options.show_planets)
-      for (int b = 1; b <= 5; ++b) draw_body(p, c, state, b, options.show_planets_by_day);
+      for (int b = 1; b <= 5; ++b) draw_body(m, c, state, b, options.show_planets_by_day);
     if (i > 1) {
       draw_sun_curves(c, state.sun, i);
       draw_midnight_curve(c, state.sun, i, running.lat_decimal);

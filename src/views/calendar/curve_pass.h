@@ -1,7 +1,8 @@
 #pragma once
 // The curve pass of the sky calendar: the rise and set curves of Sirius and the
 // planets, then the Sun's curves over them, row by row, reading the input once a row.
-#include "shell/state.h"
+#include "model/model.h"
+#include "platform/console.h"
 #include "views/calendar/chart_canvas.h"
 #include "views/calendar/year_events.h"
 
@@ -9,6 +10,7 @@ namespace velmo::views {
 
 // False when Esc or a right click came during the pass (the rest is not drawn); any
 // other key or button is dropped.
-bool draw_curve_pass(shell::Program& program, ChartCanvas& c, CalendarState& state);
+bool draw_curve_pass(platform::Console& console, model::Model& model, ChartCanvas& c, CalendarState& state,
+                     int year);
 
 }  // namespace velmo::views

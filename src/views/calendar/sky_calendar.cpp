@@ -1,6 +1,7 @@
 #include "views/calendar/sky_calendar.h"
 
 #include "dialogs/message_box.h"
+#include "model/moment.h"
 #include "platform/input.h"
 #include "views/calendar/calendar_frame.h"
 #include "views/calendar/calendar_legend.h"
@@ -30,14 +31,12 @@ bool wait_for_next_year(platform::Console& console) {
   }
 }
 
-}  // namespace
-
-void show_sky_calendar(shell::Program& program) {
-  platform::Console& console = program.console;
+// Draws year after year until the reader leaves; returns the year it was at.
+int run_calendar_screen(platform::Console& console, model::Model& model, int year) {
   LogicalScreen ls;
-  if (!start_graphics_screen(console, ls, program.body_colour)) {
+  if (!start_graphics_screen(console, ls, model.body_colour)) {
     console.close_graphics();
-    return;
+    return year;
   }
   platform::GraphicsSurface& g = *console.graphics();
   ChartCanvas c(g, ls);
@@ -49,14 +48,25 @@ void show_sky_calendar(shell::Program& program) {
   // so the record can live as long as the screen.
   CalendarState state;
   for (;;) {
-    draw_calendar_frame(program, c, state);
-    draw_calendar_legend(program, c, state);
-    if (!draw_curve_pass(program, c, state)) break;
+    draw_calendar_frame(model, c, state, year);
+    draw_calendar_legend(model, c, state, year);
+    if (!draw_curve_pass(console, model, c, state, year)) break;
     draw_calendar_key_hints(c);
     if (!wait_for_next_year(console)) break;
-    if (program.calendar_year < last_calendar_year) program.calendar_year += 1;
+    if (year < last_calendar_year) year += 1;
   }
   console.close_graphics();
+  return year;
+}
+
+}  // namespace
+
+int show_sky_calendar(platform::Console& console, model::Model& model, int year) {
+  const model::Moment saved = model::moment_of(model.observer);
+  const int last_year = run_calendar_screen(console, model, year);
+  model::set_moment(model.observer, saved);
+  model.recompute(true);
+  return last_year;
 }
 
 }  // namespace velmo::views

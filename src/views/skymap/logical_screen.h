@@ -2,16 +2,15 @@
 // The logical screen of the two graphics views: 640 x 480 real units whatever
 // the device, scaled to device pixels by screen_x and screen_y, and the set-up
 // that opens graphics and adapts colours and text styles to the device.
-#include <array>
-#include <cstdint>
 #include <string_view>
 
+#include "model/body_colours.h"
 #include "platform/console.h"
 #include "platform/graphics/surface.h"
 
 namespace velmo::views {
 
-using BodyColours = std::array<std::uint8_t, 7>;  // body_colour[200..206] stored at [0..6]
+using model::BodyColours;
 
 struct LogicalScreen {
   bool monochrome = false;  // the device has fewer than 4 colours

@@ -7,8 +7,8 @@
 
 #include "astro/observer.h"
 #include "astro/sky.h"
+#include "model/model.h"
 #include "platform/graphics/surface.h"
-#include "shell/state.h"
 #include "views/skymap/logical_screen.h"
 #include "views/skymap/projection.h"
 
@@ -26,7 +26,7 @@ struct MapLayerState {
 class MapCanvas {
  public:
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const astro::Observer& obs,
-            const astro::Sky& sky_record, const shell::DisplayOptions& opts, const BodyColours& colours)
+            const astro::Sky& sky_record, const model::DisplayOptions& opts, const BodyColours& colours)
       : g(surface),
         screen(ls),
         observer(obs),
@@ -34,8 +34,8 @@ class MapCanvas {
         options(opts),
         body_colours(colours),
         projection_(obs.lat_decimal, sky_record.local_sidereal_time) {}
-  MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const shell::Program& p)
-      : MapCanvas(surface, ls, p.observer, p.sky, p.options, p.body_colour) {}
+  MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const model::Model& m)
+      : MapCanvas(surface, ls, m.observer, m.sky, m.options, m.body_colour) {}
 
   // As project_to_map for the observer's latitude and sidereal time as they are now.
   MapPoint project(double ra, double dec) const {
@@ -65,7 +65,7 @@ class MapCanvas {
   const LogicalScreen& screen;
   const astro::Observer& observer;
   const astro::Sky& sky;
-  const shell::DisplayOptions& options;
+  const model::DisplayOptions& options;
   MapLayerState state;
 
  private:

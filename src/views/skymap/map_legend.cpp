@@ -11,7 +11,7 @@ using astro::int_to_text;
 using platform::LineStyle;
 
 void draw_map_legend(MapCanvas& c) {
-  const shell::DisplayOptions& o = c.options;
+  const model::DisplayOptions& o = c.options;
   c.header_style();
   int row = 2;
   const auto row_y = [&row](double offset) { return 15.0 * row + offset; };

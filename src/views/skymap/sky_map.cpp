@@ -59,7 +59,7 @@ bool can_step_back(const astro::Observer& o) {
 
 void draw_sky_map(MapCanvas& c) {
   platform::GraphicsSurface& g = c.g;
-  const shell::DisplayOptions& o = c.options;
+  const model::DisplayOptions& o = c.options;
 
   g.set_background_colour(0);
   g.clear();
@@ -106,18 +106,17 @@ void draw_sky_map(MapCanvas& c) {
   c.text(460, 465, "ESC:       men\x81\x81sse");
 }
 
-void show_sky_map(shell::Program& p) {
-  platform::Console& console = p.console;
-  p.screen().clear();
+void show_sky_map(platform::Console& console, model::Model& m) {
+  console.screen().clear();
   LogicalScreen ls;
-  if (!start_graphics_screen(console, ls, p.body_colour)) {
+  if (!start_graphics_screen(console, ls, m.body_colour)) {
     console.close_graphics();
     return;
   }
   int step = 0;
   bool leave = false;
   while (!leave) {
-    MapCanvas canvas(*console.graphics(), ls, p);
+    MapCanvas canvas(*console.graphics(), ls, m);
     draw_sky_map(canvas);
     dialogs::flush_keys(console);
     const std::uint8_t key = wait_for_map_key(console);
@@ -126,13 +125,13 @@ void show_sky_map(shell::Program& p) {
       continue;
     }
     if (key == kBackspace) {
-      if (can_step_back(p.observer)) astro::step_back_20_minutes(p.observer);
-    } else if (can_step_forward(p.observer)) {
-      astro::step_forward_20_minutes(p.observer);
+      if (can_step_back(m.observer)) astro::step_back_20_minutes(m.observer);
+    } else if (can_step_forward(m.observer)) {
+      astro::step_forward_20_minutes(m.observer);
     }
     // Refused steps at the ends of the range count too.
     ++step;
-    p.recompute(p.options.show_planets && step == kSteps);
+    m.recompute(m.options.show_planets && step == kSteps);
     if (step == kSteps) step = 0;
   }
   console.close_graphics();

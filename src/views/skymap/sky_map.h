@@ -1,6 +1,7 @@
 #pragma once
 #include "astro/observer.h"
-#include "shell/state.h"
+#include "model/model.h"
+#include "platform/console.h"
 #include "views/skymap/map_canvas.h"
 
 namespace velmo::views {
@@ -8,7 +9,7 @@ namespace velmo::views {
 // VELMORAATI: the map of the visible sky, stepped by 20 minutes with Space,
 // Enter or a left click and back with Backspace, left with Esc or a right click.
 // The moment stepped to stays when the screen is left.
-void show_sky_map(shell::Program& program);
+void show_sky_map(platform::Console& console, model::Model& model);
 
 // One whole picture on a cleared device, every layer in its order; leaves the
 // sun altitude in c.state.

@@ -74,7 +74,7 @@ void draw_sky_object(MapCanvas& c, int n) {
   if (!p.above_horizon()) return;
   const std::string_view label = c.options.show_body_names ? sky_object_label(n) : std::string_view();
 
-  const shell::DisplayOptions& o = c.options;
+  const model::DisplayOptions& o = c.options;
   if (n == kSun) {
     draw_sun(c, p);
   } else if (n <= astro::star_count) {

@@ -61,10 +61,9 @@ void draw_status_row(platform::TextScreen& s, const astro::Observer& o, const as
   write_at(s, column, 1, o.place_name + "   " + sky.place_line);
 }
 
-void draw_screen(shell::Program& p) {
-  platform::TextScreen& s = p.screen();
-  const astro::Observer& o = p.observer;
-  const astro::Sky& sky = p.sky;
+void draw_screen(platform::TextScreen& s, const model::Model& m) {
+  const astro::Observer& o = m.observer;
+  const astro::Sky& sky = m.sky;
 
   draw_status_row(s, o, sky);
   write_at(s, 1, 25, kKeyRow);
@@ -121,19 +120,19 @@ std::string tables_star_row(const astro::Observer& o, const astro::Sky& sky, int
   return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec, place_of(o, sky));
 }
 
-void show_tables_view(shell::Program& p) {
-  astro::Observer& o = p.observer;
-  platform::TextScreen& s = p.screen();
+void show_tables_view(platform::Console& console, model::Model& m) {
+  astro::Observer& o = m.observer;
+  platform::TextScreen& s = console.screen();
   const int entry_day = o.day, entry_month = o.month, entry_year = o.year;
 
   bool leave = false;
   while (!leave) {
-    p.recompute(true);
-    draw_screen(p);
+    m.recompute(true);
+    draw_screen(s, m);
     s.hide_cursor();
-    dialogs::flush_keys(p.console);
+    dialogs::flush_keys(console);
 
-    switch (read_step_key(p.console)) {
+    switch (read_step_key(console)) {
       case 13:
       case 32:
         if (!is_last_day(o))
@@ -149,7 +148,7 @@ void show_tables_view(shell::Program& p) {
 
   // 72 steps are a whole day, so the clock time never changed.
   o.day = entry_day, o.month = entry_month, o.year = entry_year;
-  p.recompute(true);
+  m.recompute(true);
   s.normal_cursor();
   colours(s, 7, 0);
   s.clear();

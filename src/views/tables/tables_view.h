@@ -3,12 +3,13 @@
 
 #include "astro/observer.h"
 #include "astro/sky.h"
-#include "shell/state.h"
+#include "model/model.h"
+#include "platform/console.h"
 
 namespace velmo::views {
 
 // TABELID: positions and rise/set times for the observer's date, stepped by days.
-void show_tables_view(shell::Program& program);
+void show_tables_view(platform::Console& console, model::Model& model);
 
 // The rows of the two boxes for the observer's date and the positions recomputed for it:
 // body k (0 Sun .. 5 Saturn), 46 characters; catalogue star j (1..8), 61 characters.

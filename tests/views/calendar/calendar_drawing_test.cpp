@@ -45,8 +45,7 @@ struct Surface {
 struct FramePass : Surface {
   FramePass(const testing::Place& place, int year) {
     fixture.set_place(place);
-    fixture.program.calendar_year = year;
-    draw_calendar_frame(fixture.program, c, state);
+    draw_calendar_frame(fixture.program.model, c, state, year);
   }
   testing::CalendarFixture fixture;
   CalendarState state;
@@ -106,14 +105,14 @@ TEST(CalendarFrame, PolarNightIsBlackOnEveryRowAndItsFirstDayMeetsTheEdges) {
   testing::CalendarFixture probe;
   probe.set_place({"N70", 70, 0, 25, 0, 2});
   CalendarState s;
-  start_calendar_pass(s, probe.program.observer, 1993);
+  start_calendar_pass(s, probe.program.model.observer, 1993);
   int first = 0;
   for (int i = 1; i <= calendar_rows && !first; ++i) {
-    next_calendar_row(s, probe.program.observer);
-    probe.program.recompute(false);
-    compute_sun_day(s.sun, probe.program.observer, probe.program.sky);
+    next_calendar_row(s, probe.program.model.observer);
+    probe.program.model.recompute(false);
+    compute_sun_day(s.sun, probe.program.model.observer, probe.program.model.sky);
     if (i > 180 && s.sun.sunrise == 360.0 && s.sun.prev_sunrise < 360.0) first = i;
-    end_calendar_row(s, probe.program.observer);
+    end_calendar_row(s, probe.program.model.observer);
   }
   ASSERT_GT(first, 300);
   const FramePass f({"N70", 70, 0, 25, 0, 2}, 1993);

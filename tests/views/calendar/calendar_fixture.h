@@ -50,19 +50,18 @@ struct CalendarFixture {
     shell::start_up(program);
   }
   void set_place(const Place& p) {
-    astro::Observer& o = program.observer;
+    astro::Observer& o = program.model.observer;
     o.place_name = p.name;
     o.lat_deg = p.lat_deg, o.lat_min = p.lat_min, o.lon_deg = p.lon_deg, o.lon_min = p.lon_min, o.zone = p.zone;
-    program.recompute(true);
+    program.model.recompute(true);
   }
   // Runs the screen over the script; -1 when it returned, 3 when the script ran out.
   int run(int year, const std::string& tokens) {
-    program.calendar_year = year;
     const platform::ScriptParse parsed = platform::parse_script(tokens);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     device.add_tokens(parsed.tokens);
     try {
-      views::show_sky_calendar(program);
+      last_year = views::show_sky_calendar(console, program.model, year);
     } catch (const platform::ProgramExit& e) {
       return e.status;
     }
@@ -74,6 +73,7 @@ struct CalendarFixture {
   CalendarDevice device;
   platform::Console console;
   shell::Program program;
+  int last_year = 0;  // the year the screen was at when it returned
 };
 
 }  // namespace velmo::testing

@@ -35,8 +35,8 @@ TEST(CalendarGolden, WholeChartsMatchTheirPictures) {
     SCOPED_TRACE(s.golden);
     CalendarFixture f(s.mode);
     f.set_place(s.place);
-    f.program.options.show_stars_by_day = s.by_day;
-    f.program.options.show_planets_by_day = s.by_day;
+    f.program.model.options.show_stars_by_day = s.by_day;
+    f.program.model.options.show_planets_by_day = s.by_day;
     ASSERT_EQ(f.run(s.year, "Esc"), -1);
     ASSERT_EQ(f.device.idle_frames.size(), 1u);
     EXPECT_TRUE(matches_golden(f.chart(), s.golden));

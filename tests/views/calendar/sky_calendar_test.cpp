@@ -54,11 +54,11 @@ TEST(SkyCalendarScreen, DrawsTheYearThenWaitsAndLeavesWithEsc) {
   EXPECT_GT(chart_pixels(chart, {mercury}), 100);
   EXPECT_GT(chart_pixels(chart, {venus}), 100);
   EXPECT_GT(hint_pixels(chart), 50);
-  EXPECT_EQ(f.program.calendar_year, 1993);
-  // The pass leaves the running date at the end of the year; the caller restores it.
-  EXPECT_EQ(f.program.observer.year, 1993);
-  EXPECT_EQ(f.program.observer.month, 12);
-  EXPECT_EQ(f.program.observer.hour, 0);
+  EXPECT_EQ(f.last_year, 1993);
+  // The passes walk the date through the year; leaving puts the moment of entry back.
+  const astro::Observer& o = f.program.model.observer;
+  EXPECT_EQ((std::tuple{o.year, o.month, o.day, o.hour, o.minute}), (std::tuple{1993, 3, 21, 22, 0}));
+  EXPECT_EQ(platform::cp437_to_utf8(f.program.model.sky.date_line), "21. M\u00e4rts 1993   kell 22.00");
 }
 
 TEST(SkyCalendarScreen, EscTypedDuringTheFramePassLeavesAtTheFirstCurveRow) {
@@ -82,7 +82,7 @@ TEST(SkyCalendarScreen, OtherKeysTypedDuringThePassesAreLost) {
   f.console.input().push_extended(platform::scan::down);
   EXPECT_EQ(f.run(1993, "Esc"), -1);
   EXPECT_EQ(f.device.idle_frames.size(), 1u);
-  EXPECT_EQ(f.program.calendar_year, 1993);
+  EXPECT_EQ(f.last_year, 1993);
 }
 
 TEST(SkyCalendarScreen, RightClickDuringTheCurvesLeavesAtOnceALeftClickIsDropped) {
@@ -91,7 +91,7 @@ TEST(SkyCalendarScreen, RightClickDuringTheCurvesLeavesAtOnceALeftClickIsDropped
   left.console.input().push_mouse({platform::kMouseLeft});
   EXPECT_EQ(left.run(1993, "Esc"), -1);
   EXPECT_EQ(left.device.idle_frames.size(), 1u);
-  EXPECT_EQ(left.program.calendar_year, 1993);
+  EXPECT_EQ(left.last_year, 1993);
 
   // A right click some 40 rows into the curve pass: the midnight curve stops there.
   CalendarFixture right;
@@ -130,7 +130,7 @@ TEST(SkyCalendarScreen, SpaceEnterAndLeftClickStepTheYearUpTo2099) {
     f.set_place(tartu);
     EXPECT_EQ(f.run(c.year, c.keys), -1);
     EXPECT_EQ(int(f.device.idle_frames.size()), c.waits);
-    EXPECT_EQ(f.program.calendar_year, c.year_after);
+    EXPECT_EQ(f.last_year, c.year_after);
   }
 }
 
@@ -153,10 +153,10 @@ TEST(SkyCalendarScreen, EveryYearIsDrawnFromAClearedDevice) {
 TEST(SkyCalendarScreen, WithoutPlanetsOnlyTheSunIsComputedAndNoPlanetIsDrawn) {
   CalendarFixture f;
   f.set_place(tartu);
-  f.program.options.show_planets = false;
-  const double mars_ra = f.program.sky.ra[3];
+  f.program.model.options.show_planets = false;
+  const double mars_ra = f.program.model.sky.ra[3];
   ASSERT_EQ(f.run(1993, "Esc"), -1);
-  EXPECT_EQ(f.program.sky.ra[3], mars_ra);
+  EXPECT_EQ(f.program.model.sky.ra[3], mars_ra);
   EXPECT_EQ(frame_pixels(f.chart(), mercury), 0);
   EXPECT_EQ(frame_pixels(f.chart(), venus), 0);
   EXPECT_EQ(frame_pixels(f.chart(), jupiter), 0);
@@ -169,12 +169,12 @@ TEST(SkyCalendarScreen, WithoutPlanetsOnlyTheSunIsComputedAndNoPlanetIsDrawn) {
 TEST(SkyCalendarScreen, WithoutStarsSiriusIsAbsentFromLegendAndChart) {
   CalendarFixture with;
   with.set_place(tartu);
-  with.program.options.show_planets = false;
+  with.program.model.options.show_planets = false;
   ASSERT_EQ(with.run(1993, "Esc"), -1);
   CalendarFixture without;
   without.set_place(tartu);
-  without.program.options.show_planets = false;
-  without.program.options.star_limit = 0;
+  without.program.model.options.show_planets = false;
+  without.program.model.options.star_limit = 0;
   ASSERT_EQ(without.run(1993, "Esc"), -1);
   EXPECT_EQ(with.chart().at(27, 296), 7);
   EXPECT_NE(without.chart().at(27, 296), 7);
@@ -189,20 +189,20 @@ TEST(SkyCalendarScreen, MonochromeDrawsEveryPlanetInColourThree) {
   CalendarFixture f(platform::GraphicsMode::herc);
   f.set_place(tartu);
   ASSERT_EQ(f.run(1993, "Esc"), -1);
-  for (int b = 1; b <= 5; ++b) EXPECT_EQ(f.program.body_colour[static_cast<std::size_t>(b)], 3) << b;
-  EXPECT_EQ(f.program.body_colour[0], 7);
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(f.program.model.body_colour[static_cast<std::size_t>(b)], 3) << b;
+  EXPECT_EQ(f.program.model.body_colour[0], 7);
   EXPECT_TRUE(f.chart().monochrome);
 }
 
 TEST(SkyCalendarScreen, WithoutGraphicsItReturnsAtOnce) {
   CalendarFixture f(platform::GraphicsMode::none);
   f.set_place(tartu);
-  const astro::Observer before = f.program.observer;
+  const astro::Observer before = f.program.model.observer;
   EXPECT_EQ(f.run(1993, ""), -1);
   EXPECT_EQ(f.console.graphics(), nullptr);
   EXPECT_EQ(f.device.presents, 0);
-  EXPECT_EQ(f.program.observer.day, before.day);
-  EXPECT_EQ(f.program.observer.month, before.month);
+  EXPECT_EQ(f.program.model.observer.day, before.day);
+  EXPECT_EQ(f.program.model.observer.month, before.month);
 }
 
 // Through the main menu: the year dialog, the chart, Esc, and the moment put back.
@@ -210,8 +210,7 @@ TEST(SkyCalendarScreen, LeavingRestoresTheMomentFromBeforeTheYearDialog) {
   ProgramFixture p({1993, 3, 21, 22, 5});
   // After the chart, the options window shows the status lines.
   EXPECT_EQ(p.run_main_loop("Down Enter \"1996\" Enter Space Esc Down Down Down Enter"), 3);
-  EXPECT_EQ(p.program.calendar_year, 1997);
-  const astro::Observer& o = p.program.observer;
+  const astro::Observer& o = p.program.model.observer;
   EXPECT_EQ(o.year, 1993);
   EXPECT_EQ(o.month, 3);
   EXPECT_EQ(o.day, 21);
@@ -221,7 +220,7 @@ TEST(SkyCalendarScreen, LeavingRestoresTheMomentFromBeforeTheYearDialog) {
   std::string screen;
   for (int row = 1; row <= 25; ++row) screen += row_utf8(p.screen(), row) + "\n";
   EXPECT_NE(screen.find("AEG:         21. M\u00e4rts 1993   kell 22.05"), std::string::npos) << screen;
-  EXPECT_EQ(platform::cp437_to_utf8(p.program.sky.date_line), "21. M\u00e4rts 1993   kell 22.05");
+  EXPECT_EQ(platform::cp437_to_utf8(p.program.model.sky.date_line), "21. M\u00e4rts 1993   kell 22.05");
 }
 
 }  // namespace

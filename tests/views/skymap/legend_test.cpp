@@ -24,10 +24,10 @@ struct Row {
 // header and the paragraph: exactly those of the rows given are there, and nothing else.
 void expect_rows(bool lines, bool objects, bool milky_way, int star_limit, const std::vector<Row>& rows) {
   MapScene s;
-  s.program.options.show_sky_lines = lines;
-  s.program.options.show_other_bodies = objects;
-  s.program.options.show_milky_way = milky_way;
-  s.program.options.star_limit = star_limit;
+  s.program.model.options.show_sky_lines = lines;
+  s.program.model.options.show_other_bodies = objects;
+  s.program.model.options.show_milky_way = milky_way;
+  s.program.model.options.star_limit = star_limit;
   s.clear();
   MapCanvas c = s.canvas();
   draw_map_legend(c);

@@ -72,7 +72,7 @@ void expect_header(MapScene& s, const HeaderCase& k) {
   EXPECT_TRUE(test::shows_text(g, style, c.dx(30), c.dy(10), "VELMORAATI", 15));
   EXPECT_TRUE(test::shows_text(g, style, c.dx(10), c.dy(32), k.place_line, 15));
   // Longitude and zone start under the latitude: the place name and two spaces in.
-  const int x = c.dx(10) + 8 * static_cast<int>(s.program.observer.place_name.size() + 2);
+  const int x = c.dx(10) + 8 * static_cast<int>(s.program.model.observer.place_name.size() + 2);
   EXPECT_TRUE(test::shows_text(g, style, x, c.dy(47), k.lon_line, 15));
   EXPECT_TRUE(test::shows_text(g, style, x, c.dy(62), k.zone_line, 15));
   EXPECT_TRUE(test::shows_text(g, style, c.dx(10), c.dy(85), k.date_line, 15));
@@ -82,12 +82,12 @@ void expect_header(MapScene& s, const HeaderCase& k) {
 
 TEST(MapHeader, TitlePlaceCoordinatesZoneDateAndClock) {
   MapScene s;
-  s.program.observer.place_name = "TARTU";
+  s.program.model.observer.place_name = "TARTU";
   s.at(1993, 3, 21, 22, 0);
   expect_header(s, {"Tartu", "TARTU  58\xF8" "23'pl", "26\xF8" "45'ip", "(GMT+02)", "21. M\x84rts 1993", "  kell 22.00"});
 
   s.at(1993, 3, 1, 9, 5);
-  s.program.observer.place_name.clear();
+  s.program.model.observer.place_name.clear();
   expect_header(s, {"no place name", "  58\xF8" "23'pl", "26\xF8" "45'ip", "(GMT+02)", "1. M\x84rts 1993", "  kell 9.05"});
 
   // South and west: the minutes carry the sign, the texts show magnitudes.

@@ -11,18 +11,18 @@ namespace velmo::views::test {
 
 MapScene::MapScene(platform::GraphicsMode mode) : harness(mode), program(harness.console) {
   at(1993, 3, 21, 22, 0);
-  EXPECT_TRUE(start_graphics_screen(harness.console, ls, program.body_colour));
+  EXPECT_TRUE(start_graphics_screen(harness.console, ls, program.model.body_colour));
 }
 
 void MapScene::at(int year, int month, int day, int hour, int minute) {
-  astro::Observer& o = program.observer;
+  astro::Observer& o = program.model.observer;
   o.year = year, o.month = month, o.day = day, o.hour = hour, o.minute = minute;
-  program.recompute(true);
+  program.model.recompute(true);
 }
 
 void MapScene::sky_at(double lat_deg, double local_sidereal_deg) {
-  program.observer.lat_decimal = lat_deg;
-  program.sky.local_sidereal_time = local_sidereal_deg;
+  program.model.observer.lat_decimal = lat_deg;
+  program.model.sky.local_sidereal_time = local_sidereal_deg;
 }
 
 void MapScene::clear() {
@@ -67,13 +67,13 @@ MapScreen::MapScreen(platform::GraphicsMode mode, platform::LocalDateTime now) :
 }
 
 void MapScreen::set_moment(int year, int month, int day, int hour, int minute) {
-  astro::Observer& o = program.observer;
+  astro::Observer& o = program.model.observer;
   o.year = year, o.month = month, o.day = day, o.hour = hour, o.minute = minute;
-  program.recompute(true);
+  program.model.recompute(true);
 }
 
 std::string MapScreen::moment() const {
-  const astro::Observer& o = program.observer;
+  const astro::Observer& o = program.model.observer;
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", o.year, o.month, o.day, o.hour, o.minute);
   return text;
@@ -84,7 +84,7 @@ int MapScreen::run(const std::string& tokens) {
   EXPECT_TRUE(parsed.ok()) << parsed.error;
   device.add_tokens(parsed.tokens);
   try {
-    show_sky_map(program);
+    show_sky_map(console, program.model);
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }

@@ -31,7 +31,7 @@ struct MapScene {
   void sky_at(double lat_deg, double local_sidereal_deg);
 
   platform::GraphicsSurface& surface() { return *harness.console.graphics(); }
-  MapCanvas canvas() { return MapCanvas(surface(), ls, program); }
+  MapCanvas canvas() { return MapCanvas(surface(), ls, program.model); }
   void clear();
   // Pixels of that colour (any lit pixel for -1) inside the device box [x0, x1) x [y0, y1).
   PixelSet pixels(int colour, int x0 = 0, int y0 = 0, int x1 = 1 << 15, int y1 = 1 << 15);

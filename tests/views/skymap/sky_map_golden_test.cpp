@@ -26,7 +26,7 @@ struct Scene {
 };
 
 void all_options_on(shell::Program& p) {
-  shell::DisplayOptions& o = p.options;
+  model::DisplayOptions& o = p.model.options;
   o.show_planets = o.show_milky_way = o.show_other_bodies = o.show_body_names = true;
   o.show_constellation_names = o.show_sky_lines = o.show_stars_by_day = o.show_planets_by_day = true;
   o.star_limit = 4;
@@ -36,17 +36,17 @@ void santiago_at_midnight(shell::Program& p) {
   const shell::City* santiago = shell::find_city(149);
   ASSERT_NE(santiago, nullptr);
   shell::store_city(p, *santiago);
-  p.observer.hour = 0;
-  p.observer.minute = 0;
-  p.recompute(true);
+  p.model.observer.hour = 0;
+  p.model.observer.minute = 0;
+  p.model.recompute(true);
 }
 
 // Typed in the coordinates dialog, which clears the place name.
 void north_pole(shell::Program& p) {
-  p.observer.lat_deg = 90;
-  p.observer.lat_min = 0;
-  p.observer.place_name.clear();
-  p.recompute(true);
+  p.model.observer.lat_deg = 90;
+  p.model.observer.lat_min = 0;
+  p.model.observer.place_name.clear();
+  p.model.recompute(true);
 }
 
 const platform::LocalDateTime kEvening{1993, 3, 21, 22, 0};
@@ -100,11 +100,11 @@ TEST(SkyMapGolden, NightSceneStarsSitWhereTheProjectionPutsThem) {
 // disc centred on its projected point, and there is no other white in the sky.
 TEST(SkyMapPicture, StarsAreDrawnExactlyWhereAndWhenAboveTheHorizon) {
   MapScreen m;
-  m.program.options.show_body_names = false;
-  m.program.options.show_sky_lines = false;
-  m.program.options.show_milky_way = false;
-  m.program.options.show_planets = false;
-  m.program.options.show_other_bodies = false;
+  m.program.model.options.show_body_names = false;
+  m.program.model.options.show_sky_lines = false;
+  m.program.model.options.show_milky_way = false;
+  m.program.model.options.show_planets = false;
+  m.program.model.options.show_other_bodies = false;
   ASSERT_EQ(m.run("Esc"), -1);
   ASSERT_EQ(m.device.frames.size(), 1u);
   const platform::Frame& f = m.device.frames[0];

@@ -111,22 +111,22 @@ TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.steps << " steps, planets " << k.planets_shown);
     MapScreen m;
-    m.program.options.show_planets = k.planets_shown;
-    const astro::Sky before = m.program.sky;
+    m.program.model.options.show_planets = k.planets_shown;
+    const astro::Sky before = m.program.model.sky;
     EXPECT_EQ(m.run(repeat("Space", k.steps) + "Esc"), -1);
 
-    astro::Observer o = m.program.observer;
+    astro::Observer o = m.program.model.observer;
     astro::Sky now_fresh = before;
     astro::recompute_positions(o, now_fresh, true);
-    EXPECT_EQ(m.program.sky.ra[0], now_fresh.ra[0]) << "the Sun is always current";
-    EXPECT_EQ(m.program.sky.local_sidereal_time, now_fresh.local_sidereal_time);
+    EXPECT_EQ(m.program.model.sky.ra[0], now_fresh.ra[0]) << "the Sun is always current";
+    EXPECT_EQ(m.program.model.sky.local_sidereal_time, now_fresh.local_sidereal_time);
     if (k.recomputed && k.steps == 20) {
-      EXPECT_EQ(m.program.sky.ra, now_fresh.ra);
+      EXPECT_EQ(m.program.model.sky.ra, now_fresh.ra);
     }
     if (!k.recomputed) {
-      EXPECT_EQ(m.program.sky.ra, (std::array<double, 6>{now_fresh.ra[0], before.ra[1], before.ra[2], before.ra[3],
+      EXPECT_EQ(m.program.model.sky.ra, (std::array<double, 6>{now_fresh.ra[0], before.ra[1], before.ra[2], before.ra[3],
                                                          before.ra[4], before.ra[5]}));
-      EXPECT_NE(m.program.sky.ra[1], now_fresh.ra[1]);
+      EXPECT_NE(m.program.model.sky.ra[1], now_fresh.ra[1]);
     }
   }
   // 20 steps: the planets as computed for 20 steps on; 39: still those of step 20.
@@ -134,9 +134,9 @@ TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
   a.run(repeat("Space", 39) + "Esc");
   MapScreen b;
   b.run(repeat("Space", 20) + "Esc");
-  EXPECT_EQ(a.program.sky.ra[1], b.program.sky.ra[1]);
-  EXPECT_EQ(a.program.sky.dec[4], b.program.sky.dec[4]);
-  EXPECT_NE(a.program.sky.ra[0], b.program.sky.ra[0]);
+  EXPECT_EQ(a.program.model.sky.ra[1], b.program.model.sky.ra[1]);
+  EXPECT_EQ(a.program.model.sky.dec[4], b.program.model.sky.dec[4]);
+  EXPECT_NE(a.program.model.sky.ra[0], b.program.model.sky.ra[0]);
 }
 
 // Refused steps count: the steps to the end of the range and the refused ones
@@ -152,33 +152,33 @@ TEST(SkyMapScreen, RefusedStepsStillCount) {
       SCOPED_TRACE(::testing::Message() << k.key << " " << steps);
       MapScreen m;
       m.set_moment(k.year, k.month, k.day, k.hour, k.minute);
-      const astro::Sky before = m.program.sky;
+      const astro::Sky before = m.program.model.sky;
       EXPECT_EQ(m.run(repeat(k.key, steps) + "Esc"), -1);
       EXPECT_EQ(m.moment(), k.end);
-      astro::Observer o = m.program.observer;
+      astro::Observer o = m.program.model.observer;
       astro::Sky fresh = before;
       astro::recompute_positions(o, fresh, true);
       ASSERT_NE(fresh.ra[1], before.ra[1]);
-      EXPECT_EQ(m.program.sky.ra[1], steps == 20 ? fresh.ra[1] : before.ra[1]);
+      EXPECT_EQ(m.program.model.sky.ra[1], steps == 20 ? fresh.ra[1] : before.ra[1]);
     }
   }
 }
 
 TEST(SkyMapScreen, TheCounterStartsAgainOnEveryOpening) {
   MapScreen m;
-  const astro::Sky before = m.program.sky;
+  const astro::Sky before = m.program.model.sky;
   EXPECT_EQ(m.run(repeat("Space", 10) + "Esc"), -1);
   EXPECT_EQ(m.run(repeat("Space", 10) + "Esc"), -1);
-  EXPECT_EQ(m.program.sky.ra[1], before.ra[1]);
+  EXPECT_EQ(m.program.model.sky.ra[1], before.ra[1]);
 }
 
 TEST(SkyMapScreen, OpeningRecomputesNothing) {
   MapScreen m;
-  const astro::Sky before = m.program.sky;
-  m.program.observer.hour = 3;  // set without a recomputation
+  const astro::Sky before = m.program.model.sky;
+  m.program.model.observer.hour = 3;  // set without a recomputation
   EXPECT_EQ(m.run("Esc"), -1);
-  EXPECT_EQ(m.program.sky.day_count, before.day_count);
-  EXPECT_EQ(m.program.sky.ra, before.ra);
+  EXPECT_EQ(m.program.model.sky.day_count, before.day_count);
+  EXPECT_EQ(m.program.model.sky.ra, before.ra);
 }
 
 TEST(SkyMapScreen, WithoutGraphicsBackAtOnce) {
@@ -192,7 +192,7 @@ TEST(SkyMapScreen, WithoutGraphicsBackAtOnce) {
 // Night at Tartu, the same moment turned to day: the layers the daytime rule hides.
 TEST(SkyMapPicture, DaytimeHidesStarsNamesAndMilkyWayButNotTheLines) {
   test::MapScene s;
-  s.program.options.show_constellation_names = true;
+  s.program.model.options.show_constellation_names = true;
   const auto inside_disc = [&](int colour) { return s.count_in_disc(colour); };
   {
     MapCanvas c = s.canvas();
@@ -206,7 +206,7 @@ TEST(SkyMapPicture, DaytimeHidesStarsNamesAndMilkyWayButNotTheLines) {
   s.at(1993, 3, 21, 12, 0);
   for (bool by_day : {false, true}) {
     SCOPED_TRACE(by_day);
-    s.program.options.show_stars_by_day = by_day;
+    s.program.model.options.show_stars_by_day = by_day;
     MapCanvas c = s.canvas();
     draw_sky_map(c);
     ASSERT_TRUE(c.state.daytime());
@@ -226,10 +226,10 @@ TEST(SkyMapPicture, MonochromeSchemeShiftsLabelAndSunColoursAndLeavesTheDiscOpen
   s.ls.monochrome = true;
   s.ls.mono_shift = 7;
   s.ls.line_colour = 3;
-  s.program.options.show_milky_way = false;
-  s.program.options.show_stars_by_day = true;
-  s.program.sky.ra[0] = s.program.sky.local_sidereal_time;  // the Sun 40 degrees up on the meridian
-  s.program.sky.dec[0] = s.program.observer.lat_decimal - 50;
+  s.program.model.options.show_milky_way = false;
+  s.program.model.options.show_stars_by_day = true;
+  s.program.model.sky.ra[0] = s.program.model.sky.local_sidereal_time;  // the Sun 40 degrees up on the meridian
+  s.program.model.sky.dec[0] = s.program.model.observer.lat_decimal - 50;
   MapCanvas c = s.canvas();
   draw_sky_map(c);
   const platform::GraphicsSurface& g = s.surface();
@@ -245,7 +245,7 @@ TEST(SkyMapPicture, MonochromeSchemeShiftsLabelAndSunColoursAndLeavesTheDiscOpen
   // The Sun alone, as the stars and lines drawn later may cover it.
   s.clear();
   draw_sky_object(c, kSun);
-  const MapPoint sun = c.project(s.program.sky.ra[0], s.program.sky.dec[0]);
+  const MapPoint sun = c.project(s.program.model.sky.ra[0], s.program.model.sky.dec[0]);
   EXPECT_EQ(g.get_pixel(c.dx(sun.x), c.dy(sun.y)), 14) << "filled in yellow";
   EXPECT_EQ(g.get_pixel(c.dx(sun.x) - c.dx(4), c.dy(sun.y)), 7) << "outlined in 14 - 7";
   EXPECT_EQ(g.get_pixel(c.dx(sun.x + 7), c.dy(sun.y)), 7) << "a ray";
@@ -259,8 +259,8 @@ TEST(SkyMapPicture, SunAltitudeInTheCorner) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.altitude);
     test::MapScene s;
-    s.program.sky.ra[0] = s.program.sky.local_sidereal_time;
-    s.program.sky.dec[0] = s.program.observer.lat_decimal - 90 + k.altitude;
+    s.program.model.sky.ra[0] = s.program.model.sky.local_sidereal_time;
+    s.program.model.sky.dec[0] = s.program.model.observer.lat_decimal - 90 + k.altitude;
     MapCanvas c = s.canvas();
     draw_sky_map(c);
     EXPECT_NEAR(c.state.sun_altitude, k.altitude, 1e-9);

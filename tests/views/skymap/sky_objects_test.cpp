@@ -16,15 +16,15 @@ using test::MapScene;
 
 // Puts the Sun (or planet n) at the given altitude on the meridian, south of the zenith.
 void place_body(MapScene& s, int body, double altitude) {
-  s.program.sky.ra[static_cast<std::size_t>(body)] = s.program.sky.local_sidereal_time;
-  s.program.sky.dec[static_cast<std::size_t>(body)] = s.program.observer.lat_decimal - (90 - altitude);
+  s.program.model.sky.ra[static_cast<std::size_t>(body)] = s.program.model.sky.local_sidereal_time;
+  s.program.model.sky.dec[static_cast<std::size_t>(body)] = s.program.model.observer.lat_decimal - (90 - altitude);
 }
 
 // Latitude 32, declination -58 and hour angle 0 give a sine of exactly 0.
 void place_body_on_horizon(MapScene& s, int body) {
   s.sky_at(32, 183.75);
-  s.program.sky.ra[static_cast<std::size_t>(body)] = 183.75;
-  s.program.sky.dec[static_cast<std::size_t>(body)] = -58;
+  s.program.model.sky.ra[static_cast<std::size_t>(body)] = 183.75;
+  s.program.model.sky.dec[static_cast<std::size_t>(body)] = -58;
   ASSERT_EQ(s.canvas().project(183.75, -58).altitude, 0.0);
 }
 
@@ -59,7 +59,7 @@ TEST(SkyObject, SunAboveTheHorizonIsAYellowDiscWithRays) {
   s.clear();
   MapCanvas c = s.canvas();
   draw_sky_object(c, kSun);
-  const MapPoint p = c.project(s.program.sky.ra[0], s.program.sky.dec[0]);
+  const MapPoint p = c.project(s.program.model.sky.ra[0], s.program.model.sky.dec[0]);
   const int x = c.dx(p.x), y = c.dy(p.y);
   EXPECT_EQ(s.surface().get_pixel(x, y), 14);
   for (const auto& [px, py] : s.pixels(14)) {
@@ -75,7 +75,7 @@ TEST(SkyObject, SunAboveTheHorizonIsAYellowDiscWithRays) {
 TEST(SkyObject, StarSizeFollowsTheBrightnessClass) {
   MapScene s;
   s.sky_at(-16.7, 101);  // Sirius at the zenith
-  s.program.options.show_body_names = false;
+  s.program.model.options.show_body_names = false;
   for (int cls = 0; cls <= 3; ++cls) {
     SCOPED_TRACE(cls);
     s.clear();
@@ -121,13 +121,13 @@ TEST(SkyObject, ObjectsFollowTheirSwitchWhateverNamesSay) {
     MapScene s;
     const astro::SkyPoint e = astro::catalogue_entry(k.n);
     s.sky_at(e.dec, e.ra);
-    s.program.options.show_other_bodies = false;
+    s.program.model.options.show_other_bodies = false;
     s.clear();
     MapCanvas off = s.canvas();
     draw_sky_object(off, k.n);
     EXPECT_EQ(s.count(-1), 0);
 
-    s.program.options.show_other_bodies = true;
+    s.program.model.options.show_other_bodies = true;
     MapCanvas on = s.canvas();
     draw_sky_object(on, k.n);
     EXPECT_GT(s.count(k.colour), 0);
@@ -137,7 +137,7 @@ TEST(SkyObject, ObjectsFollowTheirSwitchWhateverNamesSay) {
 TEST(SkyObject, PleiadesAreADotInAHexagonOfDots) {
   MapScene s;
   s.sky_at(24, 56.5);
-  s.program.options.show_body_names = false;
+  s.program.model.options.show_body_names = false;
   s.clear();
   MapCanvas c = s.canvas();
   draw_sky_object(c, kPleiades);
@@ -159,7 +159,7 @@ TEST(SkyObject, MagellanicLabelOnlyWithBothCloudsUp) {
 
   int with_names = 0, without = 0;
   for (bool names : {true, false}) {
-    s.program.options.show_body_names = names;
+    s.program.model.options.show_body_names = names;
     s.clear();
     MapCanvas c = s.canvas();
     c.label_style();
@@ -181,7 +181,7 @@ TEST(SkyObject, MagellanicLabelOnlyWithBothCloudsUp) {
   ASSERT_TRUE(s.canvas().project(17, -73).above_horizon());
   int alone[2] = {};
   for (bool names : {true, false}) {
-    s.program.options.show_body_names = names;
+    s.program.model.options.show_body_names = names;
     s.clear();
     MapCanvas c = s.canvas();
     draw_sky_object(c, kLargeCloud);
@@ -196,8 +196,8 @@ TEST(SkyObject, MagellanicLabelOnlyWithBothCloudsUp) {
 // cloud's place from the redraw before.
 TEST(SkyObject, MagellanicLabelNeverAtAPositionFromAnEarlierRedraw) {
   MapScene s;
-  s.program.options.show_milky_way = false;
-  s.program.options.show_stars_by_day = true;  // day or night alike
+  s.program.model.options.show_milky_way = false;
+  s.program.model.options.show_stars_by_day = true;  // day or night alike
   s.sky_at(0, 317);
   MapCanvas fresh = s.canvas();
   draw_sky_map(fresh);
@@ -219,10 +219,10 @@ TEST(SkyObject, AtOrBelowTheHorizonNothingIsDrawn) {
   MapCanvas c = s.canvas();
   draw_sky_object(c, 203);
   EXPECT_EQ(s.count(-1), 0);
-  s.program.sky.dec[3] = -58.5;
+  s.program.model.sky.dec[3] = -58.5;
   draw_sky_object(c, 203);
   EXPECT_EQ(s.count(-1), 0);
-  s.program.sky.dec[3] = -57.5;
+  s.program.model.sky.dec[3] = -57.5;
   draw_sky_object(c, 203);
   EXPECT_GT(s.count(12), 0);
 }
@@ -243,7 +243,7 @@ TEST(SkyObject, PlanetsAreRingsInTheirColoursSaturnYellow) {
     EXPECT_TRUE(test::shows_text(s.surface(), test::label_style_of(s.ls), c.dx(404), c.dy(220),
                                  sky_object_label(n), colour));
 
-    s.program.options.show_planets = false;
+    s.program.model.options.show_planets = false;
     s.clear();
     draw_sky_object(c, n);
     EXPECT_EQ(s.count(-1), 0);
@@ -252,7 +252,7 @@ TEST(SkyObject, PlanetsAreRingsInTheirColoursSaturnYellow) {
 
 TEST(CataloguePass, DaytimeHidesStarsAndObjectsUnlessShownByDay) {
   MapScene s;  // Tartu at 22:00: Capella, the Pleiades and Andromeda are up
-  s.program.options.show_other_bodies = true;
+  s.program.model.options.show_other_bodies = true;
   for (double sun : {0.4, 30.0}) {
     SCOPED_TRACE(sun);
     place_body(s, 0, sun);
@@ -264,11 +264,11 @@ TEST(CataloguePass, DaytimeHidesStarsAndObjectsUnlessShownByDay) {
     draw_catalogue_pass(c);
     EXPECT_EQ(s.count(-1), 0);
 
-    s.program.options.show_stars_by_day = true;
+    s.program.model.options.show_stars_by_day = true;
     draw_catalogue_pass(c);
     EXPECT_GT(s.count(15), 0);
     EXPECT_GT(s.count(3), 0);
-    s.program.options.show_stars_by_day = false;
+    s.program.model.options.show_stars_by_day = false;
   }
 }
 
@@ -278,9 +278,9 @@ TEST(CataloguePass, StarLimitKeepsTheBrightClassesOnly) {
   for (int limit : {4, 2, 0}) {
     SCOPED_TRACE(limit);
     MapScene s;  // Tartu at 22:00, night
-    s.program.options.star_limit = limit;
-    s.program.options.show_other_bodies = false;
-    s.program.options.show_body_names = false;
+    s.program.model.options.star_limit = limit;
+    s.program.model.options.show_other_bodies = false;
+    s.program.model.options.show_body_names = false;
     s.clear();
     MapCanvas c = s.canvas();
     draw_sky_object(c, kSun);
@@ -318,7 +318,7 @@ TEST(PlanetPass, DaytimeHidesPlanetsUnlessShownByDay) {
   s.clear();
   draw_planet_pass(c);
   EXPECT_EQ(s.count(-1), 0);
-  s.program.options.show_planets_by_day = true;
+  s.program.model.options.show_planets_by_day = true;
   draw_planet_pass(c);
   EXPECT_GT(s.count(9), 0);
 }

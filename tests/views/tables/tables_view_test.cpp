@@ -36,7 +36,7 @@ constexpr char kShade = '\xB0';
 // Tartu on 21 March 1993 at 12:00, zone +2, over a screen of dark grey shade.
 struct TablesFixture {
   TablesFixture() : console(device), program(console) {
-    astro::Observer& o = program.observer;
+    astro::Observer& o = program.model.observer;
     o.year = 1993, o.month = 3, o.day = 21, o.hour = 12, o.minute = 0, o.zone = 2;
     o.lat_deg = 58, o.lat_min = 23, o.lon_deg = 26, o.lon_min = 45;
     o.place_name = "TARTU";
@@ -45,11 +45,11 @@ struct TablesFixture {
     s.set_background(0);
     for (int row = 1; row <= 25; ++row)
       for (int col = 1; col <= 80; ++col) s.put(col, row, {static_cast<std::uint8_t>(kShade), 0x08});
-    program.recompute(true);
+    program.model.recompute(true);
   }
   void set_date(int year, int month, int day) {
-    program.observer.year = year, program.observer.month = month, program.observer.day = day;
-    program.recompute(true);
+    program.model.observer.year = year, program.model.observer.month = month, program.model.observer.day = day;
+    program.model.recompute(true);
   }
   // Runs the view over the script; -1 when it returned, 3 when the script ran out first.
   int run(const std::string& tokens) {
@@ -57,7 +57,7 @@ struct TablesFixture {
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     device.add_tokens(parsed.tokens);
     try {
-      show_tables_view(program);
+      show_tables_view(console, program.model);
     } catch (const platform::ProgramExit& e) {
       return e.status;
     }
@@ -138,12 +138,12 @@ TEST(TablesView, TartuOnTheEquinoxInTheTextSnapshot) {
 
 TEST(TablesView, StatusRowEndsThePlaceInColumn75) {
   TablesFixture f;
-  astro::Observer& o = f.program.observer;
+  astro::Observer& o = f.program.model.observer;
   o.place_name = "RIO DE JANEIRO";
   o.lat_deg = -22, o.lat_min = -54, o.lon_deg = -43, o.lon_min = -14, o.zone = -3;
   ASSERT_EQ(f.run("Esc"), -1);
   const std::string row = f.row_at(0, 1);
-  const std::string place = "RIO DE JANEIRO   " + f.program.sky.place_line;
+  const std::string place = "RIO DE JANEIRO   " + f.program.model.sky.place_line;
   ASSERT_LT(place.size(), 60u);
   EXPECT_EQ(row.substr(75 - place.size(), place.size()), place);
   EXPECT_EQ(row.substr(75), "     ");
@@ -155,7 +155,7 @@ int hour_at(const std::string& row, std::size_t at) { return std::stoi(row.subst
 
 TEST(TablesView, SummerZoneMovesTheBodiesAnHourAndLeavesTheStars) {
   TablesFixture winter, summer;
-  summer.program.observer.zone = 3;
+  summer.program.model.observer.zone = 3;
   ASSERT_EQ(winter.run("Esc"), -1);
   ASSERT_EQ(summer.run("Esc"), -1);
   for (int row = 5; row <= 10; ++row) {
@@ -251,21 +251,21 @@ TEST(TablesView, AtTheEndsOfTheYearRangeARefusedStepOnlyRedraws) {
 
 TEST(TablesView, EscRestoresTheEntryDateAndRecomputes) {
   TablesFixture f;
-  f.program.observer.hour = 21;
-  f.program.observer.minute = 35;
-  f.program.recompute(true);
-  const astro::Sky before = f.program.sky;
+  f.program.model.observer.hour = 21;
+  f.program.model.observer.minute = 35;
+  f.program.model.recompute(true);
+  const astro::Sky before = f.program.model.sky;
   ASSERT_EQ(f.run("Space Space Space Backspace Space Esc"), -1);
   EXPECT_EQ(f.row_at(5, 1).substr(6, 9), "24. M\x84rts");  // three days on when Esc came
-  const astro::Observer& o = f.program.observer;
+  const astro::Observer& o = f.program.model.observer;
   EXPECT_EQ(o.year, 1993);
   EXPECT_EQ(o.month, 3);
   EXPECT_EQ(o.day, 21);
   EXPECT_EQ(o.hour, 21);
   EXPECT_EQ(o.minute, 35);
-  EXPECT_EQ(f.program.sky.date_line, before.date_line);
-  EXPECT_EQ(f.program.sky.day_count, before.day_count);
-  EXPECT_EQ(f.program.sky.ra, before.ra);
+  EXPECT_EQ(f.program.model.sky.date_line, before.date_line);
+  EXPECT_EQ(f.program.model.sky.day_count, before.day_count);
+  EXPECT_EQ(f.program.model.sky.ra, before.ra);
   // The screen is left cleared in light grey on black with the normal cursor.
   const platform::TextScreen& s = f.console.screen();
   for (int row = 1; row <= 25; ++row) ASSERT_EQ(s.row_text(row), std::string(80, ' ')) << row;
@@ -296,12 +296,12 @@ TEST(TablesView, KeysTypedBeforeTheViewAreDropped) {
 
 TEST(TablesView, AtTheNorthPoleOnlyTheSignOfTheDeclinationCounts) {
   TablesFixture f;
-  f.program.observer.lat_deg = 90;
-  f.program.observer.lat_min = 0;
+  f.program.model.observer.lat_deg = 90;
+  f.program.model.observer.lat_min = 0;
   ASSERT_EQ(f.run("Esc"), -1);
   const std::string sets = "  Ei looju     ", rises = "  Ei t\x93use     ";
   for (int k = 0; k < 6; ++k) {
-    const bool north = f.program.sky.dec[static_cast<std::size_t>(k)] >= 0.0;
+    const bool north = f.program.model.sky.dec[static_cast<std::size_t>(k)] >= 0.0;
     EXPECT_EQ(f.row_at(0, 5 + k).substr(35, 15), north ? sets : rises) << "body " << k;
   }
   const bool star_north[] = {false, false, false, true, true, true, false, true};
@@ -327,7 +327,7 @@ TEST(TablesView, EscReturnsToTheMenuWhoseTimeLineShowsTheEntryMoment) {
     EXPECT_EQ(text.substr(at, 40), "AEG:         21. M\x84rts 1993   kell 12.00");
   }
   EXPECT_TRUE(found);
-  EXPECT_EQ(f.program.observer.day, 21);
+  EXPECT_EQ(f.program.model.observer.day, 21);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The records every screen shares: the observer, what is computed from it, and how it is shown.
+// No menus: those belong to the shell.
+#include "astro/observer.h"
+#include "astro/sky.h"
+#include "model/body_colours.h"
+#include "model/display_options.h"
+
+namespace velmo::model {
+
+struct Model {
+  astro::Observer observer;
+  astro::Sky sky;
+  DisplayOptions options;
+  BodyColours body_colour = kStartBodyColours;
+
+  // Time base, positions and status texts from the observer; without planets their
+  // positions keep the values they had.
+  void recompute(bool with_planets = true);
+};
+
+}  // namespace velmo::model
