@@ -20,7 +20,7 @@ inline std::vector<platform::ScriptToken> tokens_from(const std::uint8_t* data, 
     if ((b == 0xEF || b == 0xEE || b == 0xED) && i + 2 < size) {
       t.kind = platform::ScriptToken::Kind::click;
       t.mouse_word = static_cast<std::uint16_t>(b << 8);
-      t.at = std::make_pair(data[i + 1] % 90, data[i + 2] % 30);
+      t.at = std::make_pair(data[i + 1] % 80 + 1, data[i + 2] % 25 + 1);  // on every screen
       i += 2;
     } else {
       t.keys.push_back(b);

@@ -2,12 +2,16 @@
 
 #include <cctype>
 
+#include "astro/calendar.h"
+
 namespace velmo::app {
 
 const char* usage_text() {
   return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
          "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
-         "       velmoraati --help | --version\n";
+         "       velmoraati --help | --version\n"
+         "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
+         "             3 the script ran out; 4 a snapshot (or this text) could not be written\n";
 }
 
 std::optional<platform::LocalDateTime> parse_now(const std::string& s) {
@@ -17,10 +21,9 @@ std::optional<platform::LocalDateTime> parse_now(const std::string& s) {
     if (!std::isdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
   const auto num = [&](std::size_t at, std::size_t n) { return std::stoi(s.substr(at, n)); };
   platform::LocalDateTime t{num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2)};
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+  // The program's own calendar: every fourth year is a leap year, 1900 included.
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59) return std::nullopt;
-  if (t.day > kDays[t.month - 1] || (t.month == 2 && t.day == 29 && !leap)) return std::nullopt;
+  if (t.day > astro::days_in_month(t.month, t.year)) return std::nullopt;
   return t;
 }
 

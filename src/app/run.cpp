@@ -2,10 +2,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -13,6 +11,8 @@
 #include "app/devices.h"
 #include "platform/console.h"
 #include "platform/devices/headless/headless_device.h"
+#include "platform/exit_status.h"
+#include "platform/file_read.h"
 #include "shell/program.h"
 
 #ifndef VELMO_VERSION
@@ -21,6 +21,10 @@
 
 namespace velmo::app {
 namespace {
+
+namespace exit_status = platform::exit_status;
+
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
 
 extern "C" void on_signal(int sig) {
   // Restore a terminal left in raw mode or alternate screen, then leave.
@@ -41,7 +45,15 @@ std::string executable_dir() {
 
 int bad_arguments(const std::string& message) {
   std::cerr << "velmoraati: " << message << "\n" << usage_text();
-  return 2;
+  return exit_status::kBadArguments;
+}
+
+// Standard output for --help and --version; a full disk or a closed pipe is an error.
+int print(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return exit_status::kDone;
+  std::cerr << "velmoraati: cannot write to standard output\n";
+  return exit_status::kWriteFailed;
 }
 
 }  // namespace
@@ -50,24 +62,19 @@ int run(const std::vector<std::string>& args) {
   const ParseResult parsed = parse_command_line(args);
   if (!parsed.error.empty()) return bad_arguments(parsed.error);
   const CommandLine& cl = parsed.line;
-  if (cl.help) {
-    std::cout << usage_text();
-    return 0;
-  }
-  if (cl.version) {
-    std::cout << "velmoraati " << VELMO_VERSION << "\n";
-    return 0;
-  }
+  if (cl.help) return print(usage_text());
+  if (cl.version) return print(std::string("velmoraati ") + VELMO_VERSION + "\n");
 
   std::unique_ptr<platform::Device> device;
   if (cl.device == DeviceKind::headless) {
     std::string text;
     if (cl.script) {
-      std::ifstream in(*cl.script, std::ios::binary);
-      if (!in) return bad_arguments("cannot read script file: " + *cl.script);
-      std::stringstream ss;
-      ss << in.rdbuf();
-      text = ss.str();
+      switch (platform::read_file_bounded(*cl.script, kMaxScriptBytes, text)) {
+        case platform::FileRead::ok: break;
+        case platform::FileRead::too_large:
+          return bad_arguments("script file larger than 16 MiB: " + *cl.script);
+        default: return bad_arguments("cannot read script file: " + *cl.script);
+      }
     } else if (cl.keys) {
       text = *cl.keys;
     }
@@ -79,7 +86,7 @@ int run(const std::vector<std::string>& args) {
     device = make_live_device(cl.device, error);
     if (!device) {
       std::cerr << "velmoraati: " << error << "\n";
-      return 1;
+      return exit_status::kNoDevice;
     }
   }
 

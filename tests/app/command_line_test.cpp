@@ -16,11 +16,15 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
       {"--device headless --now 1996-13-01T12:00 --keys Esc", "1996-13-01T12:00"},
       {"--device headless --now 1996-03-31 --keys Esc", "1996-03-31"},
       {"--device headless --now 1997-02-29T00:00 --keys Esc", "1997-02-29T00:00"},
+      {"--device headless --now 1901-02-29T00:00 --keys Esc", "1901-02-29T00:00"},
+      {"--device headless --now 1900-02-30T00:00 --keys Esc", "1900-02-30T00:00"},
       {"--device headless --now 0005-01-01T00:10 --keys Esc", "0005-01-01T00:10"},
       {"--device headless --now 2100-01-01T00:00 --keys Esc", "2100-01-01T00:00"},
       {"--frobnicate", "--frobnicate"},
       {"--device toaster", "toaster"},
       {"--graphics cga", "cga"},
+      {"--device headless --script /", "cannot read script file: /"},
+      {"--device headless --script /dev/zero", "larger than 16 MiB: /dev/zero"},
   };
   for (const Case& c : cases) {
     const ProcessResult r = run_program(c.args);
@@ -30,11 +34,37 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
   }
 }
 
+// Every fourth year is a leap year in this program's calendar, 1900 and 2100 alike.
+TEST(CommandLine, NowTakesTheLeapDayOf1900) {
+  for (const char* now : {"1900-02-29T10:00", "1996-02-29T23:59"}) {
+    const ProcessResult r = run_program(std::string("--device headless --now ") + now + " --keys Esc");
+    EXPECT_EQ(r.status, 3) << now << "\n" << r.out;
+  }
+}
+
 TEST(CommandLine, HelpAndVersionExitZero) {
   EXPECT_EQ(run_program("--help").status, 0);
   const ProcessResult v = run_program("--version");
   EXPECT_EQ(v.status, 0);
   EXPECT_NE(v.out.find("velmoraati"), std::string::npos);
+}
+
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenExitFour) {
+  for (const char* args : {"--help >/dev/full", "--version >/dev/full"}) {
+    const ProcessResult r = run_program(args);
+    EXPECT_EQ(r.status, 4) << args;
+  }
+}
+
+// On the text screen cells run 1..80 and 1..25; in graphics pixels from 0,0.
+TEST(CommandLine, AClickOutsideItsScreenIsABadToken) {
+  for (const char* keys : {"LeftClick@81,1", "LeftClick@0,5", "RightClick@1,26", "Enter LeftClick@640,10"}) {
+    const ProcessResult r = run_program(std::string("--device headless --now 1996-03-31T22:00 --keys '") + keys + "'");
+    EXPECT_EQ(r.status, 2) << keys << "\n" << r.out;
+    EXPECT_NE(r.out.find("outside the screen"), std::string::npos) << keys << "\n" << r.out;
+  }
+  const ProcessResult overflow = run_program("--device headless --keys 'LeftClick@268435457,1'");
+  EXPECT_EQ(overflow.status, 2) << overflow.out;
 }
 
 TEST(CommandLine, ScriptRunningOutEndsWithStatusThreeAfterTheSnapshots) {

@@ -64,5 +64,31 @@ TEST(Script, BadTokensAreNamedInTheError) {
   EXPECT_NE(parse_script("Enter Bogus").error.find("Bogus"), std::string::npos);
 }
 
+// A position no screen has (720 x 480 pixels is the largest) is refused before it is
+// multiplied into pixels.
+TEST(Script, ClickPositionsBeyondEveryScreenAreRefused) {
+  for (const char* bad : {"LeftClick@268435457,1", "LeftClick@1,2147483647", "RightClick@720,0",
+                          "BothClick@0,480", "LeftClick@99999999999999999999,1"}) {
+    const ScriptParse p = parse_script(bad);
+    EXPECT_FALSE(p.ok()) << bad;
+    EXPECT_NE(p.error.find("click position"), std::string::npos) << p.error;
+  }
+  EXPECT_TRUE(parse_script("LeftClick@719,479").ok());
+}
+
+// Messages show a readable prefix of a bad token, with control and invalid bytes escaped.
+TEST(Script, BadTokensAreShownShortAndPrintable) {
+  struct Case {
+    std::string script;
+    std::string shown;
+  } cases[] = {
+      {std::string(120000, 'x'), "unknown script token: " + std::string(40, 'x') + "..."},
+      {"b\x01\xff\x1b[2J", "unknown script token: b\\x01\\xff\\x1b[2J"},
+      {"\"ab\ncd", "unterminated text token: \"ab\\x0acd"},
+      {"päev\\", "unknown script token: päev\\\\"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse_script(c.script).error, c.shown);
+}
+
 }  // namespace
 }  // namespace velmo::platform

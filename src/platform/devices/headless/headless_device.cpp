@@ -5,10 +5,24 @@
 #include <iostream>
 
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/png_writer.h"
 #include "platform/text_raster.h"
 
 namespace velmo::platform {
+
+namespace {
+
+namespace exit_status = platform::exit_status;
+
+// Text cells count from 1,1; graphics pixels from 0,0.
+bool on_screen(const Console& console, std::pair<int, int> at) {
+  if (const GraphicsSurface* g = console.graphics())
+    return at.first < g->frame().width && at.second < g->frame().height;
+  return at.first >= 1 && at.first <= TextScreen::kColumns && at.second >= 1 && at.second <= TextScreen::kRows;
+}
+
+}  // namespace
 
 HeadlessDevice::HeadlessDevice(std::vector<ScriptToken> tokens) { add_tokens(tokens); }
 
@@ -32,6 +46,10 @@ void HeadlessDevice::idle(Console& console) {
       MouseEvent e = console.last_mouse_event();
       e.word = token.mouse_word;
       if (token.at) {
+        if (!on_screen(console, *token.at)) {
+          std::cerr << "velmoraati: click outside the screen: " << token.source << "\n";
+          console.exit_program(exit_status::kBadArguments);
+        }
         if (console.graphics()) {
           e.x = token.at->first;
           e.y = token.at->second;

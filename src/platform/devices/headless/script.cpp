@@ -50,7 +50,8 @@ std::optional<std::vector<std::uint8_t>> named_key(std::string_view token) {
   return std::nullopt;
 }
 
-std::optional<ScriptToken> click_token(std::string_view token) {
+// A click token; a click name with a bad position sets bad_position.
+std::optional<ScriptToken> click_token(std::string_view token, bool& bad_position) {
   const std::string name = lower(token);
   const auto at = name.find('@');
   const std::string base = name.substr(0, at);
@@ -67,6 +68,7 @@ std::optional<ScriptToken> click_token(std::string_view token) {
   if (at != std::string::npos) {
     const std::string pos = name.substr(at + 1);
     const auto comma = pos.find(',');
+    bad_position = true;
     if (comma == std::string::npos) return std::nullopt;
     int a = 0, b = 0;
     const char* s = pos.data();
@@ -75,9 +77,37 @@ std::optional<ScriptToken> click_token(std::string_view token) {
     if (r1.ec != std::errc() || r1.ptr != s + comma || r2.ec != std::errc() ||
         r2.ptr != s + pos.size() || a < 0 || b < 0)
       return std::nullopt;
+    // No screen is larger than 720 x 480 pixels; each click is checked against its own
+    // screen when it comes up.
+    if (a >= kLargestScreenWidth || b >= kLargestScreenHeight) return std::nullopt;
+    bad_position = false;
     t.at = std::make_pair(a, b);
   }
   return t;
+}
+
+// The token for an error message: at most kShownChars characters, and every byte that is not
+// printable UTF-8 written as \xNN, so neither a huge token nor binary bytes reach the terminal.
+std::string shown(std::string_view token) {
+  constexpr std::size_t kShownChars = 40;
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t chars = 0; pos < token.size() && chars < kShownChars; ++chars) {
+    const std::size_t start = pos;
+    const char32_t cp = next_utf8(token, pos);
+    const bool printable = (cp >= 0x20 && cp < 0x7F && cp != '\\') || (cp >= 0xA0 && cp != 0xFFFD);
+    if (printable) {
+      out.append(token.substr(start, pos - start));
+      continue;
+    }
+    for (std::size_t i = start; i < pos; ++i) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const auto b = static_cast<unsigned char>(token[i]);
+      out += b == '\\' ? std::string("\\\\") : std::string{'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+    }
+  }
+  if (pos < token.size()) out += "...";
+  return out;
 }
 
 }  // namespace
@@ -113,7 +143,7 @@ ScriptParse parse_script(std::string_view s) {
         }
       }
       if (!closed) {
-        result.error = "unterminated text token: " + std::string(s.substr(start, 40));
+        result.error = "unterminated text token: " + shown(s.substr(start));
         return result;
       }
       t.kind = ScriptToken::Kind::keys;
@@ -134,7 +164,7 @@ ScriptParse parse_script(std::string_view s) {
                : low[0] == 'a' ? ScriptToken::Kind::attr_snapshot
                                : ScriptToken::Kind::png_snapshot;
       if (t.path.empty()) {
-        result.error = "snapshot token without a path: " + t.source;
+        result.error = "snapshot token without a path: " + shown(t.source);
         return result;
       }
       result.tokens.push_back(std::move(t));
@@ -145,10 +175,15 @@ ScriptParse parse_script(std::string_view s) {
       result.tokens.push_back(std::move(t));
       continue;
     }
-    if (auto click = click_token(word)) {
+    bool bad_position = false;
+    if (auto click = click_token(word, bad_position)) {
       click->source = t.source;
       result.tokens.push_back(std::move(*click));
       continue;
+    }
+    if (bad_position) {
+      result.error = "bad click position (COL,ROW on the screen): " + shown(t.source);
+      return result;
     }
     std::size_t pos = 0;
     const char32_t cp = next_utf8(word, pos);
@@ -159,7 +194,7 @@ ScriptParse parse_script(std::string_view s) {
         continue;
       }
     }
-    result.error = "unknown script token: " + t.source;
+    result.error = "unknown script token: " + shown(t.source);
     return result;
   }
   return result;

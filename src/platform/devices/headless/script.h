@@ -8,6 +8,10 @@
 
 namespace velmo::platform {
 
+// Every pointer position of a click lies below these, in cells or in pixels.
+inline constexpr int kLargestScreenWidth = 720;
+inline constexpr int kLargestScreenHeight = 480;
+
 struct ScriptToken {
   enum class Kind { keys, click, text_snapshot, attr_snapshot, png_snapshot };
   Kind kind = Kind::keys;
