@@ -3,6 +3,7 @@
 // and the text rasteriser to the devices and to PNG output.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace velmo::platform {
@@ -19,11 +20,24 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
 
+// A text as the graphics surface drew it: devices that show characters (the
+// terminal's cell graphics) write these words as real text over the picture.
+struct FrameText {
+  int left = 0, top = 0, right = 0, bottom = 0;  // where it was drawn, marks included; pixels, inclusive
+  std::uint8_t colour = 15;
+  bool upward = false;       // reads from bottom to top
+  bool stroked = false;      // the stroked font, else the 8x8 bitmap font
+  int size = 0;
+  std::string text;          // CP437
+  bool operator==(const FrameText&) const = default;
+};
+
 struct Frame {
   int width = 0;
   int height = 0;
   bool monochrome = false;           // shown as black (0) and white (any other index)
   std::vector<std::uint8_t> pixels;  // width * height palette indices, row by row
+  std::vector<FrameText> texts;      // the texts drawn since the last clear, in order
 
   Frame() = default;
   Frame(int w, int h, bool mono = false)

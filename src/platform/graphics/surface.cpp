@@ -22,6 +22,7 @@ std::uint8_t GraphicsSurface::device_colour(int colour) const {
 
 void GraphicsSurface::clear() {
   std::fill(frame_.pixels.begin(), frame_.pixels.end(), background_);
+  frame_.texts.clear();
   cur_x_ = 0;
   cur_y_ = 0;
   ++generation_;

@@ -70,7 +70,8 @@ class GraphicsSurface {
   void set_text_justify(HorizontalJustify horizontal, VerticalJustify vertical);
   HorizontalJustify horizontal_justify() const { return h_justify_; }
   VerticalJustify vertical_justify() const { return v_justify_; }
-  // Text in CP437 bytes in the current colour, font and justification.
+  // Text in CP437 bytes in the current colour, font and justification; also
+  // noted in frame().texts, which clear() empties.
   void out_text_xy(int x, int y, std::string_view text);
   // Along the reading direction and across it, in pixels, whatever the direction.
   int text_width(std::string_view text) const;
@@ -88,6 +89,8 @@ class GraphicsSurface {
   void draw_line(int x1, int y1, int x2, int y2, LineStyle style);
   void draw_bitmap_text(int x0, int y0, std::string_view text, int scale);
   void draw_stroked_text(int x0, int y0, std::string_view text);
+  // Notes the text in the frame's list (its box from the frame origin and extent).
+  void record_text(int x0, int y0, int w, int h, std::string_view text);
   // Text-frame pixel (a along the reading direction, b across it downwards) to device.
   void text_point(int x0, int y0, int a, int b, int& x, int& y) const;
 

@@ -1,4 +1,7 @@
 // Text in the two fonts, in both directions, with justification.
+#include <algorithm>
+#include <string>
+
 #include "platform/fonts.h"
 #include "platform/graphics/stroked_font.h"
 #include "platform/graphics/surface.h"
@@ -50,7 +53,44 @@ void GraphicsSurface::out_text_xy(int x, int y, std::string_view text) {
     draw_bitmap_text(x0, y0, text, bitmap_scale(text_style_.size));
   else
     draw_stroked_text(x0, y0, text);
+  record_text(x0, y0, w, h, text);
   ++generation_;
+}
+
+void GraphicsSurface::record_text(int x0, int y0, int w, int h, std::string_view text) {
+  if (text.empty() || w <= 0 || h <= 0) return;
+  // Across the text: the frame's height, and the marks and descenders of the
+  // stroked font that reach out of it.
+  int from = 0, to = h;
+  if (text_style_.font == Font::stroked) {
+    const StrokedFont& font = StrokedFont::at_size(text_style_.size);
+    for (const char ch : text) {
+      const StrokedGlyph& g = font.glyph(static_cast<std::uint8_t>(ch));
+      if (g.width <= 0 || g.height <= 0) continue;
+      from = std::min(from, g.top);
+      to = std::max(to, g.top + g.height);
+    }
+  }
+  FrameText t;
+  t.upward = text_style_.direction == TextDirection::upward;
+  if (t.upward) {
+    t.left = x0 + from;
+    t.right = x0 + to - 1;
+    t.top = y0 - w + 1;
+    t.bottom = y0;
+  } else {
+    t.left = x0;
+    t.right = x0 + w - 1;
+    t.top = y0 + from;
+    t.bottom = y0 + to - 1;
+  }
+  // Wholly outside the framebuffer: nothing was drawn.
+  if (t.right < 0 || t.bottom < 0 || t.left >= frame_.width || t.top >= frame_.height) return;
+  t.colour = colour_;
+  t.stroked = text_style_.font == Font::stroked;
+  t.size = text_style_.size;
+  t.text = std::string(text);
+  frame_.texts.push_back(std::move(t));
 }
 
 void GraphicsSurface::draw_bitmap_text(int x0, int y0, std::string_view text, int scale) {

@@ -374,6 +374,43 @@ TEST(GraphicsText, WidthAndHeightAgreeWithWhatIsDrawn) {
   }
 }
 
+// Each text drawn is noted with the box it was drawn in, for devices that show
+// words as characters; clearing the surface forgets them.
+TEST(GraphicsText, TextsAreNotedWithTheirBoxUntilTheSurfaceIsCleared) {
+  const std::string text = utf8_to_cp437("Põhjanael");
+  for (const FontCase& f : kFonts) {
+    for (const TextDirection dir : {TextDirection::horizontal, TextDirection::upward}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(f.font)) + "/" + std::to_string(f.size) + "/" +
+                   std::to_string(static_cast<int>(dir)));
+      GraphicsSurface g(GraphicsMode::vga);
+      g.set_text_style(f.font, dir, f.size);
+      g.set_text_justify(HorizontalJustify::centre, VerticalJustify::centre);
+      g.set_colour(11);
+      g.out_text_xy(320, 240, text);
+      ASSERT_EQ(g.frame().texts.size(), 1u);
+      const FrameText& t = g.frame().texts[0];
+      EXPECT_EQ(t.text, text);
+      EXPECT_EQ(t.colour, 11);
+      EXPECT_EQ(t.upward, dir == TextDirection::upward);
+      EXPECT_EQ(t.stroked, f.font == Font::stroked);
+      const Box ink = ink_box(g);
+      EXPECT_LE(t.left, ink.left);
+      EXPECT_GE(t.right, ink.right);
+      EXPECT_LE(t.top, ink.top);
+      EXPECT_GE(t.bottom, ink.bottom);
+      // Along the text the box is its width; across, at least its height.
+      const int along = g.text_width(text), across = g.text_height(text);
+      EXPECT_EQ(dir == TextDirection::upward ? t.bottom - t.top + 1 : t.right - t.left + 1, along);
+      EXPECT_GE(dir == TextDirection::upward ? t.right - t.left + 1 : t.bottom - t.top + 1, across);
+      g.out_text_xy(-500, 100, "OUT");  // wholly off the surface: not noted
+      g.out_text_xy(10, 10, "");
+      EXPECT_EQ(g.frame().texts.size(), 1u);
+      g.clear();
+      EXPECT_TRUE(g.frame().texts.empty());
+    }
+  }
+}
+
 TEST(GraphicsText, SizesOfTheFonts) {
   GraphicsSurface g(GraphicsMode::vga);
   const std::string north = utf8_to_cp437("PõHI");
