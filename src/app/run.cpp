@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/cli.h"
+#include "app/data_dirs.h"
 #include "app/devices.h"
 #include "platform/console.h"
 #include "platform/devices/headless/headless_device.h"
@@ -96,7 +97,7 @@ int run(const std::vector<std::string>& args) {
   platform::Console console(*device, cl.graphics);
   if (cl.now) console.set_fixed_now(*cl.now);
   try {
-    shell::run_program(console, executable_dir());
+    shell::run_program(console, help_dirs_for(executable_dir()));
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }

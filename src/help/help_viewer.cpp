@@ -15,9 +15,11 @@ constexpr int kRowWidth = 74;           // columns 4..77
 constexpr int kLastRow = 24;            // row counter; screen row 25
 constexpr std::size_t kMaxWord = 50;
 
-bool open_help_file(const std::string& fallback_dir, HelpFileReader& reader) {
+bool open_help_file(const std::vector<std::string>& dirs, HelpFileReader& reader) {
   if (reader.open(std::string(kHelpFileName))) return true;
-  return !fallback_dir.empty() && reader.open(fallback_dir + "/" + std::string(kHelpFileName));
+  for (const std::string& dir : dirs)
+    if (!dir.empty() && reader.open(dir + "/" + std::string(kHelpFileName))) return true;
+  return false;
 }
 
 void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
@@ -172,7 +174,7 @@ int finish_page(const HelpContext& h, int page) {
 
 int show_help_page(const HelpContext& h, int page) {
   HelpFileReader reader;
-  if (!open_help_file(h.fallback_dir, reader)) {
+  if (!open_help_file(h.help_dirs, reader)) {
     dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
     return kLeaveHelp;
   }

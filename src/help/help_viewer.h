@@ -1,6 +1,7 @@
 #pragma once
 // The explanations: ten pages of the help file, shown one at a time.
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/menu.h"
@@ -10,13 +11,13 @@ namespace velmo::help {
 inline constexpr int kInvalidFile = 11;
 inline constexpr int kLeaveHelp = 12;
 
-// What the pages are shown with: the console, the topic menus of pages 1 and 4, and a
-// folder searched for the help file after the current directory (none when empty).
+// What the pages are shown with: the console, the topic menus of pages 1 and 4, and the
+// folders searched in turn for the help file after the current directory.
 struct HelpContext {
   platform::Console& console;
   platform::Menu& first_menu;
   platform::Menu& second_menu;
-  std::string fallback_dir;
+  std::vector<std::string> help_dirs;
 };
 
 // Shows page 1..10, waits for the reader and returns the next page (1..10),

@@ -26,7 +26,7 @@ void run_calendar(Program& p) {
 }
 
 help::HelpContext help_context(Program& p) {
-  return {p.console, p.first_help_menu, p.second_help_menu, p.help_fallback_dir};
+  return {p.console, p.first_help_menu, p.second_help_menu, p.help_dirs};
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "shell/program.h"
 
+#include <utility>
+
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 
 namespace velmo::shell {
 
-void run_program(platform::Console& console, const std::string& help_dir) {
+void run_program(platform::Console& console, std::vector<std::string> help_dirs) {
   Program program(console);
-  program.help_fallback_dir = help_dir;
+  program.help_dirs = std::move(help_dirs);
   start_up(program);
   main_loop(program);
 }

@@ -3,6 +3,7 @@
 // that every screen shares, passed on to the screens.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/model.h"
 #include "platform/console.h"
@@ -26,7 +27,7 @@ struct Program {
   platform::Menu first_help_menu;
   platform::Menu second_help_menu;
   int last_choice = 0;      // code of the last choice, 0 after a cancel
-  std::string help_fallback_dir;  // searched for the help file after the current directory
+  std::vector<std::string> help_dirs;  // searched in turn for the help file after the current directory
 
   platform::TextScreen& screen() { return console.screen(); }
 };

@@ -67,7 +67,7 @@ struct PageRun {
 // The pages as the main menu shows them: the program's topic menus and help folder.
 HelpContext help_of(ProgramFixture& f) {
   shell::Program& p = f.program;
-  return {p.console, p.first_help_menu, p.second_help_menu, p.help_fallback_dir};
+  return {p.console, p.first_help_menu, p.second_help_menu, p.help_dirs};
 }
 
 PageRun show_page(ProgramFixture& f, int page, const std::string& tokens) {
@@ -279,6 +279,32 @@ TEST(Help, MissingFileAndInvalidFileAreReportedOverTheMainScreen) {
   EXPECT_EQ(cells(g.screen(), 5, 6, 25), "║ VELMORAATI       ║");
 }
 
+TEST(Help, TheCurrentFolderComesFirstThenEachFolderInTurn) {
+  HelpFile current;  // the current directory, empty for now
+  const fs::path base = fs::temp_directory_path() / ("velmo-help-dirs-" + std::to_string(::getpid()));
+  const fs::path first = base / "first", second = base / "second";
+  fs::create_directories(first);
+  fs::create_directories(second);
+  const auto write_titled = [](const fs::path& dir, const std::string& title) {
+    std::ofstream out(dir / "velmorat.hlp", std::ios::binary);
+    out << "#" << title << "\r\ntext\r\n";
+    for (int n = 2; n <= 10; ++n) out << "#P" << n << "\r\ntext\r\n";
+  };
+  const auto title_of_page_1 = [&] {
+    ProgramFixture f;
+    f.program.help_dirs = {"", first.string(), second.string()};  // an empty entry is skipped
+    show_page(f, 1, "");
+    return cells(f.screen(), 1, 1, 80);
+  };
+  write_titled(second, "SECOND");
+  EXPECT_NE(title_of_page_1().find(" SECOND "), std::string::npos);
+  write_titled(first, "FIRST");
+  EXPECT_NE(title_of_page_1().find(" FIRST "), std::string::npos);
+  current.write_pages();
+  EXPECT_NE(title_of_page_1().find(" P1 "), std::string::npos);
+  fs::remove_all(base);
+}
+
 TEST(Help, TheCursorIsHiddenOnThePagesAndShownAgainAfterwards) {
   HelpFile file;
   file.write_pages();
@@ -295,7 +321,7 @@ TEST(Help, TheCursorIsHiddenOnThePagesAndShownAgainAfterwards) {
 TEST(Help, TheShippedFileIsValidOnEveryPage) {
   HelpFile empty_dir;  // nothing in the current directory: the fallback folder is used
   ProgramFixture f;
-  f.program.help_fallback_dir = VELMO_BINARY_DIR;
+  f.program.help_dirs = {VELMO_BINARY_DIR};
   for (int page = 1; page <= 10; ++page) {
     const PageRun r = show_page(f, page, "");
     EXPECT_EQ(r.status, 3) << "page " << page;  // waiting for the reader, not a message
