@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|test
+#   source scripts/deps.sh; need_packages build|test|package
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev console-setup-linux hershey-fonts-data)
-test_packages=("${build_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux)
+package_packages=("${build_packages[@]}" dpkg-dev)
+test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux
+  lintian desktop-file-utils appstream man-db)
 
 need_packages() {
   local -n wanted="$1_packages"
@@ -15,10 +17,18 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
+    echo "Installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
-      || { echo "apt-get failed"; exit 1; }
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/velmo-apt.XXXXXX")
+    echo "  reading the package lists (apt-get update)"
+    apt-get update -q >"$log" 2>&1 || { tail -20 "$log"; echo "apt-get update failed (log: $log)"; exit 1; }
+    # One line for the download, one for each package as it is set up.
+    apt-get install -y -q --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" | awk '
+      /^Need to get/ { print "  downloading " $4 " " $5; fflush() }
+      /^Setting up / { print "  set up " $3; fflush() }'
+    [ "${PIPESTATUS[0]}" -eq 0 ] || { tail -20 "$log"; echo "apt-get install failed (log: $log)"; exit 1; }
+    rm -f "$log"
   else
     echo "These Debian packages are needed. Install them with:"
     echo "  sudo apt-get install -y ${missing[*]}"
