@@ -1,8 +1,11 @@
 // Arbitrary help files shown page by page.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "fuzz_support.h"
 #include "help/help_menus.h"
@@ -21,14 +24,39 @@ void enter_work_dir() {
   (void)done;
 }
 
+// The first byte picks what velmorat.hlp is: mostly the other bytes as a file, or the shipped
+// file with them written over it, or a file that cannot be read as text at all.
+void make_help_file(const std::uint8_t* data, std::size_t size) {
+  namespace fs = std::filesystem;
+  const fs::path path = "velmorat.hlp";
+  fs::remove_all(path);
+  const auto bytes = [&](std::size_t from) {
+    return std::string(reinterpret_cast<const char*>(data) + from, size - from);
+  };
+  const int kind = size == 0 ? 0 : data[0] % 8;
+  switch (kind) {
+    case 4: {  // the shipped file, changed from the offset in the next two bytes on
+      std::ifstream in(VELMO_SHIPPED_HELP_FILE, std::ios::binary);
+      std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (size >= 3 && !text.empty()) {
+        const std::size_t at = ((std::size_t{data[1]} << 8) | data[2]) % text.size();
+        text.replace(at, size - 3, bytes(3));
+      }
+      std::ofstream(path, std::ios::binary) << text;
+      break;
+    }
+    case 5: fs::create_directory(path); break;
+    case 6: ::mkfifo(path.c_str(), 0600); break;
+    case 7: fs::create_symlink(data[1 % size] % 2 ? "/dev/zero" : "/proc/self/mem", path); break;
+    default: std::ofstream(path, std::ios::binary) << bytes(size == 0 ? 0 : 1);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   enter_work_dir();
-  {
-    std::ofstream out("velmorat.hlp", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  make_help_file(data, size);
   // Every page, left at once: Esc on the pages, Esc in the menus.
   for (int page = 1; page <= 10; ++page) {
     std::vector<velmo::platform::ScriptToken> tokens(3);

@@ -1,28 +1,25 @@
 #include "help/help_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+
+#include "platform/file_read.h"
 
 namespace velmo::help {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 4u << 20;  // far beyond any help text
 constexpr char kEndOfFile = '\x1a';
 
 }  // namespace
 
-bool HelpFileReader::open(const std::string& path) {
-  text_.clear();
+HelpFileOpen HelpFileReader::open(const std::string& path) {
   pos_ = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad() || text_.size() > kMaxFileBytes) {
-    text_.clear();
-    return false;
+  switch (platform::read_file_bounded(path, kMaxFileBytes, text_)) {
+    case platform::FileRead::ok: break;
+    case platform::FileRead::cannot_open: return HelpFileOpen::missing;
+    default: return HelpFileOpen::unusable;
   }
   if (const std::size_t z = text_.find(kEndOfFile); z != std::string::npos) text_.resize(z);
-  return true;
+  return HelpFileOpen::ok;
 }
 
 bool HelpFileReader::read_line(std::string& line) {

@@ -10,10 +10,18 @@ inline constexpr std::string_view kHelpFileName = "velmorat.hlp";
 inline constexpr std::size_t kMaxStoredLine = 255;  // longer lines are cut
 inline constexpr std::size_t kMaxLine = 100;        // longer lines make the file invalid
 
+inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;  // far beyond any help text
+
+enum class HelpFileOpen {
+  ok,
+  missing,   // cannot be opened: "Pole faili"
+  unusable,  // opened, but a read failed or it passed kMaxFileBytes: "Vigane fail"
+};
+
 class HelpFileReader {
  public:
-  // Reads the whole file; false when it cannot be opened or read.
-  bool open(const std::string& path);
+  // Reads the whole file up to kMaxFileBytes; the rules on its lines are checked later.
+  HelpFileOpen open(const std::string& path);
   // The next line without its end (CR, or CR LF), cut to kMaxStoredLine; false at the end
   // of the file or after a read failure.
   bool read_line(std::string& line);

@@ -15,11 +15,15 @@ constexpr int kRowWidth = 74;           // columns 4..77
 constexpr int kLastRow = 24;            // row counter; screen row 25
 constexpr std::size_t kMaxWord = 50;
 
-bool open_help_file(const std::vector<std::string>& dirs, HelpFileReader& reader) {
-  if (reader.open(std::string(kHelpFileName))) return true;
-  for (const std::string& dir : dirs)
-    if (!dir.empty() && reader.open(dir + "/" + std::string(kHelpFileName))) return true;
-  return false;
+// The file in the current directory, else the first of the folders that has one. A file
+// that exists but cannot be read ends the search: it is invalid, not missing.
+HelpFileOpen open_help_file(const std::vector<std::string>& dirs, HelpFileReader& reader) {
+  HelpFileOpen result = reader.open(std::string(kHelpFileName));
+  for (const std::string& dir : dirs) {
+    if (result != HelpFileOpen::missing) break;
+    if (!dir.empty()) result = reader.open(dir + "/" + std::string(kHelpFileName));
+  }
+  return result;
 }
 
 void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
@@ -174,9 +178,12 @@ int finish_page(const HelpContext& h, int page) {
 
 int show_help_page(const HelpContext& h, int page) {
   HelpFileReader reader;
-  if (!open_help_file(h.help_dirs, reader)) {
-    dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
-    return kLeaveHelp;
+  switch (open_help_file(h.help_dirs, reader)) {
+    case HelpFileOpen::ok: break;
+    case HelpFileOpen::missing:
+      dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
+      return kLeaveHelp;
+    case HelpFileOpen::unusable: return kInvalidFile;
   }
   std::string header;
   if (!find_header(reader, page, header)) return kInvalidFile;

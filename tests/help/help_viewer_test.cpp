@@ -2,12 +2,16 @@
 #include "help/help_viewer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
+#include "help/help_file.h"
 #include "help/help_menus.h"
 #include "platform/cp437.h"
 #include "shell/program_fixture.h"
@@ -52,6 +56,7 @@ class HelpFile {
     }
     write(lines);
   }
+  fs::path path() const { return dir_ / "velmorat.hlp"; }
 
  private:
   static inline int counter_ = 0;
@@ -303,6 +308,58 @@ TEST(Help, TheCurrentFolderComesFirstThenEachFolderInTurn) {
   current.write_pages();
   EXPECT_NE(title_of_page_1().find(" P1 "), std::string::npos);
   fs::remove_all(base);
+}
+
+// Every file that opens but cannot be read whole is invalid; the viewer itself survives.
+TEST(Help, FilesThatCannotBeReadAreInvalid) {
+  const auto pages_padded_to = [](const HelpFile& file, std::uintmax_t size) {
+    file.write_pages();
+    const std::uintmax_t rest = size - fs::file_size(file.path());
+    std::ofstream out(file.path(), std::ios::binary | std::ios::app);
+    for (std::uintmax_t i = 0; i < rest / 3; ++i) out << "\r\nx";
+    out << std::string(rest % 3, 'x');
+  };
+  struct Case {
+    const char* why;
+    std::function<void(const HelpFile&)> make;
+    int result;
+  } cases[] = {
+      {"a directory", [](const HelpFile& f) { fs::create_directory(f.path()); }, kInvalidFile},
+      {"a read error", [](const HelpFile& f) { fs::create_symlink("/proc/self/mem", f.path()); }, kInvalidFile},
+      {"endless", [](const HelpFile& f) { fs::create_symlink("/dev/zero", f.path()); }, kInvalidFile},
+      {"one byte over the bound", [&](const HelpFile& f) { pages_padded_to(f, kMaxFileBytes + 1); }, kInvalidFile},
+      {"at the bound", [&](const HelpFile& f) { pages_padded_to(f, kMaxFileBytes); }, 3},
+      {"a FIFO nobody writes", [](const HelpFile& f) { ASSERT_EQ(::mkfifo(f.path().c_str(), 0600), 0); }, kInvalidFile},
+  };
+  for (const Case& c : cases) {
+    HelpFile file;
+    c.make(file);
+    ProgramFixture f;
+    const PageRun r = show_page(f, 2, "Enter");
+    EXPECT_EQ(r.result, c.result) << c.why;
+  }
+}
+
+// A file without read permission cannot be opened; root reads anything, so the check runs
+// in a child that drops to an unprivileged user.
+TEST(Help, AFileWithoutReadPermissionIsMissing) {
+  HelpFile file;
+  file.write_pages();
+  fs::permissions(file.path(), fs::perms::none);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ProgramFixture f;
+    show_page(f, 2, "");  // the script ends while the message waits for a key
+    const bool told = cells(f.screen(), 23, 1, 45).find("Pole faili: VELMORAT.HLP") != std::string::npos;
+    const PageRun r = show_page(f, 2, "Enter");
+    ::_exit(r.result == kLeaveHelp && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Help, TheCursorIsHiddenOnThePagesAndShownAgainAfterwards) {
