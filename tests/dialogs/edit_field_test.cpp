@@ -98,6 +98,35 @@ TEST(EditField, EscOrARightClickCancelsAndErasesTheBoxAndShadow) {
   }
 }
 
+// A click and a key arriving together, and extended keys: the field polls the mouse first
+// (a click alone ends it at once) and a key read after it replaces it; an extended key's
+// scan code is read with its 0.
+TEST(EditField, AKeyWithAClickWinsAndAnExtendedKeyIsReadWhole) {
+  using testing::click, testing::keys, testing::together;
+  struct Case {
+    const char* what;
+    testing::Burst burst;
+    bool ended;       // the field returned on the burst
+    bool accepted;
+    const char* shown;
+  } cases[] = {
+      // The idle poll that hands these in is the field's key poll: x is typed, then the
+      // click, polled next, accepts.
+      {"left click and x", together(click(platform::kMouseLeft), keys({'x'})), true, true, "x234"},
+      {"right click and Enter", together(click(platform::kMouseRight), keys({13})), true, true, "1234"},
+      {"left click and Esc", together(click(platform::kMouseLeft), keys({27})), true, false, "1234"},
+      {"extended key, scan code 13: the code ends the field as Enter does", keys({0, 13}), true, true, "1234"},
+      {"End, then 9", keys({0, 79, '9'}), false, false, "1239"},
+  };
+  for (const Case& c : cases) {
+    FieldRun t;
+    t.fx.f.harness.device.bursts.push_back(c.burst);
+    ASSERT_EQ(t.run(""), c.ended ? -1 : 3) << c.what;
+    if (c.ended) EXPECT_EQ(t.out.accepted, c.accepted) << c.what;
+    if (!c.ended || c.accepted) EXPECT_EQ(cells(t.screen(), 10, 5, 8), c.shown) << c.what;
+  }
+}
+
 TEST(EditField, EmptyTemplateTakesNoCharactersAndAcceptsTheEmptyText) {
   FieldRun t;
   ASSERT_EQ(t.run("\"12\" End 3 Home 4 Enter", ""), -1);

@@ -225,6 +225,37 @@ TEST(HelpPage, ReturnBarPagesAnswerTheirKeys) {
   EXPECT_EQ(show_page(f, 7, "Enter LeftClick").status, 3);
 }
 
+// The pages' wait reads an extended key's 0 and then its scan code as a key of its own;
+// a key read with a click replaces it; a left click counts only where Enter does.
+TEST(HelpPage, ReturnBarPagesReadScanCodesAsKeysAndAKeyWithAClickWins) {
+  using testing::click, testing::keys, testing::together;
+  struct Case {
+    const char* what;
+    int page;
+    testing::Burst burst;
+    bool by_the_burst;  // the page was left on the burst, before the Esc of the script
+    int result;
+  } cases[] = {
+      {"scan code 13", 2, keys({0, 13}), true, 3},
+      {"scan code 27", 2, keys({0, 27}), true, 1},
+      {"scan code 72", 2, keys({0, 72}), false, 1},
+      {"right click and Enter", 2, together(click(platform::kMouseRight), keys({13})), true, 3},
+      {"left click and x", 2, together(click(platform::kMouseLeft), keys({'x'})), false, 1},
+      {"both buttons", 2, click(platform::kMouseBoth), false, 1},
+      {"left click where Enter does nothing", 10, click(platform::kMouseLeft), false, 3},
+      {"scan code 13 where Enter does nothing", 10, keys({0, 13}), false, 3},
+      {"left click and Esc where Enter does nothing", 10, together(click(platform::kMouseLeft), keys({27})), true, 3},
+  };
+  HelpFile file;
+  file.write_pages();
+  for (const Case& c : cases) {
+    ProgramFixture f;
+    f.harness.device.bursts.push_back(c.burst);
+    EXPECT_EQ(show_page(f, c.page, "Esc").result, c.result) << c.what;
+    EXPECT_EQ(f.harness.device.script_done(), !c.by_the_burst) << c.what;
+  }
+}
+
 TEST(HelpPage, MenuPagesShowTheirTopicsBesideTheFooter) {
   HelpFile file;
   file.write_pages();

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/devices/headless/headless_device.h"
+#include "support/bursts.h"
 
 namespace velmo::testing {
 
@@ -18,7 +19,7 @@ class Harness {
   // Runs body; returns the exit status it ended with, or -1 when it returned normally.
   int run(const std::function<void()>& body);
 
-  platform::HeadlessDevice device;
+  BurstDevice device;
   platform::Console console;
 };
 

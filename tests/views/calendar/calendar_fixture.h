@@ -12,6 +12,7 @@
 #include "platform/devices/headless/headless_device.h"
 #include "platform/devices/headless/script.h"
 #include "shell/startup.h"
+#include "support/bursts.h"
 #include "shell/state.h"
 #include "views/calendar/sky_calendar.h"
 
@@ -19,11 +20,11 @@ namespace velmo::testing {
 
 // Keeps the graphics picture at every idle poll (before that poll's token is applied)
 // and the last one presented; on_present may queue input while the program draws.
-class CalendarDevice : public platform::HeadlessDevice {
+class CalendarDevice : public testing::BurstDevice {
  public:
   void idle(platform::Console& console) override {
     if (console.graphics()) idle_frames.push_back(console.graphics()->frame());
-    HeadlessDevice::idle(console);
+    BurstDevice::idle(console);
   }
   void present(const platform::Picture& picture) override {
     ++presents;

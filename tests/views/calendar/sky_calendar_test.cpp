@@ -134,6 +134,36 @@ TEST(SkyCalendarScreen, SpaceEnterAndLeftClickStepTheYearUpTo2099) {
   }
 }
 
+// The wait after a year reads an extended key's 0 and then its scan code as a key of its
+// own, and a key read with a click replaces it.
+TEST(SkyCalendarScreen, AScanCodeReadsAsAKeyAndAKeyWithAClickWins) {
+  using testing::click, testing::keys, testing::together;
+  struct Case {
+    const char* what;
+    testing::Burst burst;
+    bool left_at_once;
+    int year_after;
+  } cases[] = {
+      {"scan code 32", keys({0, 32}), false, 1994},
+      {"scan code 13", keys({0, 13}), false, 1994},
+      {"scan code 27", keys({0, 27}), true, 1993},
+      {"scan code 72", keys({0, 72}), false, 1993},
+      {"right click and Space", together(click(platform::kMouseRight), keys({32})), false, 1994},
+      {"left click and Esc", together(click(platform::kMouseLeft), keys({27})), true, 1993},
+      {"left click and x", together(click(platform::kMouseLeft), keys({'x'})), false, 1993},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CalendarFixture f;
+    f.set_place(tartu);
+    // The first burst is handed out at the wait after the first year.
+    f.device.bursts.push_back(c.burst);
+    EXPECT_EQ(f.run(1993, "Esc"), -1);
+    EXPECT_EQ(f.device.script_done(), !c.left_at_once);
+    EXPECT_EQ(f.last_year, c.year_after);
+  }
+}
+
 TEST(SkyCalendarScreen, EveryYearIsDrawnFromAClearedDevice) {
   CalendarFixture stepped;
   stepped.set_place(tartu);

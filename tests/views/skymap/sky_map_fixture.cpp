@@ -53,12 +53,7 @@ int MapScene::count_in_disc(int colour) {
 
 void MapDevice::idle(platform::Console& console) {
   if (console.graphics()) frames.push_back(console.graphics()->frame());
-  if (!bursts.empty()) {
-    bursts.front()(console.input());
-    bursts.pop_front();
-    return;
-  }
-  HeadlessDevice::idle(console);
+  BurstDevice::idle(console);
 }
 
 MapScreen::MapScreen(platform::GraphicsMode mode, platform::LocalDateTime now) : console(device, mode), program(console) {

@@ -48,11 +48,10 @@ struct MapScene {
 
 // Keeps the picture of every idle poll in graphics, and hands out bursts of
 // input (several events in one poll) before the script tokens.
-class MapDevice : public platform::HeadlessDevice {
+class MapDevice : public testing::BurstDevice {
  public:
   void idle(platform::Console& console) override;
   std::vector<platform::Frame> frames;
-  std::deque<std::function<void(platform::Input&)>> bursts;
 };
 
 // A started program (start-up options, Tartu) whose sky map screen runs over a script.

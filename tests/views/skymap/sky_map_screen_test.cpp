@@ -68,6 +68,29 @@ TEST(SkyMapScreen, KeyPressedWithAClickWins) {
   EXPECT_EQ(m.moment(), "1993-03-21 22:20") << "Space over the right button, then Esc over the left";
 }
 
+// An extended key is dropped with its scan code, even one that reads as a step key or
+// Esc, and it drops a click found in the same poll.
+TEST(SkyMapScreen, ExtendedKeysAreDroppedWithTheirScanCodeAndAClickBesideThem) {
+  using testing::click, testing::keys, testing::together;
+  struct Case {
+    const char* what;
+    testing::Burst burst;
+  } cases[] = {
+      {"scan code 32", keys({0, 32})},
+      {"scan code 13", keys({0, 13})},
+      {"scan code 27", keys({0, 27})},
+      {"left click and an extended key", together(click(platform::kMouseLeft), keys({0, 72}))},
+      {"right click and an extended key", together(click(platform::kMouseRight), keys({0, 72}))},
+  };
+  for (const Case& c : cases) {
+    MapScreen m;
+    m.device.bursts.push_back(c.burst);
+    EXPECT_EQ(m.run("Esc"), -1) << c.what;
+    EXPECT_TRUE(m.device.script_done()) << c.what << ": left before the Esc";
+    EXPECT_EQ(m.moment(), "1993-03-21 22:00") << c.what;
+  }
+}
+
 TEST(SkyMapScreen, KeysTypedBeforeThePictureAreDiscarded) {
   MapScreen m;
   m.console.input().push_char(32);

@@ -12,6 +12,7 @@
 #include "platform/devices/headless/headless_device.h"
 #include "platform/devices/headless/script.h"
 #include "shell/program_fixture.h"
+#include "support/bursts.h"
 #include "support/process.h"
 
 namespace velmo::views {
@@ -20,12 +21,12 @@ namespace {
 std::string utf8(std::string_view cp437) { return platform::cp437_to_utf8(cp437); }
 
 // Records the screen at every idle poll, before the token of that poll is applied.
-class RecordingDevice : public platform::HeadlessDevice {
+class RecordingDevice : public testing::BurstDevice {
  public:
   void idle(platform::Console& console) override {
     generations.push_back(console.screen().generation());
     screens.push_back(console.screen());
-    HeadlessDevice::idle(console);
+    BurstDevice::idle(console);
   }
   std::vector<std::uint64_t> generations;
   std::vector<platform::TextScreen> screens;
@@ -283,6 +284,33 @@ TEST(TablesView, OtherKeysAndClicksAreIgnoredWithoutARedraw) {
   EXPECT_GT(f.device.generations[6], f.device.generations[5]);
   for (std::size_t i = 7; i < 10; ++i) EXPECT_EQ(f.device.generations[i], f.device.generations[6]) << i;
   EXPECT_EQ(f.row_at(9, 1).substr(6, 9), "22. M\x84rts");
+}
+
+// Input found in one poll: a key read with a click replaces it; an extended key is
+// dropped with its scan code, even a scan code that reads as a step key.
+TEST(TablesView, AKeyWithAClickWinsAndExtendedKeysAreDroppedWhole) {
+  using testing::click, testing::keys, testing::together;
+  struct Case {
+    const char* what;
+    testing::Burst burst;
+    const char* date;
+  } cases[] = {
+      {"left click and Backspace", together(click(platform::kMouseLeft), keys({8})), "20. M\x84rts"},
+      {"right click and Space", together(click(platform::kMouseRight), keys({32})), "22. M\x84rts"},
+      {"left click and x", together(click(platform::kMouseLeft), keys({'x'})), "21. M\x84rts"},
+      {"right click and an extended key", together(click(platform::kMouseRight), keys({0, 72})), "21. M\x84rts"},
+      {"extended key, scan code 32", keys({0, 32}), "21. M\x84rts"},
+      {"extended key, scan code 27", keys({0, 27}), "21. M\x84rts"},
+      {"both buttons", click(platform::kMouseBoth), "21. M\x84rts"},
+  };
+  for (const Case& c : cases) {
+    TablesFixture f;
+    f.device.bursts.push_back(c.burst);
+    ASSERT_EQ(f.run("Esc"), -1) << c.what;
+    EXPECT_TRUE(f.device.script_done()) << c.what << ": left before the Esc";
+    ASSERT_EQ(f.screens.size(), 2u) << c.what;
+    EXPECT_EQ(f.row_at(1, 1).substr(6, 9), c.date) << c.what;
+  }
 }
 
 TEST(TablesView, KeysTypedBeforeTheViewAreDropped) {
