@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/input.h"
+#include "platform/keys.h"
 
 namespace velmo::dialogs {
 namespace {
 
 constexpr std::uint8_t kSolid = 0xDB;  // "█"
 constexpr std::size_t kCells = 50;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
+// Every key counts; an extended key comes with its scan code.
+constexpr platform::KeyWait kFieldWait{.extended = platform::ExtendedKey::read_whole};
 
 void put_char(platform::TextScreen& s, int column, int row, std::uint8_t ch) {
   s.cursor_to(column, row);
@@ -57,23 +57,23 @@ FieldResult edit_field(platform::Console& console, std::string_view prompt, std:
   s.write(field_template.substr(0, static_cast<std::size_t>(n)));
   s.cursor_to(start + 1, y);
 
+  // The code that ended the field: Enter or Esc, from a key, a click, or an extended
+  // key's scan code of the same value.
   int state = 0;
-  while (state != kEnter && state != kEsc) {
-    if (console.mouse_event_pending()) {
-      const std::uint16_t word = console.read_mouse_event();
-      if (word == platform::kMouseLeft) state = kEnter;
-      if (word == platform::kMouseRight) state = kEsc;
+  while (state != platform::key::enter && state != platform::key::esc) {
+    const platform::KeyPress k = platform::next_key_or_click(console, kFieldWait);
+    if (k.click) {
+      state = k.key;
+      continue;
     }
-    if (!console.key_pressed()) continue;
-    state = console.read_key();
     const int column = s.cursor_column();
-    if (state == 0) {
-      state = console.read_key();
+    state = k.key == platform::key::extended ? k.scan_code : k.key;
+    if (k.key == platform::key::extended) {
       if (state == platform::scan::right && column < start + n) s.cursor_to(column + 1, y);
       if (state == platform::scan::left && column > start + 1) s.cursor_to(column - 1, y);
       if (state == platform::scan::home) s.cursor_to(start + 1, y);
       if (state == platform::scan::end) s.cursor_to(start + n, y);
-    } else if (state >= 32 && column <= start + n) {
+    } else if (state >= platform::key::space && column <= start + n) {
       // Only cells 1..n take characters: with an empty template End leaves the cursor on
       // the prompt, and a field running off the screen's right edge has a clamped cursor.
       const int cell = column - start;
@@ -88,9 +88,9 @@ FieldResult edit_field(platform::Console& console, std::string_view prompt, std:
 
   s.set_text_colour(look.fill_colour);
   s.set_background(0);
-  if (look.erase_always || state == kEsc) erase_box(s, x, y, width, look);
+  if (look.erase_always || state == platform::key::esc) erase_box(s, x, y, width, look);
 
-  if (state == kEnter) return {std::string(cells.data() + 1, static_cast<std::size_t>(n)), true};
+  if (state == platform::key::enter) return {std::string(cells.data() + 1, static_cast<std::size_t>(n)), true};
   return {std::string(field_template.substr(0, static_cast<std::size_t>(n))), false};
 }
 

@@ -5,7 +5,7 @@
 #include "dialogs/message_box.h"
 #include "help/help_file.h"
 #include "help/help_menus.h"
-#include "platform/input.h"
+#include "platform/keys.h"
 
 namespace velmo::help {
 namespace {
@@ -101,20 +101,18 @@ bool lay_out_text(platform::TextScreen& s, HelpFileReader& reader) {
 
 enum class Answer { none, enter, esc };
 
-// Waits on a page with the return bar; left clicks count only where Enter does.
+// A page with the return bar answers Esc, and Enter where it leads on; a left click
+// counts only where Enter does. An extended key reads as two keys.
+constexpr std::uint8_t kEnterOrEsc[] = {platform::key::enter, platform::key::esc};
+constexpr std::uint8_t kEscOnly[] = {platform::key::esc};
+constexpr platform::KeyWait kEnterPageWait{.extended = platform::ExtendedKey::two_keys, .accepted = kEnterOrEsc};
+constexpr platform::KeyWait kEscPageWait{
+    .left_click = std::nullopt, .extended = platform::ExtendedKey::two_keys, .accepted = kEscOnly};
+
 Answer wait_on_bar_page(platform::Console& console, bool enter_counts) {
   dialogs::flush_keys(console);
-  for (;;) {
-    int key = 0;
-    if (console.mouse_event_pending()) {
-      const std::uint16_t word = console.read_mouse_event();
-      if (word == platform::kMouseLeft && enter_counts) key = 13;
-      if (word == platform::kMouseRight) key = 27;
-    }
-    if (console.key_pressed()) key = console.read_key();
-    if (key == 13 && enter_counts) return Answer::enter;
-    if (key == 27) return Answer::esc;
-  }
+  const platform::KeyPress k = platform::next_key_or_click(console, enter_counts ? kEnterPageWait : kEscPageWait);
+  return k.key == platform::key::enter ? Answer::enter : Answer::esc;
 }
 
 int bar_page(platform::Console& console, int enter_page, int esc_page) {
@@ -132,9 +130,9 @@ int menu_page(platform::Menu& menu, int esc_page, int (*page_of)(std::int32_t)) 
   menu.redraw();
   while (result == 0) {
     const platform::MenuChoice c = menu.choose();
-    if (c.key == platform::Menu::kKeyEsc || c.key == platform::Menu::kKeyRightClick)
+    if (c.cancelled())
       result = esc_page;
-    else if (c.key == platform::Menu::kKeyEnter)
+    else if (c.chosen())
       result = page_of(c.code);
   }
   menu.erase_all(false);

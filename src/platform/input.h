@@ -3,18 +3,9 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/keys.h"
+
 namespace velmo::platform {
-
-// Mouse key words.
-inline constexpr std::uint16_t kMouseLeft = 0xEF00;
-inline constexpr std::uint16_t kMouseRight = 0xEE00;
-inline constexpr std::uint16_t kMouseBoth = 0xED00;
-
-// Scan codes of extended keys (read as 0, then the scan code).
-namespace scan {
-inline constexpr std::uint8_t f1 = 59, f10 = 68, home = 71, up = 72, pgup = 73, left = 75,
-                              right = 77, end = 79, down = 80, pgdn = 81, ins = 82, del = 83;
-}
 
 struct MouseEvent {
   std::uint16_t word = 0;

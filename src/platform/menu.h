@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 
 namespace velmo::platform {
@@ -23,18 +24,18 @@ struct MenuColours {
   std::uint8_t frame, title, item, current, marked, help, disabled, shadow;
 };
 
-// key: 13 (Enter, a marked letter, a left click), 27 (Esc), 238 (right click).
+// key: key::enter (Enter, a marked letter, a left click), key::esc, or
+// key::menu_right_click.
 struct MenuChoice {
   std::int32_t code = 0;
   int key = 0;
+
+  bool chosen() const { return key == key::enter; }
+  bool cancelled() const { return key == key::esc || key == key::menu_right_click; }
 };
 
 class Menu {
  public:
-  static constexpr int kKeyEnter = 13;
-  static constexpr int kKeyEsc = 27;
-  static constexpr int kKeyRightClick = 238;
-
   explicit Menu(Console& console);
 
   // Building. frame: six CP437 bytes upper left, lower left, upper right,
@@ -122,7 +123,7 @@ class Menu {
 
   // Keys and the mouse (menu_keys.cpp).
   enum class Step { nothing, changed, done };
-  Step on_key(std::uint8_t key, MenuChoice& result);
+  Step on_key(std::uint8_t pressed, MenuChoice& result);
   Step on_extended_key(std::uint8_t scan_code, MenuChoice& result);
   Step on_mouse(std::uint16_t word, int column, int row, MenuChoice& result);
   Step move(int delta);
@@ -131,8 +132,7 @@ class Menu {
   Step open_current();
   Step choose_current(MenuChoice& result);
   Step cancel(int key, MenuChoice& result);
-  Step marked_letter(std::uint8_t key, MenuChoice& result);
-  std::uint8_t wait_key();
+  Step marked_letter(std::uint8_t pressed, MenuChoice& result);
 
   int find_item(std::int32_t code) const;
   int innermost() const { return open_.empty() ? -1 : open_.back(); }

@@ -7,10 +7,9 @@
 namespace velmo::platform {
 namespace {
 
-// Control keys (Ctrl+letter = letter - 'A' + 1).
-constexpr std::uint8_t kCtrlD = 4, kCtrlE = 5, kCtrlQ = 17, kCtrlS = 19, kCtrlW = 23, kCtrlX = 24,
-                       kCtrlZ = 26;
-constexpr std::uint8_t kEnter = 13, kEsc = 27;
+constexpr std::uint8_t kCtrlD = key::ctrl('D'), kCtrlE = key::ctrl('E'), kCtrlQ = key::ctrl('Q'),
+                       kCtrlS = key::ctrl('S'), kCtrlW = key::ctrl('W'), kCtrlX = key::ctrl('X'),
+                       kCtrlZ = key::ctrl('Z');
 
 // Upper case of a CP437 letter, for comparing marked letters; other bytes unchanged.
 std::uint8_t fold_case(std::uint8_t c) {
@@ -38,8 +37,8 @@ MenuChoice Menu::choose() {
   for (;;) {
     Step step = Step::nothing;
     if (console_.key_pressed()) {
-      const std::uint8_t key = console_.read_key();
-      step = key == 0 ? on_extended_key(console_.read_key(), result) : on_key(key, result);
+      const std::uint8_t pressed = console_.read_key();
+      step = pressed == key::extended ? on_extended_key(console_.read_key(), result) : on_key(pressed, result);
     } else if (console_.mouse_event_pending()) {
       const std::uint16_t word = console_.read_mouse_event();
       const MouseEvent& at = console_.last_mouse_event();
@@ -55,17 +54,10 @@ MenuChoice Menu::choose() {
   }
 }
 
-// The next key, polled like every other wait of the menu.
-std::uint8_t Menu::wait_key() {
-  while (!console_.key_pressed()) {
-  }
-  return console_.read_key();
-}
-
-Menu::Step Menu::on_key(std::uint8_t key, MenuChoice& result) {
+Menu::Step Menu::on_key(std::uint8_t pressed, MenuChoice& result) {
   const Window& w = windows_[static_cast<std::size_t>(innermost())];
   const bool vertical = w.orientation == Orientation::vertical;
-  switch (key) {
+  switch (pressed) {
     case kCtrlE:
     case kCtrlW: return vertical ? move(-1) : open_current();
     case kCtrlX:
@@ -74,9 +66,9 @@ Menu::Step Menu::on_key(std::uint8_t key, MenuChoice& result) {
     case kCtrlD: return vertical ? sideways(+1) : move(+1);
     case kCtrlQ: {
       // Ctrl+Q R: first item, Ctrl+Q C: last; any other second key is dropped.
-      std::uint8_t next = wait_key();
-      if (next == 0) {
-        wait_key();
+      std::uint8_t next = console_.read_key();
+      if (next == key::extended) {
+        console_.read_key();
         return Step::nothing;
       }
       next = fold_case(next);
@@ -84,9 +76,9 @@ Menu::Step Menu::on_key(std::uint8_t key, MenuChoice& result) {
       if (next == 'C') return w.items.empty() ? Step::nothing : move_to(w.items.size() - 1);
       return Step::nothing;
     }
-    case kEnter: return choose_current(result);
-    case kEsc: return cancel(kKeyEsc, result);
-    default: return marked_letter(key, result);
+    case key::enter: return choose_current(result);
+    case key::esc: return cancel(key::esc, result);
+    default: return marked_letter(pressed, result);
   }
 }
 
@@ -105,7 +97,7 @@ Menu::Step Menu::on_extended_key(std::uint8_t scan_code, MenuChoice& /*result*/)
 }
 
 Menu::Step Menu::on_mouse(std::uint16_t word, int column, int row, MenuChoice& result) {
-  if (word == kMouseRight) return cancel(kKeyRightClick, result);
+  if (word == kMouseRight) return cancel(key::menu_right_click, result);
   if (word != kMouseLeft) return Step::nothing;  // both buttons
   const Window& w = windows_[static_cast<std::size_t>(innermost())];
   for (std::size_t i = 0; i < w.items.size(); ++i) {
@@ -157,7 +149,7 @@ Menu::Step Menu::choose_current(MenuChoice& result) {
   const Item* item = current_item(windows_[static_cast<std::size_t>(innermost())]);
   if (!item) return Step::nothing;
   if (item->child >= 0) return open_current();
-  result = {item->code, kKeyEnter};
+  result = {item->code, key::enter};
   return Step::done;
 }
 
@@ -174,9 +166,9 @@ Menu::Step Menu::cancel(int key, MenuChoice& result) {
 
 // The first item whose marked letter is the key (case-insensitive) becomes
 // current and is chosen. A mark on a space marks nothing.
-Menu::Step Menu::marked_letter(std::uint8_t key, MenuChoice& result) {
-  if (key <= ' ') return Step::nothing;
-  const std::uint8_t wanted = fold_case(key);
+Menu::Step Menu::marked_letter(std::uint8_t pressed, MenuChoice& result) {
+  if (pressed <= ' ') return Step::nothing;
+  const std::uint8_t wanted = fold_case(pressed);
   const Window& w = windows_[static_cast<std::size_t>(innermost())];
   for (std::size_t i = 0; i < w.items.size(); ++i) {
     const Item& item = items_[static_cast<std::size_t>(w.items[i])];

@@ -130,7 +130,7 @@ void choose_city(Program& p) {
   m.redraw();
   const platform::MenuChoice choice = m.choose();
   m.erase_all(false);
-  if (choice.key == 27 || choice.key == 238) {
+  if (choice.cancelled()) {
     p.screen().clear();
     return;
   }

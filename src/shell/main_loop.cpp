@@ -74,8 +74,8 @@ void main_loop(Program& p) {
     }
     const platform::MenuChoice choice = p.main_menu.choose();
     p.last_choice = choice.code;
-    if (choice.key == 13) dispatch(p, choice.code);
-    if (choice.key == 27 || choice.key == 238) p.last_choice = 0;
+    if (choice.chosen()) dispatch(p, choice.code);
+    if (choice.cancelled()) p.last_choice = 0;
     const int last = p.last_choice;
     if (last >= 1 && last <= 7)
       step = 1;

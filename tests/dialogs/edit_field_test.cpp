@@ -122,8 +122,12 @@ TEST(EditField, AKeyWithAClickWinsAndAnExtendedKeyIsReadWhole) {
     FieldRun t;
     t.fx.f.harness.device.bursts.push_back(c.burst);
     ASSERT_EQ(t.run(""), c.ended ? -1 : 3) << c.what;
-    if (c.ended) EXPECT_EQ(t.out.accepted, c.accepted) << c.what;
-    if (!c.ended || c.accepted) EXPECT_EQ(cells(t.screen(), 10, 5, 8), c.shown) << c.what;
+    if (c.ended) {
+      EXPECT_EQ(t.out.accepted, c.accepted) << c.what;
+    }
+    if (!c.ended || c.accepted) {
+      EXPECT_EQ(cells(t.screen(), 10, 5, 8), c.shown) << c.what;
+    }
   }
 }
 

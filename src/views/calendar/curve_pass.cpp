@@ -1,18 +1,16 @@
 #include "views/calendar/curve_pass.h"
 
-#include "platform/input.h"
+#include "platform/keys.h"
 #include "views/calendar/body_curves.h"
 #include "views/calendar/sun_curves.h"
 
 namespace velmo::views {
 namespace {
 
-constexpr std::uint8_t esc = 27;
-
 // Reads what is waiting, if anything; true for Esc or a right click.
 bool leave_requested(platform::Console& console) {
   if (console.mouse_event_pending() && console.read_mouse_event() == platform::kMouseRight) return true;
-  return console.key_pressed() && console.read_key() == esc;
+  return console.key_pressed() && console.read_key() == platform::key::esc;
 }
 
 void draw_body(const model::Model& m, ChartCanvas& c, CalendarState& state, int b, bool by_day) {

@@ -2,7 +2,7 @@
 
 #include "dialogs/message_box.h"
 #include "model/moment.h"
-#include "platform/input.h"
+#include "platform/keys.h"
 #include "views/calendar/calendar_frame.h"
 #include "views/calendar/calendar_legend.h"
 #include "views/calendar/chart_canvas.h"
@@ -12,23 +12,16 @@
 namespace velmo::views {
 namespace {
 
-constexpr int enter = 13, space = 32, esc = 27;
 constexpr int last_calendar_year = 2099;
+
+// An extended key reads as two keys here, so a scan code can stand for one of these.
+constexpr std::uint8_t kYearKeys[] = {platform::key::enter, platform::key::space, platform::key::esc};
+constexpr platform::KeyWait kYearWait{.extended = platform::ExtendedKey::two_keys, .accepted = kYearKeys};
 
 // After a year is drawn: Enter, Space or a left click (true) or Esc or a right click (false).
 bool wait_for_next_year(platform::Console& console) {
   dialogs::flush_keys(console);
-  for (;;) {
-    int key = 0;
-    if (console.mouse_event_pending()) {
-      const std::uint16_t word = console.read_mouse_event();
-      if (word == platform::kMouseLeft) key = enter;
-      if (word == platform::kMouseRight) key = esc;
-    }
-    if (console.key_pressed()) key = console.read_key();
-    if (key == enter || key == space) return true;
-    if (key == esc) return false;
-  }
+  return platform::next_key_or_click(console, kYearWait).key != platform::key::esc;
 }
 
 // Draws year after year until the reader leaves; returns the year it was at.

@@ -1,12 +1,12 @@
 #include "views/skymap/sky_map.h"
 
-#include <optional>
 #include <string>
 
 #include "astro/angles.h"
 #include "astro/text_helpers.h"
 #include "astro/time_steps.h"
 #include "dialogs/message_box.h"
+#include "platform/keys.h"
 #include "views/skymap/constellation_names.h"
 #include "views/skymap/map_frame.h"
 #include "views/skymap/map_legend.h"
@@ -24,28 +24,11 @@ constexpr std::string_view kExplanation =
     "60 kraadi, kaardi keskel on seniit.";
 
 constexpr int kSteps = 20;  // the planets are recomputed on every 20th step
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kBackspace = 8, kSpace = 32;
-
-// The next accepted key: a mouse button stands for Enter or Esc, a key read in the
-// same poll replaces it, extended keys and others do nothing.
-std::uint8_t wait_for_map_key(platform::Console& console) {
-  for (;;) {
-    std::optional<std::uint8_t> key;
-    if (console.mouse_event_pending()) {
-      const std::uint16_t word = console.read_mouse_event();
-      if (word == platform::kMouseLeft) key = kEnter;
-      if (word == platform::kMouseRight) key = kEsc;
-    }
-    if (console.key_pressed()) {
-      key = console.read_key();
-      if (*key == 0) {
-        console.read_key();  // the scan code of an extended key
-        key.reset();
-      }
-    }
-    if (key && (*key == kEnter || *key == kEsc || *key == kBackspace || *key == kSpace)) return *key;
-  }
-}
+// Enter, Space, Backspace or Esc (a left click reads as Enter, a right click as Esc);
+// extended keys are dropped whole, with a click of the same poll.
+constexpr std::uint8_t kStepKeys[] = {platform::key::enter, platform::key::esc, platform::key::backspace,
+                                      platform::key::space};
+constexpr platform::KeyWait kStepWait{.accepted = kStepKeys};
 
 }  // namespace
 
@@ -119,12 +102,12 @@ void show_sky_map(platform::Console& console, model::Model& m) {
     MapCanvas canvas(*console.graphics(), ls, m);
     draw_sky_map(canvas);
     dialogs::flush_keys(console);
-    const std::uint8_t key = wait_for_map_key(console);
-    if (key == kEsc) {
+    const std::uint8_t key = platform::next_key_or_click(console, kStepWait).key;
+    if (key == platform::key::esc) {
       leave = true;
       continue;
     }
-    if (key == kBackspace) {
+    if (key == platform::key::backspace) {
       if (can_step_back(m.observer)) astro::step_back_20_minutes(m.observer);
     } else if (can_step_forward(m.observer)) {
       astro::step_forward_20_minutes(m.observer);

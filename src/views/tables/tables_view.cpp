@@ -7,6 +7,7 @@
 #include "astro/catalogue.h"
 #include "astro/time_steps.h"
 #include "dialogs/message_box.h"
+#include "platform/keys.h"
 #include "views/tables/rise_set.h"
 
 namespace velmo::views {
@@ -90,23 +91,11 @@ void draw_screen(platform::TextScreen& s, const model::Model& m) {
 bool is_last_day(const astro::Observer& o) { return o.year >= 2099 && o.month >= 12 && o.day >= 31; }
 bool is_first_day(const astro::Observer& o) { return o.year <= 1900 && o.month <= 1 && o.day <= 1; }
 
-// Waits for Enter, Space, Backspace or Esc (a left click reads as Enter, a right click as Esc).
-int read_step_key(platform::Console& console) {
-  for (;;) {
-    int key = 0;
-    if (console.mouse_event_pending()) {
-      const std::uint16_t word = console.read_mouse_event();
-      if (word == platform::kMouseLeft) key = 13;
-      if (word == platform::kMouseRight) key = 27;
-    }
-    if (console.key_pressed()) {
-      key = console.read_key();
-      // An extended key: its scan code follows and is dropped with it.
-      if (key == 0 && console.key_pressed()) console.read_key();
-    }
-    if (key == 13 || key == 27 || key == 8 || key == 32) return key;
-  }
-}
+// Enter, Space, Backspace or Esc (a left click reads as Enter, a right click as Esc);
+// extended keys are dropped whole.
+constexpr std::uint8_t kStepKeys[] = {platform::key::enter, platform::key::esc, platform::key::backspace,
+                                      platform::key::space};
+constexpr platform::KeyWait kStepWait{.accepted = kStepKeys};
 
 }  // namespace
 
@@ -132,14 +121,14 @@ void show_tables_view(platform::Console& console, model::Model& m) {
     s.hide_cursor();
     dialogs::flush_keys(console);
 
-    switch (read_step_key(console)) {
-      case 13:
-      case 32:
+    switch (platform::next_key_or_click(console, kStepWait).key) {
+      case platform::key::enter:
+      case platform::key::space:
         if (!is_last_day(o))
           for (int i = 0; i < 72; ++i) astro::step_forward_20_minutes(o);
         break;
-      case 27: leave = true; break;
-      case 8:
+      case platform::key::esc: leave = true; break;
+      case platform::key::backspace:
         if (!is_first_day(o))
           for (int i = 0; i < 72; ++i) astro::step_back_20_minutes(o);
         break;
