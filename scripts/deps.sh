@@ -7,7 +7,7 @@ build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark
   libpng-dev zlib1g-dev libsdl2-dev console-setup-linux hershey-fonts-data)
 package_packages=("${build_packages[@]}" dpkg-dev)
 test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux
-  lintian desktop-file-utils appstream man-db)
+  lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev)
 
 need_packages() {
   local -n wanted="$1_packages"

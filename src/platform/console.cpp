@@ -2,7 +2,8 @@
 
 namespace velmo::platform {
 
-Console::Console(Device& device, GraphicsMode adapter) : device_(device), adapter_(adapter) {}
+Console::Console(Device& device, GraphicsMode adapter, int idle_polls)
+    : device_(device), adapter_(adapter), idle_polls_(idle_polls) {}
 
 Console::~Console() = default;
 
@@ -32,7 +33,7 @@ bool Console::poll(bool found) {
     empty_polls_ = 0;
     return true;
   }
-  if (++empty_polls_ >= kIdlePolls) {
+  if (++empty_polls_ >= idle_polls_) {
     empty_polls_ = 0;
     device_.idle(*this);
     device_.pump(input_);

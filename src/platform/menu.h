@@ -76,6 +76,8 @@ class Menu {
   std::int32_t current_code() const;
   // How many windows are open, the root included.
   int open_count() const { return static_cast<int>(open_.size()); }
+  // True while choose() runs: the menu is waiting for the user.
+  bool choosing() const { return choosing_; }
 
  private:
   struct Item {
@@ -144,6 +146,7 @@ class Menu {
   std::vector<Item> items_;
   std::vector<int> building_;  // windows being filled, innermost last
   std::vector<int> open_;      // open windows from the root, innermost last
+  bool choosing_ = false;
 };
 
 }  // namespace velmo::platform

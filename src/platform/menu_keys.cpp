@@ -32,6 +32,11 @@ std::uint8_t fold_case(std::uint8_t c) {
 MenuChoice Menu::choose() {
   if (windows_.empty()) throw std::logic_error("choose on an empty menu");
   if (open_.empty()) open_.push_back(0);
+  struct Choosing {
+    bool& flag;
+    explicit Choosing(bool& f) : flag(f) { flag = true; }
+    ~Choosing() { flag = false; }
+  } choosing(choosing_);
   show();
   MenuChoice result;
   for (;;) {

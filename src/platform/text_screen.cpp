@@ -21,6 +21,7 @@ void TextScreen::clear() {
 }
 
 void TextScreen::cursor_to(int column, int row) {
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) ++outside_writes_;
   col_ = std::clamp(column, 1, kColumns);
   row_ = std::clamp(row, 1, kRows);
   touch();
@@ -63,7 +64,10 @@ void TextScreen::write(std::string_view cp437) {
 }
 
 void TextScreen::put(int column, int row, Cell c) {
-  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) {
+    ++outside_writes_;
+    return;
+  }
   cells_[index(column, row)] = c;
   touch();
 }

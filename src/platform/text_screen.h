@@ -50,6 +50,9 @@ class TextScreen {
   void put(int column, int row, Cell c);
   // Increments on every change of what the screen shows.
   std::uint64_t generation() const { return generation_; }
+  // Writes aimed outside the 80x25 cells: a cursor placed off the screen (and
+  // clamped), a cell put off the screen (and dropped).
+  std::uint64_t outside_writes() const { return outside_writes_; }
 
   // Row r (1..25) as CP437 bytes, and the whole screen as UTF-8 / hex attribute lines.
   std::string row_text(int row) const;
@@ -69,6 +72,7 @@ class TextScreen {
   int col_ = 1, row_ = 1;
   bool cursor_shown_ = true;
   std::uint64_t generation_ = 0;
+  std::uint64_t outside_writes_ = 0;
 };
 
 }  // namespace velmo::platform

@@ -44,6 +44,7 @@ ArcRange arc_range(int start_deg, int end_deg) {
 }  // namespace
 
 void GraphicsSurface::ellipse(int cx, int cy, int start_deg, int end_deg, int x_radius, int y_radius) {
+  aim(cx, cy);
   const int rx = std::abs(x_radius), ry = std::abs(y_radius);
   const ArcRange range = arc_range(start_deg, end_deg);
   const std::uint8_t c = colour_;
@@ -65,6 +66,7 @@ void GraphicsSurface::ellipse(int cx, int cy, int start_deg, int end_deg, int x_
 }
 
 void GraphicsSurface::fill_ellipse(int cx, int cy, int x_radius, int y_radius) {
+  aim(cx, cy);
   const int rx = std::abs(x_radius), ry = std::abs(y_radius);
   // The widest outline offset on each row bounds the inside.
   std::vector<int> half_width(static_cast<std::size_t>(ry) + 1, 0);

@@ -17,16 +17,20 @@ struct Span {
 }  // namespace
 
 void GraphicsSurface::flood_fill(int x, int y, int border_colour) {
+  aim(x, y);
   if (!inside(x, y)) return;
   const std::uint8_t border = device_colour(border_colour);
   if (frame_.at(x, y) == border) return;
 
   const int w = frame_.width, h = frame_.height;
-  std::vector<std::uint8_t> taken(frame_.pixels.size(), 0);
+  std::vector<std::uint8_t> taken_mask(frame_.pixels.size(), 0);
+  // Plain pointers in the inner loops: the fill visits every pixel of a region.
+  std::uint8_t* const taken = taken_mask.data();
+  const std::uint8_t* const pixels = frame_.pixels.data();
   const auto index = [w](int px, int py) { return static_cast<std::size_t>(py) * w + px; };
   const auto open = [&](int px, int py) {
     const std::size_t i = index(px, py);
-    return !taken[i] && frame_.pixels[i] != border;
+    return !taken[i] && pixels[i] != border;
   };
 
   std::vector<Span> spans;

@@ -18,6 +18,8 @@ void GraphicsSurface::draw_line(int x1, int y1, int x2, int y2, LineStyle style)
 }
 
 void GraphicsSurface::line(int x1, int y1, int x2, int y2) {
+  aim(x1, y1);
+  aim(x2, y2);
   draw_line(x1, y1, x2, y2, line_style_);
   ++generation_;
 }
@@ -33,6 +35,8 @@ void GraphicsSurface::line_to(int x, int y) {
 }
 
 void GraphicsSurface::rectangle(int left, int top, int right, int bottom) {
+  aim(left, top);
+  aim(right, bottom);
   draw_line(left, top, right, top, line_style_);
   draw_line(right, top, right, bottom, line_style_);
   draw_line(right, bottom, left, bottom, line_style_);

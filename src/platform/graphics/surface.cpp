@@ -29,6 +29,7 @@ void GraphicsSurface::clear() {
 }
 
 void GraphicsSurface::put_pixel(int x, int y, int colour) {
+  aim(x, y);
   if (!inside(x, y)) return;
   frame_.at(x, y) = device_colour(colour);
   ++generation_;

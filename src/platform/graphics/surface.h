@@ -23,6 +23,10 @@ class GraphicsSurface {
   const Frame& frame() const { return frame_; }
   // Increments on every change of the framebuffer.
   std::uint64_t generation() const { return generation_; }
+  // Operations aimed outside the framebuffer: a pixel, a line end, an ellipse centre,
+  // a fill seed or a text anchor off the mode. What runs off from inside is clipped
+  // and not counted.
+  std::uint64_t outside_aims() const { return outside_aims_; }
 
   // Colours are 0..15; a monochrome surface stores 0 as 0 and any other colour as
   // its largest colour number, so borders compare the way pixels are shown.
@@ -84,6 +88,9 @@ class GraphicsSurface {
   void plot(int x, int y, std::uint8_t colour) {
     if (inside(x, y)) frame_.at(x, y) = colour;
   }
+  void aim(int x, int y) {
+    if (!inside(x, y)) ++outside_aims_;
+  }
   void plot_fill(int x, int y);
   void fill_span(int y, int x1, int x2);
   void draw_line(int x1, int y1, int x2, int y2, LineStyle style);
@@ -97,6 +104,7 @@ class GraphicsSurface {
   GraphicsMode mode_;
   Frame frame_;
   std::uint64_t generation_ = 0;
+  std::uint64_t outside_aims_ = 0;
 
   std::uint8_t background_ = 0;
   std::uint8_t colour_ = 15;

@@ -37,6 +37,7 @@ void GraphicsSurface::text_point(int x0, int y0, int a, int b, int& x, int& y) c
 }
 
 void GraphicsSurface::out_text_xy(int x, int y, std::string_view text) {
+  aim(x, y);
   const int w = text_width(text), h = text_height(text);
   const int along = h_justify_ == HorizontalJustify::centre ? w / 2 : 0;
   const int across = v_justify_ == VerticalJustify::centre ? h / 2 : 0;

@@ -1,0 +1,116 @@
+#include "support/checked_run.h"
+
+#include <utility>
+
+#include "astro/text_helpers.h"
+#include "dialogs/entries.h"
+#include "platform/console.h"
+#include "platform/devices/headless/headless_device.h"
+#include "shell/main_loop.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+
+namespace velmo::testing {
+namespace {
+
+struct RuleBroken {
+  std::string what;
+};
+
+// A headless device that checks the rules at every poll and every idle poll, and
+// ends the program quietly when its tokens run out.
+class CheckedDevice : public platform::HeadlessDevice {
+ public:
+  CheckedDevice(std::vector<platform::ScriptToken> tokens, std::uint64_t poll_bound)
+      : HeadlessDevice(std::move(tokens)), poll_bound_(poll_bound) {}
+
+  void watch(const platform::Console& console, const shell::Program& program) {
+    console_ = &console;
+    program_ = &program;
+  }
+
+  void pump(platform::Input&) override {
+    if (++polls_since_idle_ > poll_bound_)
+      broken("the program polled " + std::to_string(poll_bound_) + " times without waiting for input");
+    check_writes();
+  }
+
+  void idle(platform::Console& console) override {
+    polls_since_idle_ = 0;
+    check_writes();
+    if (program_->main_menu.choosing()) {
+      const std::string fault = observer_fault(program_->observer);
+      if (!fault.empty()) broken("the main menu waits with " + fault);
+    }
+    if (script_done()) console.exit_program(3);
+    HeadlessDevice::idle(console);
+  }
+
+ private:
+  void check_writes() const {
+    if (console_->screen().outside_writes() != 0) broken("a text write outside the 80x25 cells");
+    if (const platform::GraphicsSurface* g = console_->graphics(); g && g->outside_aims() != 0)
+      broken("a drawing aimed outside the graphics mode");
+  }
+  [[noreturn]] void broken(const std::string& what) const {
+    throw RuleBroken{what + " (after " + std::to_string(idle_count()) + " tokens)"};
+  }
+
+  std::uint64_t poll_bound_;
+  std::uint64_t polls_since_idle_ = 0;
+  const platform::Console* console_ = nullptr;
+  const shell::Program* program_ = nullptr;
+};
+
+std::string field(const char* name, const std::string& cp437) { return std::string(name) + " " + cp437; }
+
+}  // namespace
+
+std::string observer_fault(const astro::Observer& o) {
+  using namespace dialogs;
+  const std::string date = date_template(o);
+  if (check_date(date).value != DateEntry{o.day, o.month, o.year}) return field("date", date);
+  const std::string time = time_template(o);
+  if (check_time(time).value != TimeEntry{o.hour, o.minute}) return field("time", time);
+  const std::string zone = zone_template(astro::sign_char(o.zone), o.zone);
+  if (check_zone(zone).value != o.zone) return field("zone", zone);
+  const std::string lat = latitude_template(o);
+  if (check_latitude(lat).value != AngleEntry{o.lat_deg, o.lat_min}) return field("latitude", lat);
+  const std::string lon = longitude_template(o);
+  if (check_longitude(lon).value != AngleEntry{o.lon_deg, o.lon_min}) return field("longitude", lon);
+  if (o.place_name.size() > 14) return field("place", o.place_name);
+  return {};
+}
+
+CheckedRun run_checked(const std::vector<platform::ScriptToken>& tokens, const CheckedRunOptions& options) {
+  CheckedRun run;
+  for (const platform::ScriptToken& t : tokens) {
+    if (t.kind != platform::ScriptToken::Kind::keys && t.kind != platform::ScriptToken::Kind::click) {
+      run.violation = "a snapshot token: " + t.source;
+      return run;
+    }
+  }
+  CheckedDevice device(tokens, options.poll_bound);
+  platform::Console console(device, options.adapter);
+  console.set_fixed_now(options.now);
+  shell::Program program(console);
+  program.help_fallback_dir = options.help_dir;
+  device.watch(console, program);
+  try {
+    shell::start_up(program);
+    shell::main_loop(program);
+  } catch (const platform::ProgramExit& e) {
+    run.status = e.status;
+    if (e.status == 0 && program.last_choice != shell::code::quit)
+      run.violation = "the program ended with status 0 without \"V\xC3\x84LJA\"";
+    else if (e.status != 0 && e.status != 3)
+      run.violation = "the program ended with status " + std::to_string(e.status);
+  } catch (const RuleBroken& b) {
+    run.violation = b.what;
+  }
+  run.idles = static_cast<std::uint64_t>(device.idle_count());
+  return run;
+}
+
+}  // namespace velmo::testing
