@@ -78,3 +78,26 @@ TEST(TextScreen, CursorCanBeHiddenAndRestored) {
 
 }  // namespace
 }  // namespace velmo::platform
+
+namespace velmo::platform {
+namespace {
+
+TEST(TextScreen, WritesAimedOffTheScreenAreCountedButScrollingIsNot) {
+  TextScreen s;
+  s.cursor_to(80, 25);
+  s.write("x");  // scrolls: still on the screen
+  s.put(1, 1, Cell{'a', 7});
+  EXPECT_EQ(s.outside_writes(), 0u);
+  struct Case {
+    int column, row;
+  };
+  for (const Case c : {Case{0, 1}, Case{81, 1}, Case{1, 0}, Case{1, 26}}) {
+    const std::uint64_t before = s.outside_writes();
+    s.cursor_to(c.column, c.row);
+    s.put(c.column, c.row, Cell{'b', 7});
+    EXPECT_EQ(s.outside_writes(), before + 2) << c.column << "," << c.row;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::platform

@@ -1,5 +1,6 @@
 #include "support/checked_run.h"
 
+#include <deque>
 #include <utility>
 
 #include "astro/text_helpers.h"
@@ -22,8 +23,11 @@ struct RuleBroken {
 // ends the program quietly when its tokens run out.
 class CheckedDevice : public platform::HeadlessDevice {
  public:
-  CheckedDevice(std::vector<platform::ScriptToken> tokens, std::uint64_t poll_bound)
-      : HeadlessDevice(std::move(tokens)), poll_bound_(poll_bound) {}
+  CheckedDevice(const std::vector<platform::ScriptToken>& tokens, std::uint64_t poll_bound)
+      : tokens_(tokens.begin(), tokens.end()), poll_bound_(poll_bound) {}
+
+  std::uint64_t graphics_idles = 0;
+  std::uint64_t main_menu_idles = 0;
 
   void watch(const platform::Console& console, const shell::Program& program) {
     console_ = &console;
@@ -39,11 +43,17 @@ class CheckedDevice : public platform::HeadlessDevice {
   void idle(platform::Console& console) override {
     polls_since_idle_ = 0;
     check_writes();
+    if (console.graphics()) ++graphics_idles;
     if (program_->main_menu.choosing()) {
-      const std::string fault = observer_fault(program_->observer);
+      ++main_menu_idles;
+      const std::string fault = observer_fault(program_->model.observer);
       if (!fault.empty()) broken("the main menu waits with " + fault);
     }
-    if (script_done()) console.exit_program(3);
+    if (tokens_.empty()) console.exit_program(3);
+    platform::ScriptToken token = std::move(tokens_.front());
+    tokens_.pop_front();
+    if (token.at) token.at = onto_screen(console, *token.at);
+    add_tokens({token});
     HeadlessDevice::idle(console);
   }
 
@@ -57,6 +67,15 @@ class CheckedDevice : public platform::HeadlessDevice {
     throw RuleBroken{what + " (after " + std::to_string(idle_count()) + " tokens)"};
   }
 
+  // A click position wrapped onto the screen shown now, text cells or pixels.
+  static std::pair<int, int> onto_screen(const platform::Console& console, std::pair<int, int> at) {
+    if (const platform::GraphicsSurface* g = console.graphics())
+      return {at.first % (g->max_x() + 1), at.second % (g->max_y() + 1)};
+    constexpr int kColumns = platform::TextScreen::kColumns, kRows = platform::TextScreen::kRows;
+    return {(at.first + kColumns - 1) % kColumns + 1, (at.second + kRows - 1) % kRows + 1};
+  }
+
+  std::deque<platform::ScriptToken> tokens_;
   std::uint64_t poll_bound_;
   std::uint64_t polls_since_idle_ = 0;
   const platform::Console* console_ = nullptr;
@@ -110,6 +129,8 @@ CheckedRun run_checked(const std::vector<platform::ScriptToken>& tokens, const C
     run.violation = b.what;
   }
   run.idles = static_cast<std::uint64_t>(device.idle_count());
+  run.graphics_idles = device.graphics_idles;
+  run.main_menu_idles = device.main_menu_idles;
   return run;
 }
 

@@ -513,5 +513,21 @@ TEST(GraphicsText, BitmapFontHasEveryGlyphTheViewsWrite) {
   EXPECT_NE(fonts::vga8x8[0x93], fonts::vga8x8['o']);
 }
 
+TEST(GraphicsSurface, OperationsAimedOffTheModeAreCountedWhatRunsOffFromInsideIsNot) {
+  GraphicsSurface g(GraphicsMode::vga);
+  g.line(10, 10, 900, 10);  // one end off the mode
+  EXPECT_EQ(g.outside_aims(), 1u);
+  g.fill_ellipse(630, 470, 50, 50);  // centre inside, the rest clipped
+  g.set_text_style(Font::stroked, TextDirection::horizontal, 4);
+  g.out_text_xy(600, 200, "Betelgeuse");
+  EXPECT_EQ(g.outside_aims(), 1u);
+  g.put_pixel(640, 0, 15);
+  g.put_pixel(0, -1, 15);
+  g.flood_fill(-5, 5, 15);
+  g.ellipse(700, 100, 0, 360, 5, 5);
+  g.out_text_xy(10, 480, "x");
+  EXPECT_EQ(g.outside_aims(), 6u);
+}
+
 }  // namespace
 }  // namespace velmo::platform
