@@ -2,7 +2,10 @@
 // A program on a headless device fed from fuzzer bytes.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -29,6 +32,32 @@ inline std::vector<platform::ScriptToken> tokens_from(const std::uint8_t* data, 
     tokens.push_back(std::move(t));
   }
   return tokens;
+}
+
+// Makes the relative paths among libFuzzer's arguments absolute (corpus folders, and the
+// values of -artifact_prefix, -exact_artifact_path and -dict), for a target that changes
+// its working folder: libFuzzer keeps opening those paths for the whole run.
+inline void absolute_path_arguments(int* argc, char*** argv) {
+  static std::vector<std::string> args;
+  static std::vector<char*> pointers;
+  const auto absolute = [](std::string_view path) {
+    return path.empty() || path.front() == '/' ? std::string(path) : (std::filesystem::current_path() / path).string();
+  };
+  args.assign(*argv, *argv + *argc);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string& a = args[i];
+    if (a.empty() || a.front() != '-') {
+      a = absolute(a);
+      continue;
+    }
+    for (const std::string_view flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
+      if (a.rfind(flag, 0) == 0) a = std::string(flag) + absolute(std::string_view(a).substr(flag.size()));
+    }
+  }
+  pointers.clear();
+  for (std::string& a : args) pointers.push_back(a.data());
+  pointers.push_back(nullptr);
+  *argv = pointers.data();
 }
 
 // Runs body on a fresh console until it returns or the program ends.

@@ -70,3 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  velmo::fuzz::absolute_path_arguments(argc, argv);
+  return 0;
+}
