@@ -114,7 +114,7 @@ CheckedRun run_checked(const std::vector<platform::ScriptToken>& tokens, const C
   platform::Console console(device, options.adapter);
   console.set_fixed_now(options.now);
   shell::Program program(console);
-  program.help_fallback_dir = options.help_dir;
+  program.help_dirs = {options.help_dir};
   device.watch(console, program);
   try {
     shell::start_up(program);
