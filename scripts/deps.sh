@@ -5,7 +5,7 @@
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev console-setup-linux hershey-fonts-data)
-package_packages=("${build_packages[@]}" dpkg-dev)
+package_packages=("${build_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux
   lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev)
 
@@ -23,10 +23,18 @@ need_packages() {
     log=$(mktemp "${TMPDIR:-/tmp}/velmo-apt.XXXXXX")
     echo "  reading the package lists (apt-get update)"
     apt-get update -q >"$log" 2>&1 || { tail -20 "$log"; echo "apt-get update failed (log: $log)"; exit 1; }
-    # One line for the download, one for each package as it is set up.
-    apt-get install -y -q --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" | awk '
+    # The download's size, then each package as it is set up: on a terminal in one
+    # line that counts up, else a line each.
+    local tty=0
+    [ -t 1 ] && tty=1
+    apt-get install -y -q --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" | awk -v tty=$tty '
       /^Need to get/ { print "  downloading " $4 " " $5; fflush() }
-      /^Setting up / { print "  set up " $3; fflush() }'
+      /^Setting up / {
+        n++
+        if (tty) printf "\r\033[K  set up %d: %s", n, $3; else print "  set up " $3
+        fflush()
+      }
+      END { if (tty && n) printf "\r\033[K  set up %d packages\n", n }'
     [ "${PIPESTATUS[0]}" -eq 0 ] || { tail -20 "$log"; echo "apt-get install failed (log: $log)"; exit 1; }
     rm -f "$log"
   else
