@@ -2,7 +2,11 @@
 
 #include <png.h>
 
+#include "platform/atomic_file.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,13 +20,31 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
+namespace {
+
+// libpng's errors end the write by a jump back into write_png, with the message kept.
+[[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+
+void on_png_warning(png_structp, png_const_charp) {}
+
+// Writes through the file's stream; a short write names its cause (a full disk).
+void write_to_stream(png_structp png, png_bytep data, png_size_t length) {
+  if (std::fwrite(data, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length)
+    png_error(png, std::strerror(errno));
+}
+
+void flush_stream(png_structp) {}  // the file's commit flushes
+
+}  // namespace
+
 bool write_png(const Frame& frame, const std::string& path, std::string& error) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  AtomicFile file;
+  if (!file.open(path, error)) return false;
+  std::string png_message;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_message, on_png_error, on_png_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
@@ -38,10 +60,10 @@ bool write_png(const Frame& frame, const std::string& path, std::string& error) 
   std::vector<png_byte> row(static_cast<std::size_t>(frame.width));
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = "libpng failed writing " + path;
+    error = "cannot write " + path + ": " + png_message;
     return false;
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, file.stream(), write_to_stream, flush_stream);
   png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
                static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -56,7 +78,7 @@ bool write_png(const Frame& frame, const std::string& path, std::string& error) 
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return file.commit(error);
 }
 
 bool read_png(const std::string& path, Frame& frame, std::string& error) {

@@ -1,6 +1,13 @@
 // The program as a process: arguments, scripts and exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "support/process.h"
 
 namespace velmo::testing {
@@ -105,6 +112,54 @@ TEST(CommandLine, ScriptFileTokensAndComments) {
   const ProcessResult r = run_program("--device headless --script " + dir + "/run.txt");
   EXPECT_EQ(r.status, 3) << r.out;
   EXPECT_FALSE(read_file(dir + "/t.txt").empty());
+}
+
+// A snapshot that cannot be written whole ends the run with status 4 and a message, and
+// leaves nothing behind: no partial file, no temporary file, an older file untouched.
+TEST(CommandLine, SnapshotsThatCannotBeWrittenExitFourAndLeaveNoPartialFile) {
+  struct Case {
+    std::string keys;
+    const char* named;
+  } cases[] = {
+      {"png:/nonexistent/x.png", "/nonexistent/x.png"},
+      {"text:/nonexistent/x.txt", "/nonexistent/x.txt"},
+      {"text:/dev/full", "/dev/full"},  // written in place, the flush fails
+      {"attr:/", "/"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult r = run_program("--device headless --keys '" + c.keys + "'");
+    EXPECT_EQ(r.status, 4) << c.keys << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
+  }
+}
+
+TEST(CommandLine, ASnapshotOnAFullDiskExitsFourAndKeepsTheOlderFile) {
+  namespace fs = std::filesystem;
+  const std::string dir = scratch_dir("full-disk");
+  if (std::system(("mount -t tmpfs -o size=4k tmpfs " + dir + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "needs a tmpfs mount (root)";
+  std::ofstream(dir + "/old.png") << "old";  // fills the one page
+  for (const char* kind : {"png", "text", "attr"}) {
+    const std::string target = dir + "/old.png";
+    const ProcessResult r = run_program(std::string("--device headless --keys '") + kind + ":" + target + "'");
+    EXPECT_EQ(r.status, 4) << kind << "\n" << r.out;
+    EXPECT_NE(r.out.find("No space left on device"), std::string::npos) << r.out;
+    EXPECT_EQ(read_file(target), "old") << kind;
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"old.png"}) << kind;
+  }
+  EXPECT_EQ(std::system(("umount " + dir).c_str()), 0);
+}
+
+TEST(CommandLine, ASnapshotReplacesAnOlderFileWhole) {
+  const std::string dir = scratch_dir("replace");
+  std::ofstream(dir + "/s.txt") << std::string(20000, 'x');
+  const ProcessResult r = run_program("--device headless --keys 'text:" + dir + "/s.txt'");
+  EXPECT_EQ(r.status, 3) << r.out;
+  const std::string text = read_file(dir + "/s.txt");
+  EXPECT_EQ(text.find('x'), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
 }
 
 }  // namespace

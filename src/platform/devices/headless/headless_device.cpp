@@ -1,9 +1,9 @@
 #include "platform/devices/headless/headless_device.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
+#include "platform/atomic_file.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/png_writer.h"
@@ -80,29 +80,17 @@ void HeadlessDevice::snapshot(Console& console, const ScriptToken& token) {
     default: ok = true;
   }
   if (!ok) {
-    std::cerr << "velmoraati: " << error << "\n";
-    console.exit_program(1);
+    std::cerr << "velmoraati: snapshot failed: " << error << "\n";
+    console.exit_program(exit_status::kWriteFailed);
   }
 }
-
-namespace {
-bool write_file(const std::string& path, const std::string& data, std::string& error) {
-  std::ofstream out(path, std::ios::binary);
-  out << data;
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
-}
-}  // namespace
 
 bool write_text_snapshot(const Console& console, const std::string& path, std::string& error) {
-  return write_file(path, console.screen().to_utf8(), error);
+  return write_file_atomically(path, console.screen().to_utf8(), error);
 }
 
 bool write_attr_snapshot(const Console& console, const std::string& path, std::string& error) {
-  return write_file(path, console.screen().attributes_hex(), error);
+  return write_file_atomically(path, console.screen().attributes_hex(), error);
 }
 
 bool write_png_snapshot(const Console& console, const std::string& path, std::string& error) {

@@ -1,0 +1,98 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace velmo::platform {
+namespace {
+
+std::string failure(const std::string& path, int err) { return "cannot write " + path + ": " + std::strerror(err); }
+
+// A fresh file beside path, created with the usual permissions (umask applied).
+int create_temp(const std::string& path, std::string& temp_path) {
+  static unsigned counter = 0;
+  const std::filesystem::path p(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = "." + p.filename().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(counter++) + ".tmp";
+    temp_path = (p.parent_path() / name).string();
+    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() { discard(); }
+
+void AtomicFile::discard() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+  temp_path_.clear();
+}
+
+bool AtomicFile::open(const std::string& path, std::string& error) {
+  discard();
+  std::error_code ec;
+  path_ = std::filesystem::is_symlink(path, ec) ? std::filesystem::weakly_canonical(path, ec).string() : path;
+  if (ec || path_.empty()) path_ = path;
+  struct stat st {};
+  const bool in_place = ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+  const int fd = in_place ? ::open(path_.c_str(), O_WRONLY | O_CLOEXEC) : create_temp(path_, temp_path_);
+  if (fd < 0) {
+    error = failure(path, errno);
+    temp_path_.clear();
+    return false;
+  }
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    error = failure(path, errno);
+    ::close(fd);
+    discard();
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFile::commit(std::string& error) {
+  if (!file_) {
+    error = "cannot write " + path_;
+    return false;
+  }
+  const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+  const int write_errno = errno;
+  const bool closed = std::fclose(file_) == 0;
+  const int close_errno = errno;
+  file_ = nullptr;
+  if (!written || !closed) {
+    error = failure(path_, !written ? write_errno : close_errno);
+    discard();
+    return false;
+  }
+  if (!temp_path_.empty() && ::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+    error = failure(path_, errno);
+    discard();
+    return false;
+  }
+  temp_path_.clear();
+  return true;
+}
+
+bool write_file_atomically(const std::string& path, std::string_view data, std::string& error) {
+  AtomicFile file;
+  if (!file.open(path, error)) return false;
+  if (std::fwrite(data.data(), 1, data.size(), file.stream()) != data.size()) {
+    error = failure(path, errno);
+    return false;
+  }
+  return file.commit(error);
+}
+
+}  // namespace velmo::platform
