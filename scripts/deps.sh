@@ -7,7 +7,10 @@ build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark
   libpng-dev zlib1g-dev libsdl2-dev console-setup-linux hershey-fonts-data)
 package_packages=("${build_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux
-  lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev)
+  lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev
+  emscripten chromium nodejs)
+# npm for the web page's test driver; a Node.js from elsewhere brings its own.
+command -v npm >/dev/null 2>&1 || test_packages+=(npm)
 
 need_packages() {
   local -n wanted="$1_packages"

@@ -1,9 +1,6 @@
 # The stroked font, converted from Debian's hershey-fonts-data (Simplex Roman).
 set(VELMO_HERSHEY_FONT /usr/share/hershey-fonts/futural.jhf CACHE FILEPATH "Hershey font (.jhf) of the stroked font")
 
-add_executable(jhf2cpp jhf2cpp.cpp)
-target_compile_options(jhf2cpp PRIVATE ${VELMO_WARNINGS})
-
 add_custom_command(
   OUTPUT ${generated}/stroked_font.cpp
   COMMAND jhf2cpp ${VELMO_HERSHEY_FONT} ${generated}/stroked_font.cpp

@@ -1,0 +1,67 @@
+# The program as a web page, built with emscripten (the `web` preset).
+# The build-time tools run on this machine: they come from the native build in
+# VELMO_HOST_BUILD_DIR, which is configured and brought up to date first.
+include(ExternalProject)
+set(VELMO_HOST_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/default CACHE PATH "Native build that provides the build-time tools")
+set(host_tools psf2cpp jhf2cpp hlp2dos)
+set(host_files)
+foreach(tool IN LISTS host_tools)
+  add_executable(${tool} IMPORTED GLOBAL)
+  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${VELMO_HOST_BUILD_DIR}/tools/${tool})
+  list(APPEND host_files ${VELMO_HOST_BUILD_DIR}/tools/${tool})
+endforeach()
+# The native program too: the page's display test compares with its headless pictures.
+# Under make the host build shares the jobs of this one.
+set(host_targets ${host_tools} velmoraati)
+if(CMAKE_GENERATOR MATCHES "Makefiles")
+  set(host_build $(MAKE) ${host_targets})
+else()
+  set(host_build ${CMAKE_COMMAND} --build ${VELMO_HOST_BUILD_DIR} --target ${host_targets})
+endif()
+ExternalProject_Add(velmo_host
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${VELMO_HOST_BUILD_DIR}
+  CONFIGURE_COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} --preset default
+  BUILD_COMMAND ${host_build}
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${host_files} ${VELMO_HOST_BUILD_DIR}/velmoraati)
+
+# There is no libpng here: the page saves pictures with the canvas's own encoder.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/png_writer.cpp PROPERTIES HEADER_FILE_ONLY ON)
+
+set(VELMO_WEB_FLAGS -fexceptions)
+add_compile_options(${VELMO_WEB_FLAGS})
+
+# The page has the web device only, and its own entry instead of the app layer.
+set(VELMO_WEB_LEFT_OUT_DIRS platform/devices/headless platform/devices/terminal platform/devices/window)
+
+# Called after the layers are declared: the web device, the page, its test.
+function(velmo_web_page)
+  add_dependencies(velmo_fonts velmo_host)
+  add_dependencies(help_file velmo_host)
+  target_link_libraries(velmo_platform PUBLIC velmo_fonts)
+  set_target_properties(velmo_app PROPERTIES EXCLUDE_FROM_ALL ON)
+  # The window's parts that are not SDL's: the blink, damage, clicks, 4:3 placement.
+  set(window ${CMAKE_SOURCE_DIR}/src/platform/devices/window)
+  target_sources(velmo_devices PRIVATE
+    ${window}/cursor_blink.cpp ${window}/damage.cpp ${window}/mouse_chord.cpp ${window}/viewport.cpp)
+
+  set(page ${CMAKE_BINARY_DIR}/page)
+  set(page_js ${CMAKE_SOURCE_DIR}/src/platform/devices/web/web_page.js)
+  add_executable(velmoraati_web src/app/web_entry.cxx)
+  target_link_libraries(velmoraati_web PRIVATE velmo_shell velmo_devices)
+  add_dependencies(velmoraati_web help_file)
+  set_target_properties(velmoraati_web PROPERTIES OUTPUT_NAME velmoraati SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${page} LINK_DEPENDS "${page_js};${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_BINARY_DIR}/velmorat.hlp")
+  target_link_options(velmoraati_web PRIVATE ${VELMO_WEB_FLAGS}
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
+    --pre-js ${page_js} --embed-file ${CMAKE_BINARY_DIR}/velmorat.hlp@/velmorat.hlp)
+  add_custom_command(TARGET velmoraati_web POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${page}/index.html)
+
+  enable_testing()
+  add_test(NAME display.web_page COMMAND bash ${CMAKE_SOURCE_DIR}/tests/display/web/page_test.sh
+    ${page} ${VELMO_HOST_BUILD_DIR}/velmoraati ${CMAKE_BINARY_DIR}/page_test)
+  set_tests_properties(display.web_page PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 300)
+endfunction()

@@ -1,0 +1,227 @@
+// The page's side of the web device (linked in before the program's own
+// JavaScript). Input events wait in a queue that the program takes after each
+// wait or yield; the program's idle wait is a promise that the next event
+// resolves, so a page at rest runs no code (the browser blinks the cursor).
+Module.velmoPage = (function () {
+  'use strict';
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', { alpha: false });
+  const cursorBox = document.getElementById('cursor');
+  let blink = 0;
+  const events = [];
+  let wake = null;  // ends the program's idle wait
+  let finished = false;
+
+  const KEY = 1, POINTER_DOWN = 2, POINTER_UP = 3, RESIZE = 4;
+
+  function push(event) {
+    events.push(event);
+    if (wake) {
+      const w = wake;
+      wake = null;
+      w();
+    }
+  }
+
+  // ---- keyboard and pointer ----
+
+  addEventListener('keydown', (e) => {
+    if (finished) return;
+    if (e.key === 'F12') {
+      e.preventDefault();
+      snapshot();
+      return;
+    }
+    // Left to the browser: reload, fullscreen, its own shortcuts, a composition in progress.
+    if (e.key === 'F5' || e.key === 'F11' || e.isComposing || (e.ctrlKey && e.shiftKey)) return;
+    e.preventDefault();
+    audio.prepare();
+    push({ kind: KEY, key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey });
+  });
+
+  // Offsets into the canvas's box in device pixels, and the box's size: the
+  // program finds the picture pixel under them by the rule it scales with.
+  function pointer(kind, e) {
+    const box = canvas.getBoundingClientRect();
+    const d = devicePixelRatio || 1;
+    push({
+      kind,
+      button: e.pointerType === 'mouse' ? e.button : 0,  // a touch or pen tap is the left button
+      x: Math.floor((e.clientX - box.left) * d),
+      y: Math.floor((e.clientY - box.top) * d),
+      vw: Math.round(box.width * d),
+      vh: Math.round(box.height * d),
+    });
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    if (finished) return;
+    e.preventDefault();
+    canvas.focus();
+    audio.prepare();
+    if (e.pointerType !== 'mouse') canvas.setPointerCapture(e.pointerId);
+    pointer(POINTER_DOWN, e);
+  });
+  canvas.addEventListener('pointerup', (e) => finished || pointer(POINTER_UP, e));
+  canvas.addEventListener('pointercancel', (e) => finished || pointer(POINTER_UP, e));
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  addEventListener('resize', () => push({ kind: RESIZE }));
+
+  // ---- the tone: a square wave, the audio context suspended while silent ----
+
+  const audio = {
+    context: null,
+    oscillator: null,
+    quiet: 0,
+    // Browsers let a page start audio only from a user's key or tap.
+    prepare() {
+      if (this.context || !window.AudioContext) return;
+      try {
+        this.context = new AudioContext();
+        this.context.suspend();
+      } catch (err) {
+        this.context = null;
+      }
+    },
+    start(hz) {
+      const ctx = this.context;
+      if (!ctx) return;
+      clearTimeout(this.quiet);
+      ctx.resume();
+      if (!this.oscillator) {
+        const gain = ctx.createGain();
+        gain.gain.value = 0.15;
+        gain.connect(ctx.destination);
+        this.oscillator = ctx.createOscillator();
+        this.oscillator.type = 'square';
+        this.oscillator.connect(gain);
+        this.oscillator.start();
+      }
+      this.oscillator.frequency.setValueAtTime(hz, ctx.currentTime);
+    },
+    stop() {
+      if (!this.oscillator) return;
+      this.oscillator.stop();
+      this.oscillator.disconnect();
+      this.oscillator = null;
+      clearTimeout(this.quiet);
+      this.quiet = setTimeout(() => this.context.suspend(), 2000);
+    },
+  };
+
+  // ---- the picture as PNG ----
+
+  function snapshot() {
+    canvas.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = 'velmoraati.png';
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+  }
+  const button = document.getElementById('snapshot');
+  if (button) button.addEventListener('click', snapshot);
+
+  // A turn for the browser that is not held back like a zero timeout.
+  const channel = new MessageChannel();
+  const yielded = [];
+  channel.port1.onmessage = () => yielded.shift()();
+
+  let ready = false;
+
+  return {
+    // The program waits for input with none queued (what a test waits for).
+    settled() { return wake !== null && events.length === 0; },
+    wait(ms, onInput) {
+      if (onInput && !ready) {
+        // The program waits for the first time: it has started (ms since the page began to load).
+        ready = true;
+        document.body.dataset.ready = String(Math.round(performance.now()));
+      }
+      if (onInput && events.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        let timer = 0;
+        const done = () => {
+          clearTimeout(timer);
+          if (wake === done) wake = null;
+          resolve();
+        };
+        if (ms >= 0) timer = setTimeout(done, ms);
+        if (onInput) wake = done;
+      });
+    },
+    yieldNow() {
+      return new Promise((resolve) => {
+        yielded.push(resolve);
+        channel.port2.postMessage(0);
+      });
+    },
+    nextEvent(fields, key, keySize) {
+      const e = events.shift();
+      if (!e) return 0;
+      const f = [e.ctrl, e.alt, e.meta, e.button, e.x, e.y, e.vw, e.vh];
+      for (let i = 0; i < f.length; ++i) HEAP32[(fields >> 2) + i] = f[i] | 0;
+      stringToUTF8(e.key || '', key, keySize);
+      return e.kind;
+    },
+    room(size) {
+      const box = stage.getBoundingClientRect();
+      const d = devicePixelRatio || 1;
+      HEAP32[size >> 2] = Math.floor(box.width * d);
+      HEAP32[(size >> 2) + 1] = Math.floor(box.height * d);
+    },
+    place(frameW, frameH, x, y, viewW, viewH) {
+      if (canvas.width !== frameW || canvas.height !== frameH) {
+        canvas.width = frameW;
+        canvas.height = frameH;
+      }
+      const d = devicePixelRatio || 1;
+      canvas.style.left = x / d + 'px';
+      canvas.style.top = y / d + 'px';
+      canvas.style.width = viewW / d + 'px';
+      canvas.style.height = viewH / d + 'px';
+    },
+    // A small element over the canvas, blinked here: a page waiting for
+    // input runs a timer and no program code, and the canvas is not redrawn.
+    cursor(x, y, w, h, rgb, halfPeriodMs) {
+      clearInterval(blink);
+      cursorBox.style.opacity = '1';
+      if (w <= 0) {
+        cursorBox.hidden = true;
+        return;
+      }
+      const style = cursorBox.style, d = devicePixelRatio || 1;
+      style.left = canvas.offsetLeft + x / d + 'px';
+      style.top = canvas.offsetTop + y / d + 'px';
+      style.width = w / d + 'px';
+      style.height = h / d + 'px';
+      style.background = '#' + rgb.toString(16).padStart(6, '0');
+      cursorBox.hidden = false;
+      let on = true;
+      blink = setInterval(() => {
+        on = !on;
+        style.opacity = on ? '1' : '0';
+      }, halfPeriodMs);
+    },
+    draw(rgba, w, h, x, y, dw, dh) {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
+      context.putImageData(new ImageData(pixels, w, h), 0, 0, x, y, dw, dh);
+    },
+    tone(hz) { audio.start(hz); },
+    toneOff() { audio.stop(); },
+    ended(status) {
+      finished = true;
+      audio.stop();
+      canvas.hidden = true;
+      cursorBox.hidden = true;
+      clearInterval(blink);
+      if (button) button.hidden = true;
+      const line = document.getElementById('ended');
+      if (status !== 0) line.firstChild.textContent += ' (olek ' + status + ')';
+      line.hidden = false;
+      document.body.dataset.ended = String(status);
+    },
+  };
+})();

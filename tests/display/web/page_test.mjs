@@ -1,0 +1,232 @@
+// Drives the web page in Chromium and compares each state with its headless PNG.
+//   node page_test.mjs PAGE_DIR REFS_DIR WORK_DIR   (NPM_DIR: where npm ci put
+//   playwright-core; CHROMIUM: the browser to run)
+// The browser's clock is fixed and its zone is Europe/Tallinn, so the program
+// starts at the moment the headless run is given with --now.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+
+const { chromium } = createRequire(path.join(process.env.NPM_DIR, 'package.json'))('playwright-core');
+const [pageDir, refs, work] = process.argv.slice(2);
+let failures = 0;
+const fail = (what) => {
+  console.log(`FAIL: ${what}`);
+  failures += 1;
+};
+
+// ---- a static server for the page ----
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const server = http.createServer((request, response) => {
+  let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.join(pageDir, path.normalize(name));
+  fs.readFile(file, (error, data) => {
+    if (error || !file.startsWith(pageDir)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(data);
+  });
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM,
+  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+});
+const context = await browser.newContext({
+  viewport: { width: 1280, height: 1000 },
+  deviceScaleFactor: 1,
+  hasTouch: true,
+  timezoneId: 'Europe/Tallinn',
+  acceptDownloads: true,
+});
+const page = await context.newPage();
+page.on('pageerror', (e) => fail(`page error: ${e.message}`));
+await page.clock.setFixedTime(new Date('1993-03-21T20:00:00Z'));  // 22:00 in Tallinn
+const checker = await context.newPage();
+await page.bringToFront();
+
+// ---- the picture ----
+
+const settle = () => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
+const canvasBox = () => page.locator('#screen').boundingBox();
+
+// In the checker page: both PNGs decoded by the browser, the screenshot
+// sampled at the centre of each frame pixel's area. Text frames may differ in
+// the blinking cursor: the bottom two rows of one cell.
+async function compare(shot, refName) {
+  const ref = fs.readFileSync(path.join(refs, refName));
+  return checker.evaluate(async ([a, b]) => {
+    const load = async (b64) => {
+      const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
+      const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      c.drawImage(bitmap, 0, 0);
+      return c.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const s = await load(a), r = await load(b);
+    const cells = new Set();
+    let differ = 0, outsideCursor = 0, first = null;
+    for (let y = 0; y < r.height; ++y)
+      for (let x = 0; x < r.width; ++x) {
+        const sx = Math.floor(((x + 0.5) * s.width) / r.width), sy = Math.floor(((y + 0.5) * s.height) / r.height);
+        const i = (y * r.width + x) * 4, j = (sy * s.width + sx) * 4;
+        if (s.data[j] === r.data[i] && s.data[j + 1] === r.data[i + 1] && s.data[j + 2] === r.data[i + 2]) continue;
+        ++differ;
+        first = first || `(${x},${y})`;
+        if (r.height === 400 && y % 16 >= 14) cells.add(`${x >> 3},${y >> 4}`);
+        else ++outsideCursor;
+      }
+    return { shot: `${s.width}x${s.height}`, frame: `${r.width}x${r.height}`, differ, first,
+             cursor: outsideCursor === 0 && cells.size === 1 };
+  }, [shot.toString('base64'), ref.toString('base64')]);
+}
+
+async function expect(name, refName, view = { width: 1280, height: 960 }) {
+  await settle();
+  const box = await canvasBox();
+  if (Math.round(box.width) !== view.width || Math.round(box.height) !== view.height)
+    fail(`${name}: the picture is ${box.width}x${box.height}, not ${view.width}x${view.height}`);
+  const shot = await page.locator('#screen').screenshot();
+  fs.writeFileSync(path.join(work, `${name}.shot.png`), shot);
+  const c = await compare(shot, refName);
+  if (c.differ === 0) console.log(`${name}: identical (${c.shot} shows ${c.frame})`);
+  else if (c.cursor) console.log(`${name}: identical but for the cursor (${c.shot} shows ${c.frame})`);
+  else fail(`${name}: ${c.differ} pixels differ from ${refName}, the first at ${c.first} (${c.shot} shows ${c.frame})`);
+}
+
+// Letters of an Estonian keyboard: key down with the letter as its key, as the
+// browser reports them from that layout (the test's tool knows only US keys).
+const cdp = await context.newCDPSession(page);
+async function typeLetters(text) {
+  for (const c of text) {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: c, text: c, unmodifiedText: c });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: c });
+  }
+}
+const keys = async (...names) => {
+  for (const k of names) await page.keyboard.press(k);
+};
+// The centre of a frame pixel (or of a text cell) as a point on the page.
+async function pagePoint(x, y, frameW, frameH) {
+  const box = await canvasBox();
+  return { x: box.x + ((x + 0.5) * box.width) / frameW, y: box.y + ((y + 0.5) * box.height) / frameH };
+}
+const cellPoint = (col, row) => pagePoint((col - 1) * 8 + 4, (row - 1) * 16 + 8, 640, 400);
+
+// ---- the states ----
+
+const started = Date.now();
+await page.goto(url);
+await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+const readyMs = Number(await page.evaluate(() => document.body.dataset.ready));
+
+await expect('menu', 'menu.png');
+await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+await expect('options', 'options.png');
+await keys('ArrowDown', 'Enter', 'Enter');
+await expect('coordinates', 'coord.png');
+await typeLetters('õäöü°');
+await expect('typed', 'typed.png');
+await keys('Enter');
+await expect('message', 'message.png');
+await keys('Escape');
+await expect('again', 'again.png');
+await keys('Escape', 'Escape');
+await expect('back', 'back.png');
+let p = await cellPoint(8, 7);  // TABELID
+await page.mouse.click(p.x, p.y);
+await expect('tables', 'tables.png');
+await keys('Escape', 'ArrowUp', 'ArrowUp', 'Enter');
+await expect('sky', 'sky.png');
+await keys(' ');
+await expect('sky.step', 'sky2.png');
+await keys('Escape', 'ArrowDown', 'Enter');
+await expect('year', 'year.png');
+await keys('Enter');
+await expect('calendar', 'calendar.png');
+p = await pagePoint(100, 50, 640, 480);  // the right button stands for Esc
+await page.mouse.click(p.x, p.y, { button: 'right' });
+await expect('end', 'end.png');
+
+// The snapshot key saves the canvas as PNG: the frame itself.
+const download = page.waitForEvent('download', { timeout: 10000 });
+await keys('F12');
+const saved = path.join(work, 'snapshot.png');
+await (await download).saveAs(saved);
+const s = await compare(fs.readFileSync(saved), 'end.png');
+if (s.shot !== '640x400' || !(s.differ === 0 || s.cursor)) fail(`F12 saved a ${s.shot} picture, ${s.differ} pixels off`);
+else console.log('F12: the saved PNG is the 640x400 frame');
+
+// A smaller page: no whole scale fills it, so the picture fills the room at 4:3.
+await page.setViewportSize({ width: 1000, height: 700 });
+const room = await page.locator('#stage').boundingBox();
+const w = Math.min(room.width, Math.floor((room.height * 4) / 3));
+await expect('end.resized', 'end.png', { width: w, height: Math.floor((w * 3) / 4) });
+await page.setViewportSize({ width: 1280, height: 1000 });
+await expect('end.restored', 'end.png');
+
+// A tap is a click.
+p = await cellPoint(8, 7);
+await page.touchscreen.tap(p.x, p.y);
+await expect('tables.tap', 'tables2.png');
+
+// VÄLJA: a line that the program has ended, and a link that starts it again.
+await keys('Escape', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+try {
+  await page.waitForSelector('body[data-ended="0"] #ended:not([hidden])', { timeout: 10000 });
+  console.log(`VÄLJA: "${(await page.locator('#ended').innerText()).trim()}"`);
+  await page.click('#ended a');
+  await page.waitForSelector('body[data-ready]:not([data-ended])', { timeout: 20000 });
+  await expect('restarted', 'menu.png');
+} catch (e) {
+  fail(`after VÄLJA: ${e.message.split('\n')[0]}`);
+}
+
+// ---- figures (measured, not checked) ----
+
+let gzip = 0;
+for (const f of fs.readdirSync(pageDir)) gzip += zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length;
+console.log(`page: ${(gzip / 1024).toFixed(0)} KiB gzip; load to main menu ${readyMs} ms`);
+
+// The renderers' CPU time at rest at the main menu (the cursor blinking), from /proc.
+function rendererPids() {
+  const pids = [];
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const cmd = fs.readFileSync(`/proc/${d}/cmdline`, 'latin1');
+      if (cmd.includes('--type=renderer') && cmd.includes(`--user-data-dir=`) && cmd.includes('playwright')) pids.push(d);
+    } catch {}
+  }
+  return pids;
+}
+const cpuTicks = (pids) => pids.reduce((sum, pid) => {
+  try {
+    const f = fs.readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+    return sum + Number(f[11]) + Number(f[12]);
+  } catch { return sum; }
+}, 0);
+if (process.env.VELMO_IDLE_SECONDS) {
+  await checker.close();
+  await page.waitForTimeout(1000);
+  const pids = rendererPids();
+  const t0 = cpuTicks(pids), s0 = Date.now();
+  await page.waitForTimeout(Number(process.env.VELMO_IDLE_SECONDS) * 1000);
+  const used = (cpuTicks(pids) - t0) * 10, elapsed = Date.now() - s0;
+  console.log(`idle at the main menu for ${elapsed} ms: the renderer (${pids.length} process) used ${used} ms of CPU, ` +
+              `${((100 * used) / elapsed).toFixed(2)} % of a core`);
+}
+
+await browser.close();
+server.close();
+console.log(failures === 0 ? `PASS (${((Date.now() - started) / 1000).toFixed(1)} s)` : `${failures} failure(s)`);
+process.exit(failures === 0 ? 0 : 1);

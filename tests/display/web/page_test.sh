@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The web page in the system's Chromium, driven through playwright-core: the
+# page served on 127.0.0.1, keys typed and the pointer clicked and tapped, and at
+# every step a screenshot of the canvas that, scaled back, shows the pixels of
+# the headless PNG of the same state (see page_test.mjs). Prints the page's size
+# (gzip), its time from load to the main menu and the renderer's CPU at rest.
+#
+#   page_test.sh PAGE_DIR PATH/TO/native/velmoraati WORK_DIR     exit 77: no chromium/node/npm
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+page_dir=$(readlink -f "$1")
+bin=$(readlink -f "$2")
+work=$3
+
+for tool in chromium node npm; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -f "$page_dir/index.html" ] && [ -f "$page_dir/velmoraati.wasm" ] || { echo "FAIL: no page in $page_dir"; exit 1; }
+
+rm -rf "$work/refs" && mkdir -p "$work/npm" "$work/refs" || exit 1
+cp "$here/package.json" "$here/package-lock.json" "$work/npm/"
+(cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error) || { echo "FAIL: npm ci"; exit 1; }
+
+# The headless PNGs of the states the page goes through, in the same order.
+r=$work/refs
+export LC_ALL=C.UTF-8
+"$bin" --device headless --now 1993-03-21T22:00 --keys "png:$r/menu.png
+  Down Down Down Down Enter png:$r/options.png Down Enter Enter png:$r/coord.png
+  õ \"äöü°\" png:$r/typed.png Enter png:$r/message.png Esc png:$r/again.png Esc Esc png:$r/back.png
+  LeftClick@8,7 png:$r/tables.png Esc Up Up Enter png:$r/sky.png Space png:$r/sky2.png
+  Esc Down Enter png:$r/year.png Enter png:$r/calendar.png RightClick@100,50 png:$r/end.png
+  LeftClick@8,7 png:$r/tables2.png" >"$work/headless.log" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || { echo "FAIL: headless run ended with $rc"; cat "$work/headless.log"; exit 1; }
+
+NPM_DIR=$work/npm CHROMIUM=$(command -v chromium) node "$here/page_test.mjs" "$page_dir" "$r" "$work"
