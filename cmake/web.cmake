@@ -33,6 +33,8 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/png_writer.cpp PROP
 set(VELMO_WEB_FLAGS -fexceptions)
 add_compile_options(${VELMO_WEB_FLAGS})
 
+enable_testing()
+
 # The page has the web device only, and its own entry instead of the app layer.
 set(VELMO_WEB_LEFT_OUT_DIRS platform/devices/headless platform/devices/terminal platform/devices/window)
 
@@ -60,7 +62,6 @@ function(velmo_web_page)
   add_custom_command(TARGET velmoraati_web POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${page}/index.html)
 
-  enable_testing()
   add_test(NAME display.web_page COMMAND bash ${CMAKE_SOURCE_DIR}/tests/display/web/page_test.sh
     ${page} ${VELMO_HOST_BUILD_DIR}/velmoraati ${CMAKE_BINARY_DIR}/page_test)
   set_tests_properties(display.web_page PROPERTIES LABELS display SKIP_RETURN_CODE 77 TIMEOUT 300)

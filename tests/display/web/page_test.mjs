@@ -91,6 +91,11 @@ async function compare(shot, refName) {
 }
 
 async function expect(name, refName, view = { width: 1280, height: 960 }) {
+  // After a change of the page's size the program places the picture when it takes the event.
+  await page.waitForFunction(([w, h]) => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    return Math.round(box.width) === w && Math.round(box.height) === h;
+  }, [view.width, view.height], { timeout: 5000 }).catch(() => {});
   await settle();
   const box = await canvasBox();
   if (Math.round(box.width) !== view.width || Math.round(box.height) !== view.height)
