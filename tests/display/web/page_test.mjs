@@ -48,6 +48,25 @@ const context = await browser.newContext({
   timezoneId: 'Europe/Tallinn',
   acceptDownloads: true,
 });
+// The tone, as the page asks Web Audio for it.
+await context.addInitScript(() => {
+  const tones = (window.velmoTones = { starts: 0, stops: 0, types: [], hz: [] });
+  const { start, stop } = OscillatorNode.prototype;
+  OscillatorNode.prototype.start = function (...args) {
+    tones.starts += 1;
+    tones.types.push(this.type);
+    return start.apply(this, args);
+  };
+  OscillatorNode.prototype.stop = function (...args) {
+    tones.stops += 1;
+    return stop.apply(this, args);
+  };
+  const { setValueAtTime } = AudioParam.prototype;
+  AudioParam.prototype.setValueAtTime = function (value, ...rest) {
+    tones.hz.push(value);
+    return setValueAtTime.call(this, value, ...rest);
+  };
+});
 const page = await context.newPage();
 page.on('pageerror', (e) => fail(`page error: ${e.message}`));
 await page.clock.setFixedTime(new Date('1993-03-21T20:00:00Z'));  // 22:00 in Tallinn
@@ -145,6 +164,11 @@ await keys('Enter');
 await expect('message', 'message.png');
 await keys('Escape');
 await expect('again', 'again.png');
+// The message box sounded 1000 Hz as a square wave, and the tone stopped.
+const tones = await page.evaluate(() => window.velmoTones);
+if (tones.starts !== 1 || tones.stops !== 1 || tones.types[0] !== 'square' || !tones.hz.includes(1000))
+  fail(`the message box's tone: ${JSON.stringify(tones)}`);
+else console.log(`tone: ${tones.hz.join(', ')} Hz, ${tones.types[0]}, started and stopped`);
 await keys('Escape', 'Escape');
 await expect('back', 'back.png');
 let p = await cellPoint(8, 7);  // TABELID
@@ -158,12 +182,21 @@ await keys('Escape', 'ArrowDown', 'Enter');
 await expect('year', 'year.png');
 await keys('Enter');
 await expect('calendar', 'calendar.png');
+// The button under the picture saves it too: here the 640x480 graphics frame.
+let download = page.waitForEvent('download', { timeout: 10000 });
+await page.click('#snapshot');
+const savedChart = path.join(work, 'snapshot.calendar.png');
+await (await download).saveAs(savedChart);
+const chart = await compare(fs.readFileSync(savedChart), 'calendar.png');
+if (chart.shot !== '640x480' || chart.differ !== 0) fail(`the button saved a ${chart.shot} picture, ${chart.differ} pixels off`);
+else console.log('button: the saved PNG is the 640x480 frame');
+await settle();
 p = await pagePoint(100, 50, 640, 480);  // the right button stands for Esc
 await page.mouse.click(p.x, p.y, { button: 'right' });
 await expect('end', 'end.png');
 
 // The snapshot key saves the canvas as PNG: the frame itself.
-const download = page.waitForEvent('download', { timeout: 10000 });
+download = page.waitForEvent('download', { timeout: 10000 });
 await keys('F12');
 const saved = path.join(work, 'snapshot.png');
 await (await download).saveAs(saved);

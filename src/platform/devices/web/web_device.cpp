@@ -175,8 +175,10 @@ void WebDevice::idle(Console& console) {
 }
 
 void WebDevice::delay_ms(int ms) {
+  // Console presents before it delays, so last_picture_ is current here.
   if (pending_show_) show(last_picture_);
-  velmo_page_wait(ms > 0 ? ms : 0, 0);
+  if (ms <= 0) return;
+  velmo_page_wait(ms, 0);
   last_show_ms_ = emscripten_get_now();
   take_events();
 }

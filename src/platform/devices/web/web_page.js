@@ -122,7 +122,11 @@ Module.velmoPage = (function () {
     }, 'image/png');
   }
   const button = document.getElementById('snapshot');
-  if (button) button.addEventListener('click', snapshot);
+  if (button)
+    button.addEventListener('click', () => {
+      snapshot();
+      canvas.focus();  // keys go on to the program, not to the button
+    });
 
   // A turn for the browser that is not held back like a zero timeout.
   const channel = new MessageChannel();
