@@ -154,6 +154,23 @@ await page.waitForSelector('body[data-ready]', { timeout: 20000 });
 const readyMs = Number(await page.evaluate(() => document.body.dataset.ready));
 
 await expect('menu', 'menu.png');
+
+// At rest the program stays in one wait while the page blinks the cursor.
+const rest = await page.evaluate(async () => {
+  const pageSide = Module.velmoPage, wait = pageSide.wait;
+  let waits = 0;
+  pageSide.wait = (...args) => (++waits, wait.apply(pageSide, args));
+  const seen = new Set();
+  for (let i = 0; i < 30; ++i) {
+    seen.add(getComputedStyle(document.getElementById('cursor')).opacity);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  pageSide.wait = wait;
+  return { waits, opacities: [...seen].sort() };
+});
+if (rest.waits !== 0) fail(`at rest the program waited ${rest.waits} more times in 1.5 s`);
+if (rest.opacities.join() !== '0,1') fail(`the cursor does not blink: opacities ${rest.opacities}`);
+else console.log('rest: no program code ran for 1.5 s; the cursor blinked');
 await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
 await expect('options', 'options.png');
 await keys('ArrowDown', 'Enter', 'Enter');
@@ -217,8 +234,14 @@ p = await cellPoint(8, 7);
 await page.touchscreen.tap(p.x, p.y);
 await expect('tables.tap', 'tables2.png');
 
+// The help pages, from the help file inside the page.
+await keys('Escape', 'ArrowDown', 'Enter');
+await expect('help', 'help.png');
+await keys('Enter');
+await expect('help.page', 'help_page.png');
+
 // VÄLJA: a line that the program has ended, and a link that starts it again.
-await keys('Escape', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+await keys('Escape', 'Escape', 'ArrowDown', 'ArrowDown', 'Enter');
 try {
   await page.waitForSelector('body[data-ended="0"] #ended:not([hidden])', { timeout: 10000 });
   console.log(`VÄLJA: "${(await page.locator('#ended').innerText()).trim()}"`);

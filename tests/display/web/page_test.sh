@@ -2,8 +2,12 @@
 # The web page in the system's Chromium, driven through playwright-core: the
 # page served on 127.0.0.1, keys typed and the pointer clicked and tapped, and at
 # every step a screenshot of the canvas that, scaled back, shows the pixels of
-# the headless PNG of the same state (see page_test.mjs). Prints the page's size
-# (gzip), its time from load to the main menu and the renderer's CPU at rest.
+# the headless PNG of the same state: the main menu, the options window, a dialog
+# with Estonian letters typed, its message box (and its tone), the tables view,
+# the sky map, the year chart, the help pages; F12 and the button's PNGs; a
+# smaller page; a tap; VÄLJA and a new start (see page_test.mjs). Prints the
+# page's size (gzip) and its time from load to the main menu; with
+# VELMO_IDLE_SECONDS=N also the renderer's CPU at rest for N seconds.
 #
 #   page_test.sh PAGE_DIR PATH/TO/native/velmoraati WORK_DIR     exit 77: no chromium/node/npm
 set -uo pipefail
@@ -29,7 +33,8 @@ export LC_ALL=C.UTF-8
   õ \"äöü°\" png:$r/typed.png Enter png:$r/message.png Esc png:$r/again.png Esc Esc png:$r/back.png
   LeftClick@8,7 png:$r/tables.png Esc Up Up Enter png:$r/sky.png Space png:$r/sky2.png
   Esc Down Enter png:$r/year.png Enter png:$r/calendar.png RightClick@100,50 png:$r/end.png
-  LeftClick@8,7 png:$r/tables2.png" >"$work/headless.log" 2>&1
+  LeftClick@8,7 png:$r/tables2.png Esc Down Enter png:$r/help.png Enter png:$r/help_page.png" \
+  >"$work/headless.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || { echo "FAIL: headless run ended with $rc"; cat "$work/headless.log"; exit 1; }
 
