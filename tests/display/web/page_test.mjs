@@ -248,6 +248,12 @@ try {
   await page.click('#ended a');
   await page.waitForSelector('body[data-ready]:not([data-ended])', { timeout: 20000 });
   await expect('restarted', 'menu.png');
+  // A fault in the program ends the page the same way, saying so.
+  await page.evaluate(() => { try { abort('a test of the page'); } catch (e) {} });
+  await page.waitForSelector('body[data-ended="fault"] #ended:not([hidden])', { timeout: 5000 });
+  console.log(`fault: "${(await page.locator('#ended').innerText()).trim()}"`);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
 } catch (e) {
   fail(`after VÄLJA: ${e.message.split('\n')[0]}`);
 }

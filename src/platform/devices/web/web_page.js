@@ -134,6 +134,8 @@ Module.velmoPage = (function () {
   channel.port1.onmessage = () => yielded.shift()();
 
   let ready = false;
+  // A fault that stops the program ends the page as an exit would, with a new start offered.
+  Module.onAbort = () => Module.velmoPage.ended(null);
 
   return {
     // The program waits for input with none queued (what a test waits for).
@@ -215,6 +217,7 @@ Module.velmoPage = (function () {
     },
     tone(hz) { audio.start(hz); },
     toneOff() { audio.stop(); },
+    // status: the program's exit status, or null after a fault.
     ended(status) {
       finished = true;
       audio.stop();
@@ -223,9 +226,10 @@ Module.velmoPage = (function () {
       clearInterval(blink);
       if (button) button.hidden = true;
       const line = document.getElementById('ended');
-      if (status !== 0) line.firstChild.textContent += ' (olek ' + status + ')';
+      if (status === null) line.firstChild.textContent = 'Programm katkes vea tõttu. ';
+      else if (status !== 0) line.firstChild.textContent = `Programm lõpetas töö (olek ${status}). `;
       line.hidden = false;
-      document.body.dataset.ended = String(status);
+      document.body.dataset.ended = status === null ? 'fault' : String(status);
     },
   };
 })();
