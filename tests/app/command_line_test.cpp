@@ -49,6 +49,19 @@ TEST(CommandLine, NowTakesTheLeapDayOf1900) {
   }
 }
 
+// SDL without a display falls back to drivers that show nothing: the window cannot start.
+TEST(CommandLine, AWindowWithoutADisplayCannotStart) {
+  for (const char* env : {"-u DISPLAY -u WAYLAND_DISPLAY", "-u WAYLAND_DISPLAY DISPLAY=:4711"}) {
+    const ProcessResult r = run_program("--device window </dev/null", std::string(env) + " timeout 10");
+    EXPECT_EQ(r.status, 1) << env << "\n" << r.out;
+    EXPECT_NE(r.out.find("cannot"), std::string::npos) << r.out;
+  }
+  // The default device with no window and no terminal says so.
+  const ProcessResult r = run_program("</dev/null", "-u WAYLAND_DISPLAY DISPLAY=:4711 timeout 10");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("no display and no terminal"), std::string::npos) << r.out;
+}
+
 TEST(CommandLine, HelpAndVersionExitZero) {
   EXPECT_EQ(run_program("--help").status, 0);
   const ProcessResult v = run_program("--version");

@@ -57,10 +57,11 @@ settle() {
 
 # Starts the program in a new 80x25 session; it writes its pid, then its exit
 # status and the line settings before and after.
+# A second argument replaces "--device terminal"; a third is put before the program (env).
 start() {
-  local name=$1
+  local name=$1 device=${2---device terminal} before=${3-}
   tm new-session -d -s "$name" -x 80 -y 25 \
-    "cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec \"$bin\" --device terminal --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
+    "cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec $before \"$bin\" $device --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
   local i
   for i in $(seq 100); do
     [ -s "$work/$name.pid" ] && [ "$(tm display -p -t "$name" '#{alternate_on}')" = 1 ] && break
@@ -177,8 +178,15 @@ send_item quit Up
 send_item quit Enter
 expect_end quit 0
 
+# ---- run 4: no device named and a display that is gone: the terminal is used ------
+start stale "" "env -u WAYLAND_DISPLAY DISPLAY=:4711"
+pane stale | diff -u "$work/head_0.trimmed" - >/dev/null || fail "stale DISPLAY: the pane is not the start screen"
+send_item stale Up
+send_item stale Enter
+expect_end stale 0
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1
 fi
-echo "terminal device in tmux: ${#steps[@]} screens as the text snapshots; exits 143, 130, 0 restore the terminal"
+echo "terminal device in tmux: ${#steps[@]} screens as the text snapshots; exits 143, 130, 0 restore the terminal; a stale DISPLAY falls back to it"

@@ -11,9 +11,9 @@
 
 namespace velmo::testing {
 
-ProcessResult run_program(const std::string& args) {
+ProcessResult run_program(const std::string& args, const std::string& env) {
   ProcessResult r;
-  const std::string cmd = std::string("'") + VELMO_BINARY + "' " + args + " 2>&1";
+  const std::string cmd = (env.empty() ? "" : "env " + env + " ") + "'" + VELMO_BINARY + "' " + args + " 2>&1";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
   std::array<char, 4096> buf{};

@@ -10,7 +10,8 @@ struct ProcessResult {
 };
 
 // Runs the velmoraati binary with the given shell-quoted arguments.
-ProcessResult run_program(const std::string& args);
+// env, when given, is passed to env(1) first: "-u DISPLAY TERM=dumb".
+ProcessResult run_program(const std::string& args, const std::string& env = "");
 std::string read_file(const std::string& path);
 // A fresh scratch directory for one test.
 std::string scratch_dir(const std::string& name);

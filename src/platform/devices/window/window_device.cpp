@@ -115,6 +115,13 @@ bool WindowDevice::open(std::string& error) {
     return false;
   }
   session_.started = true;
+  // Without a usable display SDL falls back to drivers that draw nowhere; a window nobody
+  // can see is a window that cannot be opened.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    error = "cannot open a window: no display (SDL video driver \"" + std::string(driver) + "\")";
+    return false;
+  }
 
   int scale = 1;
   SDL_Rect usable;
