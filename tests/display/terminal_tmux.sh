@@ -179,7 +179,9 @@ send_item quit Enter
 expect_end quit 0
 
 # ---- run 4: no device named and a display that is gone: the terminal is used ------
-start stale "" "env -u WAYLAND_DISPLAY DISPLAY=:4711"
+# (SDL is tried first: LeakSanitizer is told about the D-Bus connection it keeps.)
+supp=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_lsan.supp
+start stale "" "env -u WAYLAND_DISPLAY DISPLAY=:4711 LSAN_OPTIONS=suppressions=$supp:print_suppressions=0"
 pane stale | diff -u "$work/head_0.trimmed" - >/dev/null || fail "stale DISPLAY: the pane is not the start screen"
 send_item stale Up
 send_item stale Enter
