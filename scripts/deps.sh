@@ -4,7 +4,7 @@
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev libsdl2-dev console-setup-linux hershey-fonts-data)
+  libpng-dev zlib1g-dev libsdl2-dev libcli11-dev console-setup-linux hershey-fonts-data)
 package_packages=("${build_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux
   lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev

@@ -1,81 +1,223 @@
 #include "app/cli.h"
 
-#include <cctype>
+#include <CLI/CLI.hpp>
 
-#include "astro/calendar.h"
+#include "app/option_values.h"
+#include "platform/cp437.h"
 
 namespace velmo::app {
+namespace {
+
+constexpr const char* kDescription =
+    "VELMORAATI ja MURSELOKANTIV: a planetarium and sky almanac with an Estonian interface.\n"
+    "Without options it opens a window when a display is available, else runs in the terminal.\n";
+
+constexpr const char* kExamples =
+    "\nExamples:\n"
+    "  velmoraati                                   the window, or the terminal\n"
+    "  velmoraati --device terminal --now 1993-03-21T22:00\n"
+    "  velmoraati --device headless --now 1993-03-21T22:00 --keys 'Enter png:map.png Esc Up Enter'\n"
+    "                                               the sky map as a picture, then V\u00c4LJA\n"
+    "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
+    "\nExit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token, or bad render input;\n"
+    "3 the script ran out before the program ended; 4 a snapshot or an output could not be written.\n"
+    "Script tokens, snapshots and exit statuses: docs/scripting.md. The render command: velmoraati render --help\n";
+
+constexpr const char* kRenderSummary =
+    "skymap|calendar|tables: a view drawn to a PNG or to text without the menus (render --help)";
+
+constexpr const char* kRenderDescription =
+    "velmoraati render VIEW [OPTIONS]: a view drawn without the menus, by the view's own code, so the\n"
+    "pixels are those the view shows for the same moment, place and options.\n";
+
+constexpr const char* kRenderViews =
+    "\nViews:\n"
+    "  skymap    the sky map (VELMORAATI) of a moment: a PNG (-o) or lines to read aloud (--text)\n"
+    "  calendar  the year chart (MURSELOKANTIV): a PNG (-o) and the year's times as CSV (--csv)\n"
+    "  tables    the two tables (TABELID) of a day, as UTF-8 text\n"
+    "Values are checked as the dialogs check them; bad input ends with status 2 and writes nothing.\n";
+
+constexpr const char* kRenderExamples =
+    "\nLayers for --show and --hide: planets, milky-way, other-bodies, body-names, constellation-names,\n"
+    "sky-lines, stars-by-day, planets-by-day (at start-up all are shown but constellation-names,\n"
+    "stars-by-day and planets-by-day).\n"
+    "\nExamples:\n"
+    "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
+    "  velmoraati render skymap --lat -33:52 --lon 151:12 --zone 10 --show constellation-names -o sydney.png\n"
+    "  velmoraati render skymap --city Tallinn --text\n"
+    "  velmoraati render calendar --year 1996 --city Tartu --paper --scale 2 -o 1996.png --csv 1996.csv\n"
+    "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n";
+
+// The CP437 message of a dialog check, for the terminal.
+std::string refused(const std::string& option, const std::string& value, std::string_view message) {
+  return option + " " + value + ": " + platform::cp437_to_utf8(message);
+}
+
+struct Typed {
+  std::string device, now, graphics, keys, script;
+  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics;
+  int scale = 1;
+};
+
+void add_render_options(CLI::App& render, Typed& t) {
+  render.add_option("view", t.view, "what to draw: skymap, calendar or tables")
+      ->type_name("VIEW")
+      ->required()
+      ->check(CLI::IsMember({"skymap", "calendar", "tables"}).description(""));
+  render.add_option("--at", t.at,
+                    "skymap, tables: the local date and time, default the system clock "
+                    "(e.g. --at 1993-03-21T22:00)")
+      ->type_name("YYYY-MM-DDTHH:MM");
+  render.add_option("--year", t.year, "calendar: the year drawn, 1900-2099, default this year (e.g. --year 1996)")
+      ->type_name("YYYY");
+  render.add_option("--city", t.city,
+                    "a place of the city list, any case, accents optional (e.g. --city Tartu, --city SOUL, "
+                    "--city 'new york'); default the start-up place TARTU 58:23 26:45")
+      ->type_name("NAME");
+  render.add_option("--lat", t.lat, "latitude, north positive (e.g. --lat 58:23, --lat -33:52); with --lon")
+      ->type_name("[+|-]DD:MM");
+  render.add_option("--lon", t.lon, "longitude, east positive (e.g. --lon 26:45, --lon -74:00); with --lat")
+      ->type_name("[+|-]DDD:MM");
+  render.add_option("--zone", t.zone,
+                    "time zone, hours east of Greenwich (e.g. --zone +3, --zone -5); default the city's, the one "
+                    "the coordinates dialog offers, or the start-up zone")
+      ->type_name("[+|-]HH");
+  render.add_option("--stars", t.stars, "stars shown: to magnitude 3.5, to 1.5, or none (e.g. --stars 1.5)")
+      ->type_name("3.5|1.5|none");
+  render.add_option("--show", t.show, "layers to show, comma-separated (e.g. --show constellation-names,stars-by-day)")
+      ->type_name("LIST");
+  render.add_option("--hide", t.hide, "layers to hide, comma-separated (e.g. --hide milky-way,sky-lines)")
+      ->type_name("LIST");
+  render.add_option("--graphics", t.render_graphics,
+                    "skymap, calendar: the adapter drawn for, default vga 640x480; ega 640x350, herc 720x348 "
+                    "monochrome (e.g. --graphics ega)")
+      ->type_name("vga|ega|herc");
+  render.add_option("-o,--output", t.output,
+                    "skymap, calendar: the PNG to write; tables: a text file instead of standard output "
+                    "(e.g. -o map.png)")
+      ->type_name("FILE");
+  render.add_flag("--paper")->description("skymap, calendar: a print palette, white paper and dark ink (e.g. --paper)");
+  render.add_option("--scale", t.scale, "skymap, calendar: enlarge the picture N times, 1-8 (e.g. --scale 2)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 8).description(""));
+  render.add_option("--csv", t.csv,
+                    "calendar: the times of every day of the chart as CSV, '-' for standard output "
+                    "(e.g. --csv 1996.csv)")
+      ->type_name("FILE");
+  render.add_flag("--text")->description(
+      "skymap: what the map shows as lines for a screen reader, to standard output (e.g. --text)");
+}
+
+std::optional<std::string> given(const CLI::App& app, const std::string& name, const std::string& value) {
+  if (app.count(name) == 0) return std::nullopt;
+  return value;
+}
+
+RenderArguments render_arguments(const CLI::App& r, const Typed& t) {
+  RenderArguments a;
+  a.view = t.view == "calendar" ? RenderView::calendar : t.view == "tables" ? RenderView::tables : RenderView::skymap;
+  a.at = given(r, "--at", t.at);
+  a.year = given(r, "--year", t.year);
+  a.city = given(r, "--city", t.city);
+  a.lat = given(r, "--lat", t.lat);
+  a.lon = given(r, "--lon", t.lon);
+  a.zone = given(r, "--zone", t.zone);
+  a.stars = given(r, "--stars", t.stars);
+  a.show = given(r, "--show", t.show);
+  a.hide = given(r, "--hide", t.hide);
+  a.output = given(r, "--output", t.output);
+  a.csv = given(r, "--csv", t.csv);
+  a.graphics = given(r, "--graphics", t.render_graphics);
+  a.paper = r.count("--paper") > 0;
+  a.text = r.count("--text") > 0;
+  if (r.count("--scale") > 0) a.scale = t.scale;
+  return a;
+}
+
+}  // namespace
 
 const char* usage_text() {
   return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
          "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
-         "       velmoraati --help | --version\n"
+         "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
+         "       velmoraati --help | render --help | --version\n"
          "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
          "             3 the script ran out; 4 a snapshot (or this text) could not be written\n";
 }
 
-std::optional<platform::LocalDateTime> parse_now(const std::string& s) {
-  // YYYY-MM-DDTHH:MM exactly.
-  if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':') return std::nullopt;
-  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u})
-    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
-  const auto num = [&](std::size_t at, std::size_t n) { return std::stoi(s.substr(at, n)); };
-  platform::LocalDateTime t{num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2)};
-  // The program's own calendar: every fourth year is a leap year, 1900 included.
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59) return std::nullopt;
-  if (t.day > astro::days_in_month(t.month, t.year)) return std::nullopt;
-  return t;
-}
-
 ParseResult parse_command_line(const std::vector<std::string>& args) {
   ParseResult r;
-  auto fail = [&](const std::string& msg) {
-    r.error = msg;
+  Typed t;
+  CLI::App app(kDescription, "velmoraati");
+  app.footer(kExamples);
+  app.set_help_flag("-h,--help", "this help, then exit");
+  app.add_flag("--version", r.line.version, "the version, then exit (e.g. --version)");
+  app.add_option("--device", t.device,
+                 "where the program runs: a window (SDL), this terminal, or headless for scripts "
+                 "(e.g. --device terminal)")
+      ->type_name("window|terminal|headless")
+      ->check(CLI::IsMember({"window", "terminal", "headless"}).description(""));
+  app.add_option("--now", t.now, "the start-up date and time instead of the system clock (e.g. --now 1993-03-21T22:00)")
+      ->type_name("YYYY-MM-DDTHH:MM");
+  app.add_option("--graphics", t.graphics,
+                 "the graphics adapter the views find, default vga; none: the graphics views cannot open "
+                 "(e.g. --graphics herc)")
+      ->type_name("vga|ega|herc|none")
+      ->check(CLI::IsMember({"vga", "ega", "herc", "none"}).description(""));
+  CLI::Option* keys = app.add_option("--keys", t.keys,
+                                     "headless: the script tokens to run, see docs/scripting.md "
+                                     "(e.g. --keys 'Enter png:map.png Esc Up Enter')")
+                          ->type_name("TOKENS");
+  app.add_option("--script", t.script, "headless: a file of script tokens, '#' comments (e.g. --script run.txt)")
+      ->type_name("FILE")
+      ->excludes(keys);
+
+  CLI::App* render = app.add_subcommand("render", kRenderSummary);
+  render->footer(std::string("\n") + kRenderDescription + kRenderViews + kRenderExamples);
+  render->set_help_flag("-h,--help", "this help, then exit");
+  add_render_options(*render, t);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    r.help = app.help();
     return r;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      r.line.help = true;
-    } else if (a == "--version") {
-      r.line.version = true;
-    } else if (a == "--device") {
-      if (!value(v)) return fail("--device needs a value");
-      if (v == "window") r.line.device = DeviceKind::window;
-      else if (v == "terminal") r.line.device = DeviceKind::terminal;
-      else if (v == "headless") r.line.device = DeviceKind::headless;
-      else return fail("unknown device: " + v);
-    } else if (a == "--now") {
-      if (!value(v)) return fail("--now needs a value");
-      r.line.now = parse_now(v);
-      if (!r.line.now) return fail("malformed --now (want YYYY-MM-DDTHH:MM): " + v);
-      // Every view and dialog works in 1900-2099; a moment outside could not even be corrected.
-      if (r.line.now->year < 1900 || r.line.now->year > 2099) return fail("--now must lie in 1900-2099: " + v);
-    } else if (a == "--graphics") {
-      if (!value(v)) return fail("--graphics needs a value");
-      const auto mode = platform::parse_graphics_mode(v);
-      if (!mode) return fail("unknown graphics adapter: " + v);
-      r.line.graphics = *mode;
-    } else if (a == "--keys") {
-      if (!value(v)) return fail("--keys needs a value");
-      r.line.keys = v;
-    } else if (a == "--script") {
-      if (!value(v)) return fail("--script needs a value");
-      r.line.script = v;
-    } else {
-      return fail("unknown option: " + a);
-    }
+  } catch (const CLI::ParseError& e) {
+    r.error = e.what();
+    return r;
   }
-  if (r.line.keys && r.line.script) return fail("--keys and --script cannot be used together");
+
+  if (render->parsed()) {
+    for (const char* top : {"--device", "--now", "--graphics", "--keys", "--script", "--version"})
+      if (app.count(top) > 0) {
+        r.error = std::string(top) + " is not an option of render; render's own options follow 'render VIEW'";
+        return r;
+      }
+    r.line.render = render_arguments(*render, t);
+    return r;
+  }
+
+  if (app.count("--device") > 0)
+    r.line.device = t.device == "window" ? DeviceKind::window
+                    : t.device == "terminal" ? DeviceKind::terminal
+                                             : DeviceKind::headless;
+  if (app.count("--now") > 0) {
+    const Checked<platform::LocalDateTime> now = check_moment(t.now);
+    if (!now.value) {
+      r.error = refused("--now", t.now, now.message);
+      return r;
+    }
+    r.line.now = now.value;
+  }
+  if (app.count("--graphics") > 0) r.line.graphics = *platform::parse_graphics_mode(t.graphics);
+  if (app.count("--keys") > 0) r.line.keys = t.keys;
+  if (app.count("--script") > 0) r.line.script = t.script;
   if ((r.line.keys || r.line.script) && r.line.device != DeviceKind::headless &&
-      r.line.device != DeviceKind::automatic)
-    return fail("--keys and --script need --device headless");
+      r.line.device != DeviceKind::automatic) {
+    r.error = "--keys and --script need --device headless";
+    return r;
+  }
   if (r.line.keys || r.line.script) r.line.device = DeviceKind::headless;
   return r;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The command line.
+// The command line: the interactive program's options and the render command's.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +10,17 @@
 namespace velmo::app {
 
 enum class DeviceKind { automatic, window, terminal, headless };
+enum class RenderView { skymap, calendar, tables };
+
+// `velmoraati render VIEW ...` as typed; render_job checks the values.
+struct RenderArguments {
+  RenderView view = RenderView::skymap;
+  std::optional<std::string> at, year, city, lat, lon, zone, stars, show, hide, output, csv;
+  std::optional<std::string> graphics;
+  bool paper = false;
+  bool text = false;
+  std::optional<int> scale;
+};
 
 struct CommandLine {
   DeviceKind device = DeviceKind::automatic;
@@ -17,17 +28,18 @@ struct CommandLine {
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
   std::optional<std::string> keys;    // --keys TOKENS
   std::optional<std::string> script;  // --script FILE
-  bool help = false;
   bool version = false;
+  std::optional<RenderArguments> render;
 };
 
 struct ParseResult {
   CommandLine line;
   std::string error;  // empty when the arguments are good
+  std::string help;   // the help asked for with --help, to print and end with status 0
 };
 
 ParseResult parse_command_line(const std::vector<std::string>& args);
-std::optional<platform::LocalDateTime> parse_now(const std::string& text);
+// The short usage printed after a bad argument.
 const char* usage_text();
 
 }  // namespace velmo::app

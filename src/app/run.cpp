@@ -10,6 +10,7 @@
 #include "app/cli.h"
 #include "app/data_dirs.h"
 #include "app/devices.h"
+#include "app/render.h"
 #include "platform/console.h"
 #include "platform/devices/headless/headless_device.h"
 #include "platform/exit_status.h"
@@ -63,8 +64,16 @@ int run(const std::vector<std::string>& args) {
   const ParseResult parsed = parse_command_line(args);
   if (!parsed.error.empty()) return bad_arguments(parsed.error);
   const CommandLine& cl = parsed.line;
-  if (cl.help) return print(usage_text());
+  if (!parsed.help.empty()) return print(parsed.help);
   if (cl.version) return print(std::string("velmoraati ") + VELMO_VERSION + "\n");
+  if (cl.render) {
+    const JobCheck checked = check_render_arguments(*cl.render);
+    if (!checked.job) {
+      std::cerr << "velmoraati: " << checked.error << "\n";
+      return exit_status::kBadArguments;
+    }
+    return run_render(*checked.job, std::cout, std::cerr);
+  }
 
   std::unique_ptr<platform::Device> device;
   if (cl.device == DeviceKind::headless) {

@@ -43,27 +43,35 @@ void flush_stream(png_structp) {}  // the file's commit flushes
 bool write_png(const Frame& frame, const std::string& path, std::string& error) {
   AtomicFile file;
   if (!file.open(path, error)) return false;
+  if (!write_png(frame, kPalette, file.stream(), error)) {
+    error = "cannot write " + path + ": " + error;
+    return false;
+  }
+  return file.commit(error);
+}
+
+bool write_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::FILE* stream, std::string& error) {
   std::string png_message;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_message, on_png_error, on_png_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
-    error = "out of memory writing " + path;
+    error = "out of memory";
     return false;
   }
   std::vector<png_color> palette;
   if (frame.monochrome) {
-    palette = {{0, 0, 0}, {0xFF, 0xFF, 0xFF}};
+    for (const Rgb& c : {colours[0], colours[15]}) palette.push_back({c.r, c.g, c.b});
   } else {
-    for (const Rgb& c : kPalette) palette.push_back({c.r, c.g, c.b});
+    for (const Rgb& c : colours) palette.push_back({c.r, c.g, c.b});
   }
   std::vector<png_byte> row(static_cast<std::size_t>(frame.width));
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = "cannot write " + path + ": " + png_message;
+    error = png_message;
     return false;
   }
-  png_set_write_fn(png, file.stream(), write_to_stream, flush_stream);
+  png_set_write_fn(png, stream, write_to_stream, flush_stream);
   png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
                static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -78,7 +86,7 @@ bool write_png(const Frame& frame, const std::string& path, std::string& error) 
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return file.commit(error);
+  return true;
 }
 
 bool read_png(const std::string& path, Frame& frame, std::string& error) {

@@ -27,24 +27,16 @@ bool wait_for_next_year(platform::Console& console) {
 // Draws year after year until the reader leaves; returns the year it was at.
 int run_calendar_screen(platform::Console& console, model::Model& model, int year) {
   LogicalScreen ls;
-  if (!start_graphics_screen(console, ls, model.body_colour)) {
+  if (!start_calendar_screen(console, model, ls)) {
     console.close_graphics();
     return year;
   }
-  platform::GraphicsSurface& g = *console.graphics();
-  ChartCanvas c(g, ls);
-  g.set_background_colour(0);
-  g.clear();
-  c.header_style();
-
+  ChartCanvas c(*console.graphics(), ls);
   // The previous-day values a pass starts from are never drawn (row 1 draws nothing),
   // so the record can live as long as the screen.
   CalendarState state;
   for (;;) {
-    draw_calendar_frame(model, c, state, year);
-    draw_calendar_legend(model, c, state, year);
-    if (!draw_curve_pass(console, model, c, state, year)) break;
-    draw_calendar_key_hints(c);
+    if (!draw_calendar_year(console, model, c, state, year)) break;
     if (!wait_for_next_year(console)) break;
     if (year < last_calendar_year) year += 1;
   }
@@ -53,6 +45,24 @@ int run_calendar_screen(platform::Console& console, model::Model& model, int yea
 }
 
 }  // namespace
+
+bool start_calendar_screen(platform::Console& console, model::Model& model, LogicalScreen& ls) {
+  if (!start_graphics_screen(console, ls, model.body_colour)) return false;
+  platform::GraphicsSurface& g = *console.graphics();
+  g.set_background_colour(0);
+  g.clear();
+  set_header_style(g, ls);
+  return true;
+}
+
+bool draw_calendar_year(platform::Console& console, model::Model& model, ChartCanvas& c, CalendarState& state,
+                        int year) {
+  draw_calendar_frame(model, c, state, year);
+  draw_calendar_legend(model, c, state, year);
+  if (!draw_curve_pass(console, model, c, state, year)) return false;
+  draw_calendar_key_hints(c);
+  return true;
+}
 
 int show_sky_calendar(platform::Console& console, model::Model& model, int year) {
   const model::Moment saved = model::moment_of(model.observer);

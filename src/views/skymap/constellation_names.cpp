@@ -13,6 +13,7 @@ void draw_constellation_name(MapCanvas& c, int k) {
   c.header_style();
   const int w = c.g.text_width(label.name), h = c.g.text_height(label.name);
   c.g.out_text_xy(c.dx(p.x) - astro::round_to_int(w / 2.0), c.dy(p.y) - astro::round_to_int(h / 2.0), label.name);
+  c.note_constellation(k, p);
 }
 
 }  // namespace velmo::views

@@ -4,6 +4,7 @@
 // Every position and length given here is logical and goes through screen_x
 // (x-like) or screen_y (y-like) on its way to the surface.
 #include <string_view>
+#include <vector>
 
 #include "astro/observer.h"
 #include "astro/sky.h"
@@ -21,6 +22,15 @@ struct MapLayerState {
   double cloud_x = 0, cloud_y = 0;
 
   bool daytime() const { return sun_altitude > 0; }
+};
+
+// An object (by object number) or a constellation name (by its number 1..18) that a
+// picture drew, where it stands; for a description of the map in words.
+struct DrawnItem {
+  int object = -1;         // -1 for a constellation name
+  int constellation = 0;   // 0 for an object
+  double altitude = 0;     // degrees
+  double azimuth = 0;      // degrees from north through east
 };
 
 class MapCanvas {
@@ -60,6 +70,13 @@ class MapCanvas {
   void text(double x, double y, std::string_view s) { g.out_text_xy(dx(x), dy(y), s); }
   void header_style() { set_header_style(g, screen); }
   void label_style() { set_label_style(g, screen); }
+  // Notes what was just drawn at p, when the picture is being described.
+  void note_object(int object, const MapPoint& p) {
+    if (drawn) drawn->push_back({object, 0, p.altitude, p.azimuth});
+  }
+  void note_constellation(int k, const MapPoint& p) {
+    if (drawn) drawn->push_back({-1, k, p.altitude, p.azimuth});
+  }
 
   platform::GraphicsSurface& g;
   const LogicalScreen& screen;
@@ -67,6 +84,7 @@ class MapCanvas {
   const astro::Sky& sky;
   const model::DisplayOptions& options;
   MapLayerState state;
+  std::vector<DrawnItem>* drawn = nullptr;  // set to collect what the picture draws
 
  private:
   const BodyColours& body_colours;

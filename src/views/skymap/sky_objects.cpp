@@ -77,6 +77,7 @@ void draw_sky_object(MapCanvas& c, int n) {
   const model::DisplayOptions& o = c.options;
   if (n == kSun) {
     draw_sun(c, p);
+    c.note_object(n, p);
   } else if (n <= astro::star_count) {
     const double radius = 4 - c.state.brightness_class;
     c.g.set_colour(15);
@@ -84,24 +85,30 @@ void draw_sky_object(MapCanvas& c, int n) {
     c.fill_ellipse(p.x, p.y, radius, radius);
     c.g.set_colour(10 - c.screen.mono_shift);
     write_label(c, p, label);
+    c.note_object(n, p);
   } else if (n == kPleiades) {
     if (!o.show_other_bodies) return;
     c.g.set_colour(15);
     draw_pleiades_symbol(c, p.x, p.y);
     c.g.set_colour(10 - c.screen.mono_shift);
     write_label(c, p, label);
+    c.note_object(n, p);
   } else if (n == kLargeCloud || n == kSmallCloud) {
-    if (o.show_other_bodies) draw_cloud(c, n, p);
+    if (!o.show_other_bodies) return;
+    draw_cloud(c, n, p);
+    c.note_object(n, p);
   } else if (n == kAndromeda) {
     if (!o.show_other_bodies) return;
     c.g.set_colour(c.body_colour(206));
     c.ellipse(p.x, p.y, 4, 3);
     write_label(c, p, label);
+    c.note_object(n, p);
   } else {  // a planet: a ring; Saturn yellow whatever its calendar colour
     if (!o.show_planets) return;
     c.g.set_colour(n == kSaturn ? 14 : c.body_colour(n));
     c.ellipse(p.x, p.y, 3, 3);
     write_label(c, p, label);
+    c.note_object(n, p);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "astro/catalogue.h"
 #include "astro/time_steps.h"
 #include "dialogs/message_box.h"
+#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "views/tables/rise_set.h"
 
@@ -62,7 +63,9 @@ void draw_status_row(platform::TextScreen& s, const astro::Observer& o, const as
   write_at(s, column, 1, o.place_name + "   " + sky.place_line);
 }
 
-void draw_screen(platform::TextScreen& s, const model::Model& m) {
+}  // namespace
+
+void draw_tables_screen(platform::TextScreen& s, const model::Model& m) {
   const astro::Observer& o = m.observer;
   const astro::Sky& sky = m.sky;
 
@@ -88,6 +91,8 @@ void draw_screen(platform::TextScreen& s, const model::Model& m) {
   write_at(s, 17, 23, std::string(61, ' '));
 }
 
+namespace {
+
 bool is_last_day(const astro::Observer& o) { return o.year >= 2099 && o.month >= 12 && o.day >= 31; }
 bool is_first_day(const astro::Observer& o) { return o.year <= 1900 && o.month <= 1 && o.day <= 1; }
 
@@ -109,6 +114,22 @@ std::string tables_star_row(const astro::Observer& o, const astro::Sky& sky, int
   return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec, place_of(o, sky));
 }
 
+std::string tables_screen_text(const platform::TextScreen& s) {
+  std::string out;
+  auto add = [&](int row, int first_column, int last_column) {
+    std::string line = s.row_text(row).substr(static_cast<std::size_t>(first_column - 1),
+                                              static_cast<std::size_t>(last_column - first_column + 1));
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += platform::cp437_to_utf8(line) + "\n";
+  };
+  add(1, 1, 80);
+  out += "\n";
+  for (int row = 3; row <= 10; ++row) add(row, 5, 50);
+  out += "\n";
+  for (int row = 13; row <= 22; ++row) add(row, 17, 77);
+  return out;
+}
+
 void show_tables_view(platform::Console& console, model::Model& m) {
   astro::Observer& o = m.observer;
   platform::TextScreen& s = console.screen();
@@ -117,7 +138,7 @@ void show_tables_view(platform::Console& console, model::Model& m) {
   bool leave = false;
   while (!leave) {
     m.recompute(true);
-    draw_screen(s, m);
+    draw_tables_screen(s, m);
     s.hide_cursor();
     dialogs::flush_keys(console);
 

@@ -1,0 +1,149 @@
+#include "app/render.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/render_scene.h"
+#include "platform/atomic_file.h"
+#include "platform/exit_status.h"
+#include "platform/png_writer.h"
+#include "views/calendar/year_table.h"
+#include "views/skymap/map_description.h"
+
+namespace velmo::app {
+
+const std::array<platform::Rgb, 16> kPaperPalette = {{
+    {0xFF, 0xFF, 0xFF}, {0x00, 0x00, 0x80}, {0x00, 0x64, 0x00}, {0x00, 0x70, 0x70},
+    {0x8B, 0x00, 0x00}, {0x80, 0x00, 0x80}, {0x8B, 0x45, 0x13}, {0x70, 0x70, 0x70},
+    {0xC8, 0xC8, 0xC8}, {0x00, 0x50, 0xD0}, {0x00, 0x8C, 0x00}, {0x00, 0x8C, 0xA0},
+    {0xD0, 0x10, 0x10}, {0xC0, 0x00, 0xC0}, {0xB0, 0x78, 0x00}, {0x00, 0x00, 0x00},
+}};
+
+namespace {
+
+namespace exit_status = platform::exit_status;
+
+platform::Frame enlarged(const platform::Frame& f, int n) {
+  if (n == 1) return f;
+  platform::Frame big(f.width * n, f.height * n, f.monochrome);
+  for (int y = 0; y < big.height; ++y)
+    for (int x = 0; x < big.width; ++x) big.at(x, y) = f.at(x / n, y / n);
+  return big;
+}
+
+// One file a run writes: a picture or a text, drawn in full before anything is written.
+struct Output {
+  std::string path;
+  std::optional<platform::Frame> picture;
+  std::string text;
+};
+
+// What a run leaves: its files, and what it prints on standard output.
+struct Outputs {
+  std::vector<Output> files;
+  std::string printed;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+void add_picture(Outputs& out, const RenderJob& job, const platform::Frame& frame) {
+  out.files.push_back({*job.output, enlarged(frame, job.scale), {}});
+}
+
+Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
+  Outputs out;
+  const SkyMapPicture picture = draw_sky_map_picture(scene);
+  if (job.text) out.printed = joined(views::describe_sky_map(picture.sun_altitude, picture.drawn));
+  if (job.output) add_picture(out, job, picture.frame);
+  return out;
+}
+
+Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
+  Outputs out;
+  const int year = job.year ? *job.year : scene.console().now().year;
+  if (job.csv) {
+    std::string csv = views::year_table_csv(views::compute_year_table(scene.program().model.observer, year));
+    if (*job.csv == "-")
+      out.printed = std::move(csv);
+    else
+      out.files.push_back({*job.csv, std::nullopt, std::move(csv)});
+  }
+  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year));
+  return out;
+}
+
+Outputs render_tables(RenderScene& scene, const RenderJob& job) {
+  Outputs out;
+  std::string text = tables_text(scene);
+  if (job.output)
+    out.files.push_back({*job.output, std::nullopt, std::move(text)});
+  else
+    out.printed = std::move(text);
+  return out;
+}
+
+// Every file is opened (as a temporary file beside it) before any is written, so a missing
+// or unwritable folder is found while nothing is written yet; then all are written and
+// renamed into place.
+int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
+  std::vector<std::unique_ptr<platform::AtomicFile>> files;
+  std::string error;
+  for (const Output& o : out.files) {
+    files.push_back(std::make_unique<platform::AtomicFile>());
+    if (!files.back()->open(o.path, error)) {
+      err << "velmoraati: " << error << "\n";
+      return exit_status::kBadArguments;
+    }
+  }
+  for (std::size_t i = 0; i < out.files.size(); ++i) {
+    const Output& o = out.files[i];
+    std::FILE* stream = files[i]->stream();
+    bool written = false;
+    if (o.picture) {
+      written = platform::write_png(*o.picture, paper ? kPaperPalette : platform::kPalette, stream, error);
+      if (!written) error = "cannot write " + o.path + ": " + error;
+    } else {
+      written = std::fwrite(o.text.data(), 1, o.text.size(), stream) == o.text.size();
+      if (!written) error = "cannot write " + o.path + ": " + std::strerror(errno);
+    }
+    if (!written) {
+      err << "velmoraati: " << error << "\n";
+      return exit_status::kWriteFailed;
+    }
+  }
+  for (const auto& f : files)
+    if (!f->commit(error)) {
+      err << "velmoraati: " << error << "\n";
+      return exit_status::kWriteFailed;
+    }
+  return exit_status::kDone;
+}
+
+}  // namespace
+
+int run_render(const RenderJob& job, std::ostream& out, std::ostream& err) {
+  RenderScene scene(job);
+  Outputs outputs;
+  switch (job.view) {
+    case RenderView::skymap: outputs = render_sky_map(scene, job); break;
+    case RenderView::calendar: outputs = render_calendar(scene, job); break;
+    case RenderView::tables: outputs = render_tables(scene, job); break;
+  }
+  if (const int status = write_outputs(outputs, job.paper, err); status != exit_status::kDone) return status;
+  out << outputs.printed << std::flush;
+  if (!out) {
+    err << "velmoraati: cannot write to standard output\n";
+    return exit_status::kWriteFailed;
+  }
+  return exit_status::kDone;
+}
+
+}  // namespace velmo::app

@@ -1,0 +1,144 @@
+#include "app/render_job.h"
+
+#include <filesystem>
+
+#include "platform/cp437.h"
+#include "shell/city_lookup.h"
+
+namespace velmo::app {
+namespace {
+
+struct Failure {
+  std::string message;
+};
+
+const char* view_name(RenderView v) {
+  switch (v) {
+    case RenderView::skymap: return "skymap";
+    case RenderView::calendar: return "calendar";
+    case RenderView::tables: return "tables";
+  }
+  return "";
+}
+
+template <class T>
+T checked(const char* option, const std::string& typed, const Checked<T>& c) {
+  if (!c.value) throw Failure{std::string(option) + " " + typed + ": " + platform::cp437_to_utf8(c.message)};
+  return *c.value;
+}
+
+void only_for(const RenderArguments& a, bool given, const char* option, std::initializer_list<RenderView> views) {
+  if (!given) return;
+  for (RenderView v : views)
+    if (v == a.view) return;
+  std::string names;
+  for (RenderView v : views) names += std::string(names.empty() ? "" : " and ") + view_name(v);
+  throw Failure{std::string(option) + " is not an option of render " + view_name(a.view) + " (only of " + names +
+                ")"};
+}
+
+std::vector<std::string> split_list(const std::string& list) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= list.size(); ++i)
+    if (i == list.size() || list[i] == ',') {
+      items.push_back(list.substr(start, i - start));
+      start = i + 1;
+    }
+  return items;
+}
+
+void add_switches(RenderJob& job, const char* option, const std::string& list, bool shown) {
+  for (const std::string& name : split_list(list)) {
+    const LayerName* found = nullptr;
+    for (const LayerName& l : layer_names())
+      if (name == l.name) found = &l;
+    if (!found) {
+      std::string known;
+      for (const LayerName& l : layer_names()) known += std::string(known.empty() ? "" : ", ") + l.name;
+      throw Failure{std::string(option) + ": unknown layer '" + name + "' (layers: " + known + ")"};
+    }
+    for (const auto& [code, was_shown] : job.switches)
+      if (code == found->code && was_shown != shown)
+        throw Failure{std::string("layer ") + found->name + " is both in --show and in --hide"};
+    job.switches.emplace_back(found->code, shown);
+  }
+}
+
+RenderJob check(const RenderArguments& a) {
+  using V = RenderView;
+  only_for(a, a.at.has_value(), "--at", {V::skymap, V::tables});
+  only_for(a, a.year.has_value(), "--year", {V::calendar});
+  only_for(a, a.text, "--text", {V::skymap});
+  only_for(a, a.csv.has_value(), "--csv", {V::calendar});
+  only_for(a, a.graphics.has_value(), "--graphics", {V::skymap, V::calendar});
+  only_for(a, a.paper, "--paper", {V::skymap, V::calendar});
+  only_for(a, a.scale.has_value(), "--scale", {V::skymap, V::calendar});
+
+  RenderJob job;
+  job.view = a.view;
+  if (a.at) job.at = checked("--at", *a.at, check_moment(*a.at));
+  if (a.year) job.year = checked("--year", *a.year, check_year(*a.year));
+
+  if (a.city && (a.lat || a.lon)) throw Failure{"--city and --lat/--lon name the place twice: give one of them"};
+  if (a.lat.has_value() != a.lon.has_value()) throw Failure{"--lat and --lon go together"};
+  if (a.city) {
+    job.city = shell::find_city_by_name(*a.city);
+    if (!job.city) throw Failure{"--city " + *a.city + ": no such place in the city list"};
+  }
+  if (a.lat) job.lat = checked("--lat", *a.lat, check_latitude(*a.lat));
+  if (a.lon) job.lon = checked("--lon", *a.lon, check_longitude(*a.lon));
+  if (a.zone) job.zone = checked("--zone", *a.zone, check_zone(*a.zone));
+
+  if (a.stars) {
+    if (*a.stars == "3.5") job.star_limit = 4;
+    else if (*a.stars == "1.5") job.star_limit = 2;
+    else if (*a.stars == "none") job.star_limit = 0;
+    else throw Failure{"--stars " + *a.stars + ": give 3.5, 1.5 or none"};
+  }
+  if (a.show) add_switches(job, "--show", *a.show, true);
+  if (a.hide) add_switches(job, "--hide", *a.hide, false);
+
+  if (a.graphics) {
+    const std::optional<platform::GraphicsMode> mode = platform::parse_graphics_mode(*a.graphics);
+    if (!mode || *mode == platform::GraphicsMode::none)
+      throw Failure{"--graphics " + *a.graphics + ": give vga, ega or herc"};
+    job.graphics = *mode;
+  }
+  job.paper = a.paper;
+  job.text = a.text;
+  job.scale = a.scale.value_or(1);
+  job.output = a.output;
+  job.csv = a.csv;
+  if (a.output && a.output->empty()) throw Failure{"-o needs a file name"};
+  if (a.csv && a.csv->empty()) throw Failure{"--csv needs a file name, or - for standard output"};
+  for (const std::optional<std::string>& path : {a.output, a.csv}) {
+    std::error_code ec;
+    if (path && *path != "-" && std::filesystem::is_directory(*path, ec))
+      throw Failure{"cannot write " + *path + ": it is a folder"};
+  }
+  if (a.output && a.csv && *a.output == *a.csv) throw Failure{"-o and --csv name the same file: " + *a.output};
+  if (a.view == V::skymap && !a.output && !a.text) throw Failure{"render skymap needs -o FILE.png or --text"};
+  if (a.view == V::calendar && !a.output && !a.csv) throw Failure{"render calendar needs -o FILE.png or --csv FILE"};
+  return job;
+}
+
+}  // namespace
+
+const std::vector<LayerName>& layer_names() {
+  static const std::vector<LayerName> names = {
+      {"planets", 15},      {"milky-way", 16},    {"other-bodies", 17},   {"body-names", 18},
+      {"constellation-names", 19}, {"sky-lines", 20}, {"stars-by-day", 21}, {"planets-by-day", 22},
+  };
+  return names;
+}
+
+JobCheck check_render_arguments(const RenderArguments& arguments) {
+  try {
+    return {check(arguments), {}};
+  } catch (const Failure& f) {
+    return {std::nullopt, f.message};
+  }
+}
+
+}  // namespace velmo::app

@@ -1,0 +1,78 @@
+#include "app/render_scene.h"
+
+#include "dialogs/entries.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+#include "views/calendar/sky_calendar.h"
+#include "views/skymap/sky_map.h"
+#include "views/tables/tables_view.h"
+
+namespace velmo::app {
+namespace {
+
+// The star limit item's text for limit 0, 2 and 4, as the menu stores it.
+const char* star_limit_text(int limit) {
+  return limit == 4 ? "heleduseni 3.5" : limit == 2 ? "heleduseni 1.5" : "mitte n\x84idata";
+}
+
+void set_up(shell::Program& p, const RenderJob& job) {
+  shell::start_up(p);
+  astro::Observer& o = p.model.observer;
+  if (job.city) shell::store_city(p, *job.city);
+  if (job.lat && job.lon) {
+    // As the coordinates dialog: a changed longitude offers its own zone, and a changed
+    // place loses its name.
+    const dialogs::AngleEntry stored_lat{o.lat_deg, o.lat_min}, stored_lon{o.lon_deg, o.lon_min};
+    if (*job.lon != stored_lon) o.zone = dialogs::proposed_zone(*job.lon);
+    if (*job.lat != stored_lat || *job.lon != stored_lon) o.place_name.clear();
+    o.lat_deg = job.lat->deg;
+    o.lat_min = job.lat->min;
+    o.lon_deg = job.lon->deg;
+    o.lon_min = job.lon->min;
+  }
+  if (job.zone) o.zone = *job.zone;
+  model::DisplayOptions& options = p.model.options;
+  if (job.star_limit) {
+    options.star_limit = *job.star_limit;
+    options.star_limit_text = star_limit_text(*job.star_limit);
+  }
+  for (const auto& [code, shown] : job.switches) shell::switch_for_code(options, code) = shown;
+  p.model.recompute(true);
+}
+
+}  // namespace
+
+RenderScene::RenderScene(const RenderJob& job) : console_(device_, job.graphics), program_(console_) {
+  if (job.at) console_.set_fixed_now(*job.at);
+  set_up(program_, job);
+}
+
+SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
+  shell::Program& p = scene.program();
+  SkyMapPicture picture;
+  views::LogicalScreen ls;
+  if (!views::start_graphics_screen(scene.console(), ls, p.model.body_colour)) return picture;
+  views::MapCanvas canvas(*scene.console().graphics(), ls, p.model);
+  canvas.drawn = &picture.drawn;
+  views::draw_sky_map(canvas);
+  picture.sun_altitude = canvas.state.sun_altitude;
+  picture.frame = scene.console().graphics()->frame();
+  return picture;
+}
+
+platform::Frame draw_calendar_picture(RenderScene& scene, int year) {
+  shell::Program& p = scene.program();
+  views::LogicalScreen ls;
+  if (!views::start_calendar_screen(scene.console(), p.model, ls)) return {};
+  views::ChartCanvas canvas(*scene.console().graphics(), ls);
+  views::CalendarState state;
+  views::draw_calendar_year(scene.console(), p.model, canvas, state, year);
+  return scene.console().graphics()->frame();
+}
+
+std::string tables_text(RenderScene& scene) {
+  views::draw_tables_screen(scene.program().screen(), scene.program().model);
+  return views::tables_screen_text(scene.program().screen());
+}
+
+}  // namespace velmo::app

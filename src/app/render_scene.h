@@ -1,0 +1,54 @@
+#pragma once
+// The state a render job asks for, set up on a console without input the way the menus
+// would set it, and the views' drawing run on it.
+#include <string>
+#include <vector>
+
+#include "app/render_job.h"
+#include "platform/console.h"
+#include "platform/frame.h"
+#include "shell/state.h"
+#include "views/skymap/map_canvas.h"
+
+namespace velmo::app {
+
+// A device with nothing to read: the views' drawing polls it and finds nothing.
+class NoInputDevice : public platform::Device {
+ public:
+  void idle(platform::Console&) override {}
+  void delay_ms(int) override {}
+  void tone(int) override {}
+  void tone_off() override {}
+};
+
+class RenderScene {
+ public:
+  // The start-up state at the job's moment (or the system clock's), then the city or the
+  // coordinates with the zone the dialog offers, the zone, the stars and the switches.
+  explicit RenderScene(const RenderJob& job);
+  RenderScene(const RenderScene&) = delete;
+  RenderScene& operator=(const RenderScene&) = delete;
+
+  shell::Program& program() { return program_; }
+  platform::Console& console() { return console_; }
+
+ private:
+  NoInputDevice device_;
+  platform::Console console_;
+  shell::Program program_;
+};
+
+struct SkyMapPicture {
+  platform::Frame frame;
+  double sun_altitude = 0;
+  std::vector<views::DrawnItem> drawn;  // what the picture drew, in drawing order
+};
+
+// The VELMORAATI picture as the view draws it on opening.
+SkyMapPicture draw_sky_map_picture(RenderScene& scene);
+// The MURSELOKANTIV picture of the year as the view draws it, key hints included.
+platform::Frame draw_calendar_picture(RenderScene& scene, int year);
+// The TABELID screen as UTF-8 lines.
+std::string tables_text(RenderScene& scene);
+
+}  // namespace velmo::app

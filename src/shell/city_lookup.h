@@ -1,0 +1,14 @@
+#pragma once
+// Finding a place of the city list by a typed name.
+#include <string_view>
+
+#include "shell/city_list.h"
+
+namespace velmo::shell {
+
+// The city whose name matches, case-insensitively, a UTF-8 name: letters with accents
+// may be typed with or without them ("Söul", "SOUL", "põhjapoolus", "POHJAPOOLUS") and a
+// space as '-' or '_' ("new-york"). nullptr when no city matches.
+const City* find_city_by_name(std::string_view utf8_name);
+
+}  // namespace velmo::shell

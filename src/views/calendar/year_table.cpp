@@ -1,0 +1,79 @@
+#include "views/calendar/year_table.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "astro/sky.h"
+#include "astro/time_base.h"
+
+namespace velmo::views {
+namespace {
+
+constexpr const char* kHeader =
+    "date,sunrise,sunset,night_start,night_end,solar_midnight,sirius_rise,sirius_set,mercury_rise,mercury_set,"
+    "venus_rise,venus_set,mars_rise,mars_set,jupiter_rise,jupiter_set,saturn_rise,saturn_set\n";
+
+// A time of the Sun on the chart, or nothing where the chart pins it: a morning time to
+// the right edge (360), an evening time to the left (0), or both of a pair to the middle
+// (180) when the Sun does not cross that altitude that day.
+std::string sun_time(double t, double edge, bool crossed) {
+  return crossed && t != edge ? chart_clock_time(t) : std::string();
+}
+
+bool crosses(double morning, double evening) { return !(morning == 180.0 && evening == 180.0); }
+
+}  // namespace
+
+std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year) {
+  astro::Observer running = observer;
+  astro::Sky sky;
+  CalendarState state;
+  std::vector<YearTableRow> rows;
+  start_calendar_pass(state, running, calendar_year);
+  for (int i = 1; i <= calendar_rows; ++i) {
+    next_calendar_row(state, running);
+    astro::recompute_positions(running, sky, true);
+    compute_sun_day(state.sun, running, sky);
+    YearTableRow row{running.year, running.month, running.day, std::fabs(running.lat_decimal) >= 90.0, state.sun, {}};
+    for (int b = 0; b < calendar_body_count; ++b) {
+      compute_body_day(state, b, calendar_body_position(b, sky), running, sky);
+      row.bodies[static_cast<std::size_t>(b)] = state.body;
+    }
+    rows.push_back(row);
+    end_calendar_row(state, running);
+  }
+  return rows;
+}
+
+std::string chart_clock_time(double chart_time_deg) {
+  // 15 degrees an hour from noon: 4 minutes a degree.
+  const long minutes = (std::lround(chart_time_deg * 4.0) + 12 * 60) % (24 * 60);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return text;
+}
+
+std::string year_table_csv(const std::vector<YearTableRow>& rows) {
+  std::string out = kHeader;
+  for (const YearTableRow& r : rows) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
+    std::string line = date;
+    const SunDay& sun = r.sun;
+    const bool horizon = crosses(sun.sunrise, sun.sunset), dark = crosses(sun.dark_end, sun.dark_start);
+    line += ',' + sun_time(sun.sunrise, 360.0, horizon) + ',' + sun_time(sun.sunset, 0.0, horizon);
+    line += ',' + sun_time(sun.dark_start, 0.0, dark) + ',' + sun_time(sun.dark_end, 360.0, dark);
+    line += ',' + (r.at_pole ? std::string() : chart_clock_time(sun.solar_midnight));
+    for (const BodyDay& b : r.bodies) {
+      line += ',';
+      const bool rises_and_sets = b.ordinary && b.rise != b.set;
+      if (rises_and_sets) line += chart_clock_time(b.rise);
+      line += ',';
+      if (rises_and_sets) line += chart_clock_time(b.set);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+}  // namespace velmo::views

@@ -1,0 +1,33 @@
+#pragma once
+// The sky calendar's numbers: every day of a chart's pass with the Sun's times and the
+// rising and setting of Sirius and the planets, for a spreadsheet.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "astro/observer.h"
+#include "views/calendar/year_events.h"
+
+namespace velmo::views {
+
+struct YearTableRow {
+  int year = 0, month = 0, day = 0;
+  bool at_pole = false;  // the Sun has no midnight of its own there
+  SunDay sun;
+  std::array<BodyDay, calendar_body_count> bodies{};  // 0 Sirius, 1 Mercury .. 5 Saturn
+};
+
+// The rows of the chart's pass over calendar_year at the observer's place, computed as
+// the chart computes them (the planets always included).
+std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year);
+
+// Chart time (degrees from noon) as a clock time "HH:MM" of the chart's zone.
+std::string chart_clock_time(double chart_time_deg);
+
+// A header row, then a row per day: the date (YYYY-MM-DD), sunrise, sunset, the start and
+// end of astronomical night, solar midnight, and the rise and set of Sirius and of each
+// planet. A time is empty where the chart pins it to an edge or the middle (no rising or
+// setting that day) or where the body neither rises nor sets.
+std::string year_table_csv(const std::vector<YearTableRow>& rows);
+
+}  // namespace velmo::views

@@ -1,0 +1,86 @@
+#include "views/skymap/map_description.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/catalogue.h"
+#include "astro/text_helpers.h"
+#include "platform/cp437.h"
+
+namespace velmo::views {
+namespace {
+
+struct Named {
+  int object;
+  const char* name;  // UTF-8
+  double magnitude;  // visual; a planet's typical brightness
+};
+
+// Every object of the map that has a name, with its brightness for the order of the lines.
+constexpr std::array<Named, 30> kNamed = {{
+    {1, "Sirius", -1.46},     {2, "Canopus", -0.74},   {3, "alfa Centauri", -0.27}, {4, "Vega", 0.03},
+    {5, "Arcturus", -0.05},   {6, "Capella", 0.08},    {7, "Rigel", 0.13},          {8, "Procyon", 0.34},
+    {9, "Achernar", 0.46},    {11, "Altair", 0.77},    {12, "Betelgeuse", 0.50},    {13, "Aldebaran", 0.85},
+    {15, "Spica", 0.97},      {16, "Antares", 1.09},   {17, "Pollux", 1.14},        {18, "Fomalhaut", 1.16},
+    {19, "Deneb", 1.25},      {21, "Regulus", 1.35},   {25, "Castor", 1.58},        {26, "Põhjanael", 1.98},
+    {27, "Gemma", 2.23},      {174, "Plejaadid", 1.6}, {175, "Suur Magalhãesi pilv", 0.9},
+    {176, "Väike Magalhãesi pilv", 2.7},               {177, "Andromeeda udukogu", 3.4},
+    {201, "Merkuur", 0.0},    {202, "Veenus", -4.2},   {203, "Marss", 0.7},         {204, "Jupiter", -2.2},
+    {205, "Saturn", 0.7},
+}};
+
+const Named* named(int object) {
+  for (const Named& n : kNamed)
+    if (n.object == object) return &n;
+  return nullptr;
+}
+
+// "SUUR VANKER" as "Suur vanker": read aloud as words, not spelt letter by letter.
+std::string sentence_case(std::string_view cp437_upper) {
+  std::string out;
+  for (std::size_t i = 0; i < cp437_upper.size(); ++i) {
+    auto c = static_cast<unsigned char>(cp437_upper[i]);
+    if (i > 0) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+      if (c == 0x8E) c = 0x84;  // Ä
+      if (c == 0x99) c = 0x94;  // Ö
+      if (c == 0x9A) c = 0x81;  // Ü
+    }
+    out += static_cast<char>(c);
+  }
+  return platform::cp437_to_utf8(out);
+}
+
+std::string where(const DrawnItem& item) {
+  return ": kõrgus " + astro::int_to_text(astro::round_to_int(item.altitude)) + "°, " + compass_word(item.azimuth);
+}
+
+}  // namespace
+
+std::string compass_word(double azimuth_deg) {
+  static constexpr std::array<const char*, 8> kWords = {"põhi", "kirre", "ida", "kagu",
+                                                        "lõuna", "edel", "lääs", "loe"};
+  const double a = astro::normalize_degrees(azimuth_deg);
+  return kWords[static_cast<std::size_t>(std::floor((a + 22.5) / 45.0)) % 8];
+}
+
+std::vector<std::string> describe_sky_map(double sun_altitude_deg, const std::vector<DrawnItem>& drawn) {
+  std::vector<std::string> lines;
+  lines.push_back("Päikese kõrgus: " + astro::int_to_text(astro::round_to_int(sun_altitude_deg)) + "°");
+
+  std::vector<std::pair<const Named*, const DrawnItem*>> objects;
+  for (const DrawnItem& item : drawn)
+    if (const Named* n = item.constellation == 0 ? named(item.object) : nullptr) objects.emplace_back(n, &item);
+  std::stable_sort(objects.begin(), objects.end(),
+                   [](const auto& a, const auto& b) { return a.first->magnitude < b.first->magnitude; });
+  for (const auto& [n, item] : objects) lines.push_back(n->name + where(*item));
+
+  for (const DrawnItem& item : drawn)
+    if (item.constellation > 0)
+      lines.push_back(sentence_case(astro::constellation(item.constellation).name) + where(item));
+  return lines;
+}
+
+}  // namespace velmo::views

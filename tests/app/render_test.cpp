@@ -1,0 +1,271 @@
+// velmoraati render as a process: the same pictures and rows as the views reached through
+// the menus, the year's numbers, and bad input that writes nothing.
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "platform/png_writer.h"
+#include "support/process.h"
+#include "views/calendar/chart_canvas.h"
+#include "views/skymap/logical_screen.h"
+
+namespace velmo::testing {
+namespace {
+
+platform::Frame png_pixels(const std::string& path) {
+  platform::Frame f;
+  std::string error;
+  EXPECT_TRUE(platform::read_png(path, f, error)) << error;
+  return f;
+}
+
+bool same_pixels(const platform::Frame& a, const platform::Frame& b) {
+  return a.width == b.width && a.height == b.height && a.monochrome == b.monochrome && a.pixels == b.pixels;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// Keys that leave the program from the main menu after a view: back to the menu, VÄLJA.
+constexpr const char* kQuit = "End Enter";
+
+struct SameState {
+  const char* name;
+  const char* menu_run;  // options and keys up to the view, before its png: token
+  const char* render;    // the render arguments of the same state
+};
+
+// Menu paths: UUED LÄHTEANDMED is Down x4; in its window the place item opens the
+// city list (region windows by Right) or the coordinates dialog; after the city list
+// the place item is current, so Down reaches the star limit and then the switches.
+const SameState kSkyMaps[] = {
+    {"start-up place, default layers", "--now 1993-03-21T22:00 --keys 'Enter",
+     "skymap --at 1993-03-21T22:00"},
+    {"SANTIAGO from the city list, constellation names, EGA",
+     "--graphics ega --now 1993-08-12T23:40 --keys 'Down Down Down Down Enter Down Enter Down Enter "
+     "Right Right Right Down Down Down Down Down Down Down Down Enter Down Down Down Down Down Down Enter "
+     "Esc Up Up Up Up Enter",
+     "skymap --graphics ega --at 1993-08-12T23:40 --city santiago --show constellation-names"},
+    {"typed coordinates with the offered zone, stars to 1.5, no planets or Milky Way, Hercules",
+     "--graphics herc --now 1994-11-05T04:20 --keys 'Down Down Down Down Enter Down Enter Enter "
+     "\"-33°52\" Enter \"+151°12\" Enter Enter Down Enter Down Enter Down Enter Down Enter "
+     "Esc Up Up Up Up Enter",
+     "skymap --graphics herc --at 1994-11-05T04:20 --lat -33:52 --lon 151:12 --stars 1.5 "
+     "--hide planets,milky-way"},
+};
+
+const SameState kCalendars[] = {
+    {"1996 at the start-up place", "--now 1996-01-15T12:00 --keys 'Down Enter \"1996\" Enter",
+     "calendar --year 1996 --zone 2"},
+    {"1994 at SANTIAGO without stars, EGA",
+     "--graphics ega --now 1994-06-15T12:00 --keys 'Down Down Down Down Enter Down Enter Down Enter "
+     "Right Right Right Down Down Down Down Down Down Down Down Enter Down Enter Down Down Enter "
+     "Esc Up Up Up Enter \"1994\" Enter",
+     "calendar --graphics ega --year 1994 --city SANTIAGO --stars none"},
+    {"2099 at the North Pole, planets by day, Hercules",
+     "--graphics herc --now 2050-01-15T12:00 --keys 'Down Down Down Down Enter Down Enter Down Enter "
+     "Right Right Right Right Down Down Down Down Enter "
+     "Down Down Down Down Down Down Down Down Enter Esc Up Up Up Enter \"2099\" Enter",
+     "calendar --graphics herc --year 2099 --city POHJAPOOLUS --show planets-by-day"},
+};
+
+void expect_same_pictures(const SameState& s, const std::string& dir) {
+  SCOPED_TRACE(s.name);
+  const std::string menu_png = dir + "/menu.png", render_png = dir + "/render.png";
+  const ProcessResult menu = run_program(std::string("--device headless ") + s.menu_run + " png:" + menu_png +
+                                         " Esc " + kQuit + "'");
+  ASSERT_EQ(menu.status, 0) << menu.out;
+  const ProcessResult render = run_program(std::string("render ") + s.render + " -o " + render_png);
+  ASSERT_EQ(render.status, 0) << render.out;
+  EXPECT_TRUE(same_pixels(png_pixels(menu_png), png_pixels(render_png)));
+}
+
+TEST(Render, SkyMapIsThePictureTheViewShowsForTheSameState) {
+  const std::string dir = scratch_dir("render-skymap");
+  for (const SameState& s : kSkyMaps) expect_same_pictures(s, dir);
+}
+
+TEST(Render, CalendarIsThePictureTheViewShowsForTheSameState) {
+  const std::string dir = scratch_dir("render-calendar");
+  for (const SameState& s : kCalendars) expect_same_pictures(s, dir);
+}
+
+TEST(Render, PaperAndScaleKeepThePixelsAndChangeOnlyTheirColoursAndSize) {
+  const std::string dir = scratch_dir("render-paper");
+  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/a.png").status, 0);
+  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 --paper --scale 3 -o " + dir + "/b.png").status, 0);
+  const platform::Frame a = png_pixels(dir + "/a.png"), b = png_pixels(dir + "/b.png");
+  ASSERT_EQ(b.width, 3 * a.width);
+  ASSERT_EQ(b.height, 3 * a.height);
+  bool same = true;
+  for (int y = 0; y < b.height && same; ++y)
+    for (int x = 0; x < b.width && same; ++x) same = b.at(x, y) == a.at(x / 3, y / 3);
+  EXPECT_TRUE(same);
+}
+
+// The rows of TABELID for the state reached by choosing TARTU in the city list.
+TEST(Render, TablesPrintTheViewsRowsCharacterForCharacter) {
+  const std::string dir = scratch_dir("render-tables");
+  const ProcessResult menu = run_program(
+      "--device headless --now 1993-03-21T12:00 --keys 'Down Down Down Down Enter Down Enter Down Enter Enter Esc "
+      "Up Up Enter text:" + dir + "/t.txt Esc " + kQuit + "'");
+  ASSERT_EQ(menu.status, 0) << menu.out;
+  const ProcessResult r = run_program("render tables --city TARTU --at 1993-03-21T12:00");
+  ASSERT_EQ(r.status, 0) << r.out;
+
+  const std::vector<std::string> screen = lines_of(read_file(dir + "/t.txt"));
+  ASSERT_EQ(screen.size(), 25u);
+  auto cells = [&](int row, int first, int width) {
+    const std::string cp437 = platform::utf8_to_cp437(screen[static_cast<std::size_t>(row - 1)]);
+    return platform::cp437_to_utf8(
+        trimmed(cp437.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width))));
+  };
+  std::vector<std::string> expected = {cells(1, 1, 80), ""};
+  for (int row = 3; row <= 10; ++row) expected.push_back(cells(row, 5, 46));
+  expected.push_back("");
+  for (int row = 13; row <= 22; ++row) expected.push_back(cells(row, 17, 61));
+  EXPECT_EQ(lines_of(r.out), expected);
+  EXPECT_NE(r.out.find("  P\u00c4IKE      00h00m   + 0\u00b0     06.20  18.20\n"), std::string::npos) << r.out;
+}
+
+// The CSV's sunrise of a June day lies on the white sunrise curve the chart draws.
+TEST(Render, CalendarCsvHasADayPerRowAndItsSunriseLiesOnTheChartsCurve) {
+  const std::string dir = scratch_dir("render-csv");
+  const ProcessResult r =
+      run_program("render calendar --year 1996 --city Tartu --csv " + dir + "/y.csv -o " + dir + "/y.png");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<std::string> rows = lines_of(read_file(dir + "/y.csv"));
+  ASSERT_EQ(rows.size(), 366u);  // the header and the 365 rows of the pass
+  EXPECT_EQ(rows[0].substr(0, 39), "date,sunrise,sunset,night_start,night_e");
+  EXPECT_EQ(rows[1].substr(0, 10), "1996-01-01");
+  EXPECT_EQ(rows[365].substr(0, 10), "1996-12-30");  // a leap year's pass ends a day short
+
+  const int row = 31 + 29 + 31 + 30 + 31 + 10;  // 10 June 1996, also its row of the CSV
+  const std::string& june = rows[static_cast<std::size_t>(row)];
+  ASSERT_EQ(june.substr(0, 11), "1996-06-10,");
+  const int hours = std::stoi(june.substr(11, 2)), minutes = std::stoi(june.substr(14, 2));
+  const double chart_time = (hours * 60 + minutes - 12 * 60 + 24 * 60) % (24 * 60) / 4.0;
+  views::LogicalScreen ls;  // VGA: one logical unit a pixel
+  const int x = ls.screen_x(views::chart_x(chart_time)), y = ls.screen_y(views::day_y(row));
+  const platform::Frame chart = png_pixels(dir + "/y.png");
+  bool white = false;
+  for (int dx = -1; dx <= 1; ++dx) white = white || chart.at(x + dx, y) == 15;
+  EXPECT_TRUE(white) << june << " at " << x << "," << y;
+
+  // Standard output takes the same CSV.
+  const ProcessResult out = run_program("render calendar --year 1996 --city Tartu --csv -");
+  EXPECT_EQ(out.out, read_file(dir + "/y.csv"));
+}
+
+TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"skymap --at 1997-02-29T12:00", "Olematu kuupäev!"},
+      {"skymap --at 1997-04-31T12:00", "Olematu kuupäev!"},
+      {"tables --at 2100-01-01T00:00", "Sobimatu aasta!"},
+      {"skymap --at 1993-03-21T24:00", "Olematu kellaaeg!"},
+      {"skymap --at 1993/03/21T22:00", "Ei saa aru!"},
+      {"skymap --at 1993-03-21", "Ei saa aru!"},
+      {"calendar --year 2100", "Sobimatu aasta!"},
+      {"calendar --year 19x6", "Ei saa aru!"},
+      {"skymap --lat 90:01 --lon 0:00", "Olematu geograafiline laius!"},
+      {"skymap --lat 10:60 --lon 0:00", "Olematu geograafiline laius!"},
+      {"skymap --lat 10:00 --lon 180:30", "Olematu geograafiline pikkus!"},
+      {"skymap --lat 10:00 --lon 1234:00", "Olematu geograafiline pikkus!"},
+      {"skymap --lat 10 --lon 20°", "Ei saa aru!"},
+      {"skymap --zone +13", "Olematu ajavöönd!"},
+      {"skymap --zone ' 3'", "Ei saa aru!"},
+      {"skymap --city Atlantis", "no such place"},
+      {"skymap --city Tartu --lat 58:00 --lon 26:00", "--city"},
+      {"skymap --lat 58:00", "--lat and --lon go together"},
+      {"skymap --hide stars", "unknown layer 'stars'"},
+      {"skymap --show planets --hide planets", "both"},
+      {"skymap --stars 2.5", "--stars 2.5"},
+      {"skymap --scale 9", "--scale"},
+      {"skymap --graphics none", "none"},
+      {"skymap --frobnicate", "--frobnicate"},
+      {"globe", "globe"},
+      {"skymap --year 1996", "--year is not an option of render skymap"},
+      {"calendar --at 1993-03-21T22:00", "--at is not an option of render calendar"},
+      {"tables --text", "--text"},
+  };
+  const std::string dir = scratch_dir("render-bad");
+  for (const Case& c : cases) {
+    const ProcessResult r = run_program(std::string("render ") + c.args + " -o " + dir + "/out.png");
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST(Render, AnOutputThatCannotBeWrittenEndsWithStatusTwoAndLeavesNoFile) {
+  const std::string dir = scratch_dir("render-unwritable");
+  const std::string cases[] = {
+      "skymap -o " + dir + "/missing/map.png",
+      "skymap -o /dev/null/map.png",  // a file where a folder should be
+      "skymap -o " + dir,             // a folder where the file should be
+      "tables -o " + dir + "/missing/tables.txt",
+      // The CSV would be fine, the picture cannot be written: neither is.
+      "calendar --year 1996 --csv " + dir + "/year.csv -o " + dir + "/missing/year.png",
+  };
+  for (const std::string& args : cases) {
+    const ProcessResult r = run_program("render " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find("cannot write"), std::string::npos) << args << "\n" << r.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  // A place that takes no more bytes is a failed write, not bad input.
+  for (const char* args : {"tables -o /dev/full", "skymap -o /dev/full", "tables >/dev/full"}) {
+    const ProcessResult full = run_program(std::string("render ") + args);
+    EXPECT_EQ(full.status, 4) << args << "\n" << full.out;
+  }
+}
+
+TEST(Render, AFailedRunLeavesAnEarlierFileAsItWas) {
+  const std::string dir = scratch_dir("render-keep");
+  ASSERT_EQ(run_program("render calendar --year 1996 --csv " + dir + "/year.csv").status, 0);
+  const std::string before = read_file(dir + "/year.csv");
+  const ProcessResult r =
+      run_program("render calendar --year 1997 --csv " + dir + "/year.csv -o " + dir + "/missing/year.png");
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_EQ(read_file(dir + "/year.csv"), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(Render, HelpDescribesEveryOptionWithAnExample) {
+  const ProcessResult top = run_program("--help");
+  ASSERT_EQ(top.status, 0);
+  const ProcessResult render = run_program("render --help");
+  ASSERT_EQ(render.status, 0);
+  for (const char* option : {"--device", "--now", "--graphics", "--keys", "--script", "--version"})
+    EXPECT_NE(top.out.find(std::string("(e.g. ") + option), std::string::npos) << option;
+  for (const char* option : {"--at", "--year", "--city", "--lat", "--lon", "--zone", "--stars", "--show",
+                             "--hide", "--graphics", "-o", "--paper", "--scale", "--csv", "--text"})
+    EXPECT_NE(render.out.find(std::string("(e.g. ") + option), std::string::npos) << option;
+}
+
+TEST(Render, NowTakesBothSpellingsOfAnOptionValue) {
+  for (const char* now : {"--now=1993-03-21T22:00", "--now 1993-03-21T22:00"}) {
+    const ProcessResult r = run_program(std::string("--device headless ") + now + " --keys '" + kQuit + "'");
+    EXPECT_EQ(r.status, 0) << now << "\n" << r.out;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::testing
