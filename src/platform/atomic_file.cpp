@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -38,13 +39,35 @@ void AtomicFile::discard() {
   temp_path_.clear();
 }
 
+namespace {
+
+// Files under /dev and /proc (/dev/stdout, /dev/full, /proc/self/fd/1) stand for something
+// else: they are written where they are, never replaced.
+bool is_special(const std::string& path) { return path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0; }
+
+// The regular file to replace: path itself, or the file a symbolic link leads to (so the link
+// stays); empty when path names anything else and is to be written in place.
+std::string file_to_replace(const std::string& path) {
+  if (is_special(path)) return {};
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? path : std::string();
+  if (S_ISREG(st.st_mode)) return path;
+  if (!S_ISLNK(st.st_mode)) return {};
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return {};
+  std::string target(real);
+  std::free(real);
+  if (is_special(target) || ::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return target;
+}
+
+}  // namespace
+
 bool AtomicFile::open(const std::string& path, std::string& error) {
   discard();
-  std::error_code ec;
-  path_ = std::filesystem::is_symlink(path, ec) ? std::filesystem::weakly_canonical(path, ec).string() : path;
-  if (ec || path_.empty()) path_ = path;
-  struct stat st {};
-  const bool in_place = ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+  path_ = file_to_replace(path);
+  const bool in_place = path_.empty();
+  if (in_place) path_ = path;
   const int fd = in_place ? ::open(path_.c_str(), O_WRONLY | O_CLOEXEC) : create_temp(path_, temp_path_);
   if (fd < 0) {
     error = failure(path, errno);

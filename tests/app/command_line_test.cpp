@@ -1,5 +1,6 @@
 // The program as a process: arguments, scripts and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -173,6 +174,28 @@ TEST(CommandLine, ASnapshotReplacesAnOlderFileWhole) {
   const std::string text = read_file(dir + "/s.txt");
   EXPECT_EQ(text.find('x'), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+}
+
+// Replacing is for regular files: a link keeps pointing where it did, and a file that stands
+// for an open descriptor (/proc/self/fd/N, /dev/stdout) is written through it, not replaced.
+TEST(CommandLine, ASnapshotThroughALinkOrADescriptorReplacesNoLink) {
+  namespace fs = std::filesystem;
+  const std::string dir = scratch_dir("links");
+  std::ofstream(dir + "/real.txt") << "old";
+  fs::create_symlink(dir + "/real.txt", dir + "/link.txt");
+  EXPECT_EQ(run_program("--device headless --keys 'text:" + dir + "/link.txt'").status, 3);
+  EXPECT_TRUE(fs::is_symlink(dir + "/link.txt"));
+  const std::string via_link = read_file(dir + "/real.txt");
+  EXPECT_EQ(std::count(via_link.begin(), via_link.end(), '\n'), 25);
+
+  std::ofstream(dir + "/out.txt") << "";
+  struct stat before {}, after {};
+  ASSERT_EQ(::stat((dir + "/out.txt").c_str(), &before), 0);
+  const ProcessResult r = run_program("--device headless --keys 'text:/proc/self/fd/3' 3>" + dir + "/out.txt");
+  EXPECT_EQ(r.status, 3) << r.out;
+  ASSERT_EQ(::stat((dir + "/out.txt").c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+  EXPECT_EQ(read_file(dir + "/out.txt"), via_link);
 }
 
 }  // namespace
