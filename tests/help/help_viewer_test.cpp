@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "help/help_file.h"
@@ -421,6 +422,61 @@ TEST(Help, TheShippedFileIsValidOnEveryPage) {
   EXPECT_EQ(cells(f.screen(), 16, 3, 77), std::string(75, ' '));
   show_page(f, 4, "");
   EXPECT_EQ(cells(f.screen(), 18, 3, 77), std::string(75, ' '));
+}
+
+// The colour of a word is the one in force at its ending space, so a closing brace belongs
+// after that space: every visible character inside braces shows white, every other light grey.
+TEST(Help, EveryBracePairOfTheShippedFileHighlightsWhatItEncloses) {
+  struct Mark {
+    char ch;
+    bool white;
+  };
+  std::vector<std::vector<Mark>> pages;  // the visible characters of each page's text
+  {
+    std::ifstream in(std::string(VELMO_BINARY_DIR) + "/velmorat.hlp", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty());
+    bool white = false;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(at, end - at);
+      at = end + 2;
+      if (is_header(line)) {
+        pages.emplace_back();
+        white = false;
+        continue;
+      }
+      if (pages.empty()) continue;
+      for (const char ch : line) {
+        if (ch == '{' || ch == '}') white = ch == '{';
+        else if (ch != ' ' && ch != '@') pages.back().push_back({ch, white});
+      }
+    }
+  }
+  ASSERT_GE(pages.size(), 10u);
+  HelpFile empty_dir;
+  for (int page = 1; page <= 10; ++page) {
+    ProgramFixture f;
+    f.program.help_dirs = {VELMO_BINARY_DIR};
+    show_page(f, page, "");
+    const int last_row = page == 1 ? 16 : page == 4 ? 18 : 24;  // above the footers and menus
+    std::vector<Mark> shown;
+    for (int row = 2; row <= last_row; ++row)
+      for (int column = 4; column <= 77; ++column) {
+        const platform::Cell& c = f.screen().cell(column, row);
+        if (c.ch != ' ') shown.push_back({static_cast<char>(c.ch), (c.attr & 15) == 15});
+      }
+    const std::vector<Mark>& want = pages[static_cast<std::size_t>(page - 1)];
+    ASSERT_EQ(shown.size(), want.size()) << "page " << page;
+    std::string wrong;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(shown[i].ch, want[i].ch) << "page " << page << " character " << i;
+      if (shown[i].white != want[i].white) wrong += want[i].ch;
+      else if (!wrong.empty() && wrong.back() != ' ') wrong += ' ';
+    }
+    EXPECT_EQ(utf8(wrong), "") << "page " << page << ": the words above show in the wrong colour";
+  }
 }
 
 }  // namespace
