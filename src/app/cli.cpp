@@ -82,11 +82,14 @@ void add_render_options(CLI::App& render, Typed& t) {
                     "time zone, hours east of Greenwich (e.g. --zone +3, --zone -5); default the city's, the one "
                     "the coordinates dialog offers, or the start-up zone")
       ->type_name("[+|-]HH");
-  render.add_option("--stars", t.stars, "stars shown: to magnitude 3.5, to 1.5, or none (e.g. --stars 1.5)")
+  render.add_option("--stars", t.stars,
+                    "skymap, calendar: stars shown, to magnitude 3.5, to 1.5, or none (e.g. --stars 1.5)")
       ->type_name("3.5|1.5|none");
-  render.add_option("--show", t.show, "layers to show, comma-separated (e.g. --show constellation-names,stars-by-day)")
+  render.add_option("--show", t.show,
+                    "skymap, calendar: layers to show, comma-separated (e.g. --show constellation-names,stars-by-day)")
       ->type_name("LIST");
-  render.add_option("--hide", t.hide, "layers to hide, comma-separated (e.g. --hide milky-way,sky-lines)")
+  render.add_option("--hide", t.hide,
+                    "skymap, calendar: layers to hide, comma-separated (e.g. --hide milky-way,sky-lines)")
       ->type_name("LIST");
   render.add_option("--graphics", t.render_graphics,
                     "skymap, calendar: the adapter drawn for, default vga 640x480; ega 640x350, herc 720x348 "

@@ -74,6 +74,9 @@ RenderJob check(const RenderArguments& a) {
   only_for(a, a.graphics.has_value(), "--graphics", {V::skymap, V::calendar});
   only_for(a, a.paper, "--paper", {V::skymap, V::calendar});
   only_for(a, a.scale.has_value(), "--scale", {V::skymap, V::calendar});
+  only_for(a, a.stars.has_value(), "--stars", {V::skymap, V::calendar});
+  only_for(a, a.show.has_value(), "--show", {V::skymap, V::calendar});
+  only_for(a, a.hide.has_value(), "--hide", {V::skymap, V::calendar});
 
   RenderJob job;
   job.view = a.view;

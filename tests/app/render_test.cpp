@@ -203,6 +203,7 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"skymap --year 1996", "--year is not an option of render skymap"},
       {"calendar --at 1993-03-21T22:00", "--at is not an option of render calendar"},
       {"tables --text", "--text"},
+      {"tables --hide planets", "--hide is not an option of render tables"},
   };
   const std::string dir = scratch_dir("render-bad");
   for (const Case& c : cases) {
