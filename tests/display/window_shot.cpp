@@ -13,6 +13,9 @@
 //   window_shot close WINDOW_ID
 //     Asks the window to close as a window manager's close button does
 //     (WM_DELETE_WINDOW).
+//   window_shot icon WINDOW_ID SIZE
+//     Compares the window's _NET_WM_ICON with the program's icon drawn at SIZE,
+//     pixel for pixel. Exit 0 when they match, 1 when not, 2 on bad input.
 //   window_shot tone RAW RATE
 //     Reads signed 16-bit mono samples and prints the tone's frequency from its
 //     rising edges, its amplitude, how long it sounds and the silence around it.
@@ -31,7 +34,10 @@
 #include <utility>
 #include <vector>
 
+#include <X11/Xatom.h>
+
 #include "platform/frame.h"
+#include "platform/graphics/program_icon.h"
 #include "platform/png_writer.h"
 
 namespace {
@@ -109,6 +115,7 @@ int usage() {
                "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--diff OUT.png]\n"
                "                          [--actual OUT.png]\n"
                "       window_shot close WINDOW_ID\n"
+               "       window_shot icon WINDOW_ID SIZE\n"
                "       window_shot tone RAW RATE\n");
   return 2;
 }
@@ -229,6 +236,49 @@ int close_window(int argc, char** argv) {
   return sent ? 0 : 1;
 }
 
+int icon(int argc, char** argv) {
+  if (argc < 4) return usage();
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "window_shot: cannot open the display\n");
+    return 2;
+  }
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int got = XGetWindowProperty(display, std::strtoul(argv[2], nullptr, 0),
+                                     XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL,
+                                     &type, &format, &count, &after, &data);
+  // Format-32 properties come as longs, whatever their size.
+  std::vector<unsigned long> values;
+  if (got == Success && data && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  XCloseDisplay(display);
+  const auto want = velmo::platform::draw_program_icon(std::atoi(argv[3]));
+  if (values.size() < 2) {
+    std::printf("the window has no icon\n");
+    return 1;
+  }
+  if (values[0] != static_cast<unsigned long>(want.size) || values[1] != static_cast<unsigned long>(want.size) ||
+      values.size() != 2 + static_cast<std::size_t>(want.size) * want.size) {
+    std::printf("the window's icon is %lux%lu, not %dx%d\n", values[0], values[1], want.size, want.size);
+    return 1;
+  }
+  int wrong = 0;
+  for (std::size_t i = 0; i + 2 < values.size(); ++i) {
+    const unsigned char* p = &want.rgba[i * 4];
+    const unsigned long argb = static_cast<unsigned long>(p[3]) << 24 | static_cast<unsigned long>(p[0]) << 16 |
+                               static_cast<unsigned long>(p[1]) << 8 | p[2];
+    if ((values[i + 2] & 0xFFFFFFFFul) != argb) ++wrong;
+  }
+  std::printf("icon %dx%d: %d of %d pixels differ\n", want.size, want.size, wrong, want.size * want.size);
+  return wrong == 0 ? 0 : 1;
+}
+
 int tone(int argc, char** argv) {
   if (argc < 4) return usage();
   std::ifstream in(argv[2], std::ios::binary);
@@ -270,5 +320,6 @@ int main(int argc, char** argv) {
   if (command == "compare") return compare(argc, argv);
   if (command == "close") return close_window(argc, argv);
   if (command == "tone") return tone(argc, argv);
+  if (command == "icon") return icon(argc, argv);
   return usage();
 }

@@ -58,7 +58,6 @@ TEST(WindowKeyMap, PrintableKeysWaitForTheirTextInput) {
   for (SDL_Keycode k : {SDLK_a, SDLK_SPACE, SDLK_5, SDLK_PERIOD, SDLK_KP_5})
     EXPECT_EQ(map_key_down(k, KMOD_NUM), kNone) << SDL_GetKeyName(k);
   EXPECT_EQ(map_key_down(SDLK_a, KMOD_LSHIFT), kNone);
-  EXPECT_EQ(map_key_down(SDLK_F12, KMOD_NONE), kNone);
 }
 
 TEST(WindowKeyMap, KeypadWithoutNumLockActsAsTheNavigationKeys) {
@@ -75,6 +74,13 @@ TEST(WindowKeyMap, F11AndAltEnterToggleFullscreenAndReachNoScreen) {
   EXPECT_EQ(map_key_down(SDLK_RETURN, KMOD_RALT), kFullscreen);
   EXPECT_EQ(map_key_down(SDLK_KP_ENTER, KMOD_LALT), kFullscreen);
   EXPECT_EQ(map_key_down(SDLK_RETURN, KMOD_LCTRL), code(13));
+}
+
+TEST(WindowKeyMap, F12TakesAScreenshotAndReachesNoScreen) {
+  const KeyAction shot{Kind::screenshot, 0};
+  EXPECT_EQ(map_key_down(SDLK_F12, KMOD_NONE), shot);
+  EXPECT_EQ(map_key_down(SDLK_F12, KMOD_LSHIFT), shot);
+  EXPECT_EQ(map_key_down(SDLK_F10, KMOD_NONE), extended(68));  // F10 is still the program's
 }
 
 TEST(WindowKeyMap, TextInputBecomesCp437) {

@@ -34,6 +34,7 @@ KeyAction map_key_down(std::int32_t k, std::uint16_t mods) {
   const bool alt = (mods & KMOD_ALT) != 0;
   const bool ctrl = (mods & KMOD_CTRL) != 0;
   if (k == SDLK_F11) return {KeyAction::Kind::toggle_fullscreen, 0};
+  if (k == SDLK_F12) return {KeyAction::Kind::screenshot, 0};
   if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) return {KeyAction::Kind::toggle_fullscreen, 0};
   switch (k) {
     case SDLK_RETURN:

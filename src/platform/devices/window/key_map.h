@@ -8,7 +8,7 @@
 namespace velmo::platform::window {
 
 struct KeyAction {
-  enum class Kind { none, code, extended, toggle_fullscreen };
+  enum class Kind { none, code, extended, toggle_fullscreen, screenshot };
   Kind kind = Kind::none;
   std::uint8_t value = 0;  // the key code, or the scan code of an extended key
   bool operator==(const KeyAction&) const = default;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "platform/console.h"
@@ -13,8 +14,10 @@
 #include "platform/devices/window/key_map.h"
 #include "platform/devices/window/mouse_chord.h"
 #include "platform/devices/window/scaler.h"
+#include "platform/devices/window/screenshot_file.h"
 #include "platform/devices/window/tone_player.h"
 #include "platform/devices/window/viewport.h"
+#include "platform/graphics/program_icon.h"
 #include "platform/input.h"
 #include "platform/text_raster.h"
 
@@ -24,6 +27,7 @@ namespace {
 using window::Rect;
 
 constexpr char kTitle[] = "VELMORAATI ja MURSELOKANTIV";
+constexpr int kWindowIconSize = 64;
 constexpr int kCursorTop = 14;  // the cursor covers cell rows 14 and 15
 // While the program draws and polls, the picture is shown at most this often,
 // so presenting never slows a drawing loop; the last picture is shown when it settles.
@@ -44,6 +48,16 @@ struct SdlSession {
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
+
+// The program's icon, drawn as the desktop icons are.
+void set_icon(SDL_Window* w) {
+  IconImage icon = draw_program_icon(kWindowIconSize);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.size, icon.size, 32, icon.size * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(w, s);
+  SDL_FreeSurface(s);
+}
 
 class WindowDevice final : public Device {
  public:
@@ -69,6 +83,7 @@ class WindowDevice final : public Device {
   void show(const Picture& picture);
   void paint(const Rect& area, bool whole);
   void toggle_fullscreen();
+  void save_picture() const;
 
   bool blinking() const { return showing_text_ && shown_text_.cursor_shown(); }
   bool cursor_visible(std::uint64_t now_ms) const;
@@ -133,6 +148,7 @@ bool WindowDevice::open(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_.get(), 320, 240);
+  set_icon(window_.get());
   SDL_StartTextInput();
 
   if (const char* log = std::getenv("VELMO_KEY_LOG"); log && *log) {
@@ -199,6 +215,9 @@ void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
       break;
     case window::KeyAction::Kind::toggle_fullscreen:
       if (!k.repeat) toggle_fullscreen();
+      break;
+    case window::KeyAction::Kind::screenshot:
+      if (!k.repeat) save_picture();
       break;
     case window::KeyAction::Kind::none: break;
   }
@@ -419,6 +438,22 @@ void WindowDevice::paint(const Rect& area, bool whole) {
     const SDL_Rect r{out.x, out.y, out.w, out.h};
     SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
   }
+}
+
+// The picture shown, pixel for pixel as a png: snapshot gives it (without the blinking
+// cursor), to the pictures folder under the date and time.
+void WindowDevice::save_picture() const {
+  if (shown_frame_.width <= 0) return;
+  const Frame picture = showing_text_ ? rasterise_text(shown_text_) : shown_frame_;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string folder = window::pictures_folder(window::PicturesEnvironment::current());
+  std::string path, error;
+  if (window::save_screenshot(picture, folder, local, path, error))
+    std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
+  else
+    std::fprintf(stderr, "velmoraati: the picture was not saved: %s\n", error.c_str());
 }
 
 void WindowDevice::toggle_fullscreen() {
