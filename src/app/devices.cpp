@@ -5,16 +5,14 @@
 
 #include "platform/devices/terminal/terminal_device.h"
 
-#ifdef VELMO_HAVE_SDL2
-#include "platform/devices/window/window_device.h"
-#endif
+#include "app/window_module.h"
 
 namespace velmo::app {
 namespace {
 
-std::unique_ptr<platform::Device> make_window(std::string& error) {
-#ifdef VELMO_HAVE_SDL2
-  return platform::open_window_device(error);
+std::unique_ptr<platform::Device> make_window(const std::string& program_dir, std::string& error) {
+#ifdef VELMO_HAVE_WINDOW_MODULE
+  return load_window_device(program_dir, error);
 #else
   error = "this build has no window device (SDL2 was not found)";
   return nullptr;
@@ -33,13 +31,13 @@ bool display_available() {
 
 }  // namespace
 
-std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, std::string& error) {
+std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::string& program_dir, std::string& error) {
   switch (kind) {
-    case DeviceKind::window: return make_window(error);
+    case DeviceKind::window: return make_window(program_dir, error);
     case DeviceKind::terminal: return make_terminal(error);
     case DeviceKind::automatic: {
       if (display_available())
-        if (auto d = make_window(error)) return d;
+        if (auto d = make_window(program_dir, error)) return d;
       if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
         if (auto d = make_terminal(error)) return d;
       error = "no display and no terminal to run on (try --device headless with --keys)";

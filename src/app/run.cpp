@@ -93,7 +93,7 @@ int run(const std::vector<std::string>& args) {
     device = std::make_unique<platform::HeadlessDevice>(std::move(script.tokens));
   } else {
     std::string error;
-    device = make_live_device(cl.device, error);
+    device = make_live_device(cl.device, executable_dir(), error);
     if (!device) {
       std::cerr << "velmoraati: " << error << "\n";
       return exit_status::kNoDevice;

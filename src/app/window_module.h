@@ -1,0 +1,20 @@
+#pragma once
+// Loading the window device from its module, so that runs on the terminal or headless
+// never map SDL2 and the libraries it pulls in.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace velmo::app {
+
+// Where the module is looked for, in turn: beside the program (the build tree), then
+// ../lib/velmoraati from the program's folder (an installed program).
+std::vector<std::string> window_module_paths(const std::string& program_dir);
+
+// The window device from the first module found; nullptr with a message in error when
+// no module loads or the window cannot open. The module stays loaded for the whole run.
+std::unique_ptr<platform::Device> load_window_device(const std::string& program_dir, std::string& error);
+
+}  // namespace velmo::app

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SDL2 is mapped only for the window: the program links no SDL2 library; a headless
+# run and a terminal run (in tmux) load none; a window run (under Xvfb) maps the
+# window module and SDL2; without its module the window device cannot start (status 1).
+#
+#   device_libraries.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
+set -uo pipefail
+
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
+bin=$(readlink -f "$1")
+scratch=${2:-${TMPDIR:-/tmp}}
+mkdir -p "$scratch"
+work=$(mktemp -d "$scratch/device_libraries.XXXXXX")
+sock="velmo-libraries-$$"
+failures=0
+xvfb_pid=
+window_pid=
+
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# The shared objects in a maps file, by file name.
+objects() { awk '$6 ~ /\.so/ { n = split($6, p, "/"); print p[n] }' "$1" | sort -u; }
+quit_keys='Down Down Down Down Down Enter'
+
+# Linked.
+ldd "$bin" >"$work/ldd"
+grep -q libSDL2 "$work/ldd" && fail "the program links SDL2: $(grep libSDL2 "$work/ldd")"
+echo "linked: $(grep -c '=>' "$work/ldd") shared libraries"
+
+# Headless: the dynamic loader lists every object it loads, dlopen included.
+(cd "$work" && LD_DEBUG=files "$bin" --device headless --keys "Enter Space Esc Down Enter Enter Esc Down Down Down Down Enter") \
+  >/dev/null 2>"$work/headless.ld"
+status=$?
+[ "$status" -eq 0 ] || fail "the headless run ended with $status"
+loaded=$(sed -n 's/.*file=\([^ ]*\) \[0\];  \(needed\|dynamically\).*/\1/p' "$work/headless.ld" | sort -u)
+[ -n "$loaded" ] || fail "LD_DEBUG listed nothing"
+echo "$loaded" | grep -q 'SDL2\|velmoraati-window' && fail "the headless run loaded: $(echo "$loaded" | tr '\n' ' ')"
+echo "headless: $(echo "$loaded" | wc -l) objects loaded"
+
+# Terminal, chosen by default with no display: its mapped objects while it waits at the menu.
+tm new-session -d -s term -x 80 -y 25 \
+  "cd '$work' && sh -c 'echo \$\$ > term.pid; exec env -u DISPLAY -u WAYLAND_DISPLAY \"$bin\"'; echo \$? > term.rc; sleep 600"
+for _ in $(seq 100); do
+  [ -s "$work/term.pid" ] && [ "$(tm display -p -t term '#{alternate_on}')" = 1 ] && break
+  sleep 0.05
+done
+sleep 0.5
+pid=$(cat "$work/term.pid" 2>/dev/null)
+if [ -n "$pid" ] && cp "/proc/$pid/maps" "$work/term.maps" 2>/dev/null; then
+  objects "$work/term.maps" | grep -q 'SDL2\|velmoraati-window' &&
+    fail "the terminal run maps: $(objects "$work/term.maps" | tr '\n' ' ')"
+  echo "terminal: $(objects "$work/term.maps" | wc -l) objects mapped"
+else
+  fail "the terminal run did not start"
+fi
+for k in $quit_keys; do tm send-keys -t term "$k"; sleep 0.1; done
+for _ in $(seq 100); do
+  [ -s "$work/term.rc" ] && break
+  sleep 0.05
+done
+[ "$(cat "$work/term.rc" 2>/dev/null)" = 0 ] || fail "the terminal run did not end through the menu"
+
+# Without its module the window cannot start, and the message says so.
+mkdir -p "$work/alone"
+cp "$bin" "$work/alone/velmoraati"
+"$work/alone/velmoraati" --device window >"$work/alone.out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || fail "a window without its module ended with $status, wanted 1"
+grep -q 'the window device cannot start' "$work/alone.out" || fail "no message without the module: $(cat "$work/alone.out")"
+
+# The window maps its module and SDL2 (under Xvfb, when it is installed).
+if command -v Xvfb >/dev/null 2>&1; then
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  DISPLAY=":$(head -n1 "$work/display")" "$bin" --device window >"$work/window.log" 2>&1 &
+  window_pid=$!
+  for _ in $(seq 100); do
+    grep -q velmoraati-window "/proc/$window_pid/maps" 2>/dev/null && break
+    sleep 0.1
+  done
+  sleep 0.5
+  cp "/proc/$window_pid/maps" "$work/window.maps" 2>/dev/null
+  objects "$work/window.maps" | grep -q '^velmoraati-window.so$' || fail "the window run does not map its module"
+  objects "$work/window.maps" | grep -q '^libSDL2' || fail "the window run does not map SDL2"
+  echo "window: $(objects "$work/window.maps" | wc -l) objects mapped"
+else
+  echo "window: not checked (no Xvfb)"
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))
