@@ -40,7 +40,8 @@ add_custom_target(install_files ALL DEPENDS ${icon_files} ${staged}/velmoraati.1
 
 install(TARGETS velmoraati RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET velmoraati-window)
-  install(TARGETS velmoraati-window LIBRARY DESTINATION lib/velmoraati)
+  # Not directly in lib/velmoraati: a library there would have the package call ldconfig.
+  install(TARGETS velmoraati-window LIBRARY DESTINATION lib/velmoraati/devices)
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/velmorat.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/velmoraati)
 install(FILES ${staged}/velmoraati.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -11,7 +11,7 @@ namespace velmo::app {
 std::vector<std::string> window_module_paths(const std::string& program_dir) {
   const std::filesystem::path dir(program_dir);
   return {(dir / platform::kWindowModuleName).string(),
-          (dir / ".." / "lib" / "velmoraati" / platform::kWindowModuleName).lexically_normal().string()};
+          (dir / ".." / "lib" / "velmoraati" / "devices" / platform::kWindowModuleName).lexically_normal().string()};
 }
 
 std::unique_ptr<platform::Device> load_window_device(const std::string& program_dir, std::string& error) {

@@ -10,7 +10,7 @@
 namespace velmo::app {
 
 // Where the module is looked for, in turn: beside the program (the build tree), then
-// ../lib/velmoraati from the program's folder (an installed program).
+// ../lib/velmoraati/devices from the program's folder (an installed program).
 std::vector<std::string> window_module_paths(const std::string& program_dir);
 
 // The window device from the first module found; nullptr with a message in error when

@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +23,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 namespace {
 
-// libpng's errors end the write by a jump back into write_png, with the message kept.
+// libpng's errors end the encoding by a jump back into encode_png, with the message kept.
 [[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
   *static_cast<std::string*>(png_get_error_ptr(png)) = message;
   png_longjmp(png, 1);
@@ -30,27 +31,43 @@ namespace {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
-// Writes through the file's stream; a short write names its cause (a full disk).
-void write_to_stream(png_structp png, png_bytep data, png_size_t length) {
-  if (std::fwrite(data, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length)
-    png_error(png, std::strerror(errno));
+void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
 }
 
-void flush_stream(png_structp) {}  // the file's commit flushes
+void no_flush(png_structp) {}
+
+int png_filter_flags(PngFilter filter) {
+  switch (filter) {
+    case PngFilter::none: return PNG_FILTER_NONE;
+    case PngFilter::sub: return PNG_FILTER_SUB;
+    case PngFilter::up: return PNG_FILTER_UP;
+    case PngFilter::average: return PNG_FILTER_AVG;
+    case PngFilter::paeth: return PNG_FILTER_PAETH;
+    case PngFilter::adaptive: return PNG_ALL_FILTERS;
+  }
+  return PNG_ALL_FILTERS;
+}
+
+// One row packed: two pixels a byte (high nibble first), or eight a byte when monochrome.
+void pack_row(const Frame& frame, int y, std::vector<png_byte>& row) {
+  std::fill(row.begin(), row.end(), png_byte{0});
+  const std::uint8_t* px = &frame.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width)];
+  if (frame.monochrome) {
+    for (int x = 0; x < frame.width; ++x)
+      if (px[x]) row[static_cast<std::size_t>(x >> 3)] |= static_cast<png_byte>(0x80 >> (x & 7));
+  } else {
+    for (int x = 0; x < frame.width; ++x)
+      row[static_cast<std::size_t>(x >> 1)] |= static_cast<png_byte>((px[x] & 15) << ((x & 1) ? 0 : 4));
+  }
+}
 
 }  // namespace
 
-bool write_png(const Frame& frame, const std::string& path, std::string& error) {
-  AtomicFile file;
-  if (!file.open(path, error)) return false;
-  if (!write_png(frame, kPalette, file.stream(), error)) {
-    error = "cannot write " + path + ": " + error;
-    return false;
-  }
-  return file.commit(error);
-}
-
-bool write_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::FILE* stream, std::string& error) {
+bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vector<std::uint8_t>& out,
+                std::string& error, PngEncoding encoding) {
+  out.clear();
   std::string png_message;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_message, on_png_error, on_png_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -65,27 +82,46 @@ bool write_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::FILE
   } else {
     for (const Rgb& c : colours) palette.push_back({c.r, c.g, c.b});
   }
-  std::vector<png_byte> row(static_cast<std::size_t>(frame.width));
+  const int bits = frame.monochrome ? 1 : 4;
+  std::vector<png_byte> row(static_cast<std::size_t>((frame.width * bits + 7) / 8));
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     error = png_message;
     return false;
   }
-  png_set_write_fn(png, stream, write_to_stream, flush_stream);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
-               static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_write_fn(png, &out, append_to_buffer, no_flush);
+  png_set_compression_level(png, encoding.zlib_level);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, png_filter_flags(encoding.filter));
+  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), bits,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_write_info(png, info);
   for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const std::uint8_t v = frame.at(x, y);
-      row[static_cast<std::size_t>(x)] = frame.monochrome ? (v ? 1 : 0) : (v & 15);
-    }
+    pack_row(frame, y, row);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool write_png(const Frame& frame, const std::string& path, std::string& error) {
+  AtomicFile file;
+  if (!file.open(path, error)) return false;
+  if (!write_png(frame, kPalette, file.stream(), error)) {
+    error = "cannot write " + path + ": " + error;
+    return false;
+  }
+  return file.commit(error);
+}
+
+bool write_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::FILE* stream, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!encode_png(frame, colours, bytes, error)) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
+    error = std::strerror(errno);  // a short write: a full disk
+    return false;
+  }
   return true;
 }
 
@@ -109,11 +145,12 @@ bool read_png(const std::string& path, Frame& frame, std::string& error) {
   }
   png_init_io(png, file.get());
   png_read_info(png, info);
-  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
     png_destroy_read_struct(&png, &info, nullptr);
-    error = path + " is not an 8-bit palette PNG";
+    error = path + " is not a palette PNG";
     return false;
   }
+  png_set_packing(png);  // 1, 2 and 4 bits a pixel read as one byte each
   png_colorp plte = nullptr;
   int colours = 0;
   png_get_PLTE(png, info, &plte, &colours);

@@ -1,20 +1,39 @@
 #pragma once
 #include <array>
 #include <cstdio>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/frame.h"
 
 namespace velmo::platform {
 
-// Writes the frame as an 8-bit palette PNG (monochrome frames as black and white).
-// Returns false with a message in error when the file cannot be written.
+enum class PngFilter { none, sub, up, average, paeth, adaptive };
+
+struct PngEncoding {
+  int zlib_level;
+  PngFilter filter;
+};
+
+// What snapshots use, chosen by measurement (bench/png_bench.cpp, BM_PngEncode): the
+// fastest level and filter whose files are at most 10% larger than the 8-bit files at
+// zlib's default level that they replace. Filters only grow these palette pictures.
+inline constexpr PngEncoding kSnapshotEncoding{3, PngFilter::none};
+
+// The frame as a palette PNG in memory: 4 bits a pixel, or 1 bit for a monochrome frame.
+// palette[i] for index i; a monochrome frame has palette[0] dark and palette[15] lit.
+// False with libpng's message in error.
+bool encode_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::vector<std::uint8_t>& out,
+                std::string& error, PngEncoding encoding = kSnapshotEncoding);
+
+// Writes the frame in the standard palette, whole or not at all. Returns false with a
+// message in error when the file cannot be written.
 bool write_png(const Frame& frame, const std::string& path, std::string& error);
-// The same into an open stream, in other colours: palette[i] for index i, and for a
-// monochrome frame palette[0] dark and palette[15] lit.
+// The same into an open stream, in other colours (as encode_png).
 bool write_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::FILE* stream, std::string& error);
 
-// Reads an 8-bit palette PNG written by write_png back into indices (for tests).
+// Reads a palette PNG (1 to 8 bits a pixel) back into indices (for tests).
 bool read_png(const std::string& path, Frame& frame, std::string& error);
 
 }  // namespace velmo::platform

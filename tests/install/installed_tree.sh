@@ -41,5 +41,19 @@ for n in 2 3 4 5 6 7 8 9 10; do printf '#P%d\r\nx\r\n' "$n" >>"$work/elsewhere/v
 run_from "$work/elsewhere" "$prefix/bin/velmoraati" "$work/own.txt"
 grep -q " MINU " "$work/own.txt" || { fail "the current folder's help file was not used"; cat "$work/own.txt"; }
 
+# The installed window loads its module from lib/velmoraati/devices (under Xvfb, when installed).
+if command -v Xvfb >/dev/null 2>&1 && [ -e "$prefix/lib/velmoraati/devices/velmoraati-window.so" ]; then
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  DISPLAY=":$(head -n1 "$work/display")" "$prefix/bin/velmoraati" --device window >"$work/window.log" 2>&1 &
+  window=$!
+  for _ in $(seq 100); do grep -q velmoraati-window "/proc/$window/maps" 2>/dev/null && break; sleep 0.1; done
+  grep -q "$prefix/lib/velmoraati/devices/velmoraati-window.so" "/proc/$window/maps" 2>/dev/null ||
+    { fail "the installed window did not load its module"; cat "$work/window.log"; }
+  kill "$window" "$xvfb" 2>/dev/null
+  wait "$window" "$xvfb" 2>/dev/null
+fi
+
 [ "$failures" -eq 0 ] && echo "ok: $(wc -l <"$expected_files") files installed and checked"
 exit $((failures > 0))

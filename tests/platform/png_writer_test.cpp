@@ -1,0 +1,46 @@
+// Snapshot PNGs: palette pictures packed 4 bits a pixel (1 bit when monochrome) that read
+// back to the same indices, whatever the width.
+#include "platform/png_writer.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace velmo::platform {
+namespace {
+
+TEST(PngWriter, PicturesReadBackPixelForPixelAtFourBitsOrOne) {
+  struct Case {
+    const char* what;
+    Frame frame;
+    int bit_depth;
+  };
+  Frame colours(17, 3), mono(13, 2, true);
+  for (std::size_t i = 0; i < colours.pixels.size(); ++i) colours.pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
+  for (std::size_t i = 0; i < mono.pixels.size(); ++i) mono.pixels[i] = (i % 3 == 0) ? 1 : 0;
+  const Case cases[] = {{"16 colours, odd width", colours, 4}, {"monochrome, width not a multiple of 8", mono, 1}};
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velmo-png-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(encode_png(c.frame, kPalette, bytes, error)) << error;
+    ASSERT_GT(bytes.size(), 25u);
+    EXPECT_EQ(bytes[24], c.bit_depth) << c.what;  // IHDR: bit depth
+    EXPECT_EQ(bytes[25], 3) << c.what;            // palette colour type
+    const std::string path = (dir / "picture.png").string();
+    ASSERT_TRUE(write_png(c.frame, path, error)) << error;
+    Frame back;
+    ASSERT_TRUE(read_png(path, back, error)) << error;
+    EXPECT_EQ(back.width, c.frame.width);
+    EXPECT_EQ(back.height, c.frame.height);
+    EXPECT_EQ(back.monochrome, c.frame.monochrome);
+    EXPECT_EQ(back.pixels, c.frame.pixels) << c.what;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace velmo::platform
