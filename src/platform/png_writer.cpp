@@ -50,6 +50,8 @@ int png_filter_flags(PngFilter filter) {
   return PNG_ALL_FILTERS;
 }
 
+int bits_per_pixel(const Frame& frame) { return frame.monochrome ? 1 : 4; }
+
 // One row packed: two pixels a byte (high nibble first), or eight a byte when monochrome.
 void pack_row(const Frame& frame, int y, std::vector<png_byte>& row) {
   std::fill(row.begin(), row.end(), png_byte{0});
@@ -82,8 +84,7 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
   } else {
     for (const Rgb& c : colours) palette.push_back({c.r, c.g, c.b});
   }
-  const int bits = frame.monochrome ? 1 : 4;
-  std::vector<png_byte> row(static_cast<std::size_t>((frame.width * bits + 7) / 8));
+  std::vector<png_byte> row(static_cast<std::size_t>((frame.width * bits_per_pixel(frame) + 7) / 8));
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     error = png_message;
@@ -92,7 +93,7 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
   png_set_write_fn(png, &out, append_to_buffer, no_flush);
   png_set_compression_level(png, encoding.zlib_level);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, png_filter_flags(encoding.filter));
-  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), bits,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), bits_per_pixel(frame),
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_write_info(png, info);
