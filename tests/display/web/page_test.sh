@@ -9,7 +9,8 @@
 # page's size (gzip) and its time from load to the main menu; with
 # VELMO_IDLE_SECONDS=N also the renderer's CPU at rest for N seconds.
 #
-#   page_test.sh PAGE_DIR PATH/TO/native/velmoraati WORK_DIR     exit 77: no chromium/node/npm
+#   page_test.sh PAGE_DIR PATH/TO/native/velmoraati WORK_DIR
+# Exits 77 (skipped) without chromium, node or npm, or when npm cannot install the driver.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 page_dir=$(readlink -f "$1")
@@ -23,7 +24,10 @@ done
 
 rm -rf "$work/refs" && mkdir -p "$work/npm" "$work/refs" || exit 1
 cp "$here/package.json" "$here/package-lock.json" "$work/npm/"
-(cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error) || { echo "FAIL: npm ci"; exit 1; }
+# The driver comes from the npm cache when it is there; without it and without the
+# registry the test cannot run (as without a browser).
+(cd "$work/npm" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error) ||
+  { echo "SKIP: npm ci could not install the test driver (playwright-core)"; exit 77; }
 
 # The headless PNGs of the states the page goes through, in the same order.
 r=$work/refs
