@@ -59,7 +59,7 @@ Module.velmoPage = (function () {
     e.preventDefault();
     canvas.focus();
     audio.prepare();
-    if (e.pointerType !== 'mouse') canvas.setPointerCapture(e.pointerId);
+    canvas.setPointerCapture(e.pointerId);  // its release comes here even off the canvas
     pointer(POINTER_DOWN, e);
   });
   canvas.addEventListener('pointerup', (e) => finished || pointer(POINTER_UP, e));
