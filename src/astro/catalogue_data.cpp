@@ -13,7 +13,8 @@
 // Milky Way: the fixed points kept, the others taken where the two edge rings of the outer
 // outline (ol1) cross meridians on a 7.5 deg grid, or, where the edge turns back, the ring
 // points that follow it best; declinations rounded to whole degrees and held within each
-// outline's range (first -71..59, second -59..69).
+// outline's range (first -71..59, second -59..69), one point pinned on each end that no
+// point reaches.
 #include "astro/catalogue_data.h"
 
 namespace velmo::astro::catalogue_data {
@@ -207,10 +208,10 @@ constexpr std::array<SkyPoint, 85> milky_way{{
     {0.0, 0.0},
     {0.0, 54.0},  // 1
     {15.0, 58.0},  // 2
-    {30.0, 49.0},  // 3
-    {45.0, 45.0},  // 4
-    {60.0, 40.0},  // 5
-    {75.0, 36.0},  // 6
+    {22.5, 59.0},  // 3
+    {37.5, 49.0},  // 4
+    {52.5, 43.0},  // 5
+    {67.5, 41.0},  // 6
     {82.5, 13.0},  // 7
     {90.0, 7.0},  // 8
     {97.5, -8.0},  // 9
@@ -284,8 +285,8 @@ constexpr std::array<SkyPoint, 85> milky_way{{
     {292.5, 45.0},  // 77
     {307.5, 58.0},  // 78
     {315.0, 51.0},  // 79
-    {322.5, 63.0},  // 80
-    {330.0, 67.0},  // 81
+    {322.5, 64.0},  // 80
+    {330.0, 69.0},  // 81
     {337.5, 59.0},  // 82
     {345.0, 62.0},  // 83
     {0.0, 64.0},  // 84

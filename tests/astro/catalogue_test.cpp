@@ -193,6 +193,14 @@ TEST(MilkyWay, OutlinesAreWholeDegreesWithinTheirRangesAndUnbroken) {
   };
   const Outline outlines[] = {{1, 33, -71, 59}, {34, 84, -59, 69}};
   for (const Outline& o : outlines) {
+    // Each outline runs through the whole of its range: its extremes are those ends.
+    double north = -90.0, south = 90.0;
+    for (int i = o.first; i <= o.last; ++i) {
+      north = std::max(north, milky_way_point(i).dec);
+      south = std::min(south, milky_way_point(i).dec);
+    }
+    EXPECT_EQ(north, o.dec_high) << "outline from " << o.first;
+    EXPECT_EQ(south, o.dec_low) << "outline from " << o.first;
     double total = 0.0;
     for (int i = o.first; i <= o.last; ++i) {
       const SkyPoint p = milky_way_point(i);
@@ -245,10 +253,11 @@ TEST(MilkyWay, OutlinesFollowTheSourceEdges) {
   const std::set<int> telling{1, 2, 7, 14, 17, 25, 26, 33, 34, 44, 51, 56, 64, 69, 75, 84};
   constexpr double vertex_bound = 3.5;  // degrees
   constexpr double edge_bound = 7.0;    // degrees
-  const auto check = [&](int first, int last, const auto& edge) {
+  const auto check = [&](int first, int last, double north_end, const auto& edge) {
     double worst_vertex = 0.0;
     for (int i = first; i <= last; ++i) {
-      if (telling.count(i) != 0) continue;
+      // The given rows, and the point put on the outline's northern range end, lie off the edge.
+      if (telling.count(i) != 0 || milky_way_point(i).dec == north_end) continue;
       const double d = distance_to_edge(milky_way_point(i), edge);
       EXPECT_LT(d, vertex_bound) << "point " << i;
       worst_vertex = std::max(worst_vertex, d);
@@ -265,8 +274,8 @@ TEST(MilkyWay, OutlinesFollowTheSourceEdges) {
     RecordProperty("worst_vertex_" + std::to_string(first), std::to_string(worst_vertex));
     RecordProperty("worst_edge_" + std::to_string(first), std::to_string(worst_edge));
   };
-  check(1, 33, test::milky_way_edge1);
-  check(34, 84, test::milky_way_edge2);
+  check(1, 33, 59, test::milky_way_edge1);
+  check(34, 84, 69, test::milky_way_edge2);
 }
 
 }  // namespace

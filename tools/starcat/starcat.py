@@ -449,7 +449,7 @@ def grid_vertices(sub, a, b, n):
     return best[1], best[0]
 
 
-def build_outline(ring, fixed, first, last, dec_range, report):
+def build_outline(ring, fixed, first, last, dec_range, report, pinned=frozenset()):
     anchors_idx = sorted(i for i in fixed if first <= i <= last)
     anchors = [tuple(fixed[i]) for i in anchors_idx]
     path = thin_ring(ring, 0.25)
@@ -484,8 +484,10 @@ def build_outline(ring, fixed, first, last, dec_range, report):
         sub = resample(path, pos[t], pos[t + 1], 90)
         fv, fcost = free_vertices(sub, a, b, n)
         gv, gcost = grid_vertices(sub, a, b, n)
-        # The grid is preferred unless it follows the edge clearly worse.
-        if gv is not None and gcost <= 4.0 * fcost + 4.0 * len(sub):
+        # The grid is preferred unless it follows the edge clearly worse; next to a pinned
+        # point, which lies off the edge, the costs say little and the grid is taken.
+        near_pin = i in pinned or j in pinned
+        if gv is not None and (near_pin or gcost <= 4.0 * fcost + 4.0 * len(sub)):
             verts, how = gv, f"grid (cost {gcost:.0f}, free {fcost:.0f})"
             verts = [(g % 360.0, float(round(d))) for g, d in verts]
         else:
@@ -516,7 +518,31 @@ def build_milky_way(data_dir, fixed_mw, report):
         used.add(k)
         rings.append(edges[k])
         report.append(f"outline {first}..{last}: ring {k} of ol1 ({len(edges[k])} points)")
-        for offset, p in enumerate(build_outline(edges[k], fixed, first, last, dec_range, report)):
+        anchors_here = dict(fixed)
+        pinned = set()
+        outline = build_outline(edges[k], anchors_here, first, last, dec_range, report)
+        # Each outline reaches both ends of its range. Where none of its points does, one free
+        # point is pinned on the end: the most extreme point itself when it is free, else its
+        # free neighbour, put one grid step (7.5 deg) further along. The outline is then fitted
+        # again with that point as one more anchor.
+        for end in (dec_range[1], dec_range[0]):
+            decs = [p[1] for p in outline]
+            if end in decs:
+                continue
+            ext = max(range(len(outline)), key=lambda i: decs[i] if end > 0 else -decs[i])
+            idx = first + ext
+            if idx not in anchors_here:
+                pin_idx, pin = idx, (outline[ext][0], float(end))
+            else:
+                side = next(d for d in (1, -1) if first < idx + d < last and idx + d not in anchors_here)
+                ra = (outline[ext][0] + 7.5 * side) % 360.0
+                pin_idx, pin = idx + side, (ra, float(end))
+            report.append(f"milky way {pin_idx}: pinned at ({fmt(pin[0], 2)}, {pin[1]:.0f}) so that "
+                          f"outline {first}..{last} reaches {end:+d}")
+            anchors_here[pin_idx] = list(pin)
+            pinned.add(pin_idx)
+            outline = build_outline(edges[k], anchors_here, first, last, dec_range, report, pinned)
+        for offset, p in enumerate(outline):
             result[first + offset] = p
     return [result[i] for i in range(1, len(result) + 1)], rings
 
@@ -552,7 +578,8 @@ def write_catalogue(path, entries, milky_way, version, sources):
     w("// Milky Way: the fixed points kept, the others taken where the two edge rings of the outer")
     w("// outline (ol1) cross meridians on a 7.5 deg grid, or, where the edge turns back, the ring")
     w("// points that follow it best; declinations rounded to whole degrees and held within each")
-    w("// outline's range (first -71..59, second -59..69).")
+    w("// outline's range (first -71..59, second -59..69), one point pinned on each end that no")
+    w("// point reaches.")
     w('#include "astro/catalogue_data.h"')
     w("")
     w("namespace velmo::astro::catalogue_data {")
