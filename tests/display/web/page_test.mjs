@@ -229,13 +229,19 @@ await expect('end.resized', 'end.png', { width: w, height: Math.floor((w * 3) / 
 await page.setViewportSize({ width: 1280, height: 1000 });
 await expect('end.restored', 'end.png');
 
-// A tap is a click.
+// A tap is a click of the left button.
 p = await cellPoint(8, 7);
 await page.touchscreen.tap(p.x, p.y);
 await expect('tables.tap', 'tables2.png');
 
+// A long press is the right button: the tables view closes as with Esc.
+await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
+await page.waitForTimeout(700);
+await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+await expect('tables.long_press', 'back2.png');
+
 // The help pages, from the help file inside the page.
-await keys('Escape', 'ArrowDown', 'Enter');
+await keys('ArrowDown', 'Enter');
 await expect('help', 'help.png');
 await keys('Enter');
 await expect('help.page', 'help_page.png');

@@ -5,7 +5,7 @@
 # the headless PNG of the same state: the main menu, the options window, a dialog
 # with Estonian letters typed, its message box (and its tone), the tables view,
 # the sky map, the year chart, the help pages; F12 and the button's PNGs; a
-# smaller page; a tap; VÄLJA and a new start (see page_test.mjs). Prints the
+# smaller page; a tap and a long press; VÄLJA and a new start (see page_test.mjs). Prints the
 # page's size (gzip) and its time from load to the main menu; with
 # VELMO_IDLE_SECONDS=N also the renderer's CPU at rest for N seconds.
 #
@@ -37,7 +37,7 @@ export LC_ALL=C.UTF-8
   õ \"äöü°\" png:$r/typed.png Enter png:$r/message.png Esc png:$r/again.png Esc Esc png:$r/back.png
   LeftClick@8,7 png:$r/tables.png Esc Up Up Enter png:$r/sky.png Space png:$r/sky2.png
   Esc Down Enter png:$r/year.png Enter png:$r/calendar.png RightClick@100,50 png:$r/end.png
-  LeftClick@8,7 png:$r/tables2.png Esc Down Enter png:$r/help.png Enter png:$r/help_page.png" \
+  LeftClick@8,7 png:$r/tables2.png RightClick@8,7 png:$r/back2.png Down Enter png:$r/help.png Enter png:$r/help_page.png" \
   >"$work/headless.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || { echo "FAIL: headless run ended with $rc"; cat "$work/headless.log"; exit 1; }

@@ -136,7 +136,7 @@ void WebDevice::on_key(const char* key, const int* f) {
 }
 
 // Pointer positions come as offsets into the shown picture of view_w x view_h
-// device pixels; touch taps come as the left button.
+// device pixels; a touch comes as the left button, or held long as the right one.
 void WebDevice::on_pointer(const int* f, bool down) {
   const int b = f[kButton];
   if (b != 0 && b != 2) return;

@@ -42,28 +42,45 @@ Module.velmoPage = (function () {
 
   // Offsets into the canvas's box in device pixels, and the box's size: the
   // program finds the picture pixel under them by the rule it scales with.
-  function pointer(kind, e) {
+  function where(e) {
     const box = canvas.getBoundingClientRect();
     const d = devicePixelRatio || 1;
-    push({
-      kind,
-      button: e.pointerType === 'mouse' ? e.button : 0,  // a touch or pen tap is the left button
+    return {
       x: Math.floor((e.clientX - box.left) * d),
       y: Math.floor((e.clientY - box.top) * d),
       vw: Math.round(box.width * d),
       vh: Math.round(box.height * d),
-    });
+    };
   }
+  // (No object spread here: the build's JavaScript minifier does not read it.)
+  // A touch or a pen has no second button: a tap is the left button, a press held
+  // for LONG_PRESS_MS the right one (Esc). Its click is sent when it is lifted.
+  const LONG_PRESS_MS = 500;
+  let touch = null;
   canvas.addEventListener('pointerdown', (e) => {
     if (finished) return;
     e.preventDefault();
     canvas.focus();
     audio.prepare();
     canvas.setPointerCapture(e.pointerId);  // its release comes here even off the canvas
-    pointer(POINTER_DOWN, e);
+    if (e.pointerType === 'mouse') push(Object.assign({ kind: POINTER_DOWN, button: e.button }, where(e)));
+    else if (!touch) touch = Object.assign({ id: e.pointerId, at: e.timeStamp }, where(e));
   });
-  canvas.addEventListener('pointerup', (e) => finished || pointer(POINTER_UP, e));
-  canvas.addEventListener('pointercancel', (e) => finished || pointer(POINTER_UP, e));
+  function lifted(e, cancelled) {
+    if (finished) return;
+    if (e.pointerType === 'mouse') {
+      push(Object.assign({ kind: POINTER_UP, button: e.button }, where(e)));
+    } else if (touch && touch.id === e.pointerId) {
+      const button = e.timeStamp - touch.at >= LONG_PRESS_MS ? 2 : 0;
+      if (!cancelled) {
+        push(Object.assign({}, touch, { kind: POINTER_DOWN, button }));
+        push(Object.assign({}, touch, { kind: POINTER_UP, button }));
+      }
+      touch = null;
+    }
+  }
+  canvas.addEventListener('pointerup', (e) => lifted(e, false));
+  canvas.addEventListener('pointercancel', (e) => lifted(e, true));
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   addEventListener('resize', () => push({ kind: RESIZE }));
 
