@@ -175,7 +175,10 @@ await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
 await expect('options', 'options.png');
 await keys('ArrowDown', 'Enter', 'Enter');
 await expect('coordinates', 'coord.png');
-await typeLetters('õäöü°');
+// õ from the keyboard, the rest from the on-screen keyboard's field.
+await typeLetters('õ');
+await page.click('#keyboard');
+await cdp.send('Input.insertText', { text: 'äöü°' });
 await expect('typed', 'typed.png');
 await keys('Enter');
 await expect('message', 'message.png');

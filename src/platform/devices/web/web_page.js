@@ -33,12 +33,31 @@ Module.velmoPage = (function () {
       snapshot();
       return;
     }
-    // Left to the browser: reload, fullscreen, its own shortcuts, a composition in progress.
+    // Left to the browser: reload, fullscreen, its own shortcuts, a composition in
+    // progress, and an on-screen keyboard's keys, whose text comes as input below.
     if (e.key === 'F5' || e.key === 'F11' || e.isComposing || (e.ctrlKey && e.shiftKey)) return;
+    if (e.key === 'Unidentified' || e.key === 'Process') return;
     e.preventDefault();
     audio.prepare();
     push({ kind: KEY, key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey });
   });
+
+  // An on-screen keyboard types into a hidden field, which the keyboard button
+  // focuses (a page cannot summon one otherwise); each character becomes a key.
+  const typing = document.getElementById('typing');
+  const keyboard = document.getElementById('keyboard');
+  if (typing && keyboard) {
+    if (navigator.maxTouchPoints > 0) keyboard.hidden = false;
+    keyboard.addEventListener('click', () => typing.focus());
+    typing.addEventListener('input', (e) => {
+      if (finished || e.isComposing) return;
+      audio.prepare();
+      if (e.inputType === 'deleteContentBackward') push({ kind: KEY, key: 'Backspace' });
+      for (const c of typing.value) push({ kind: KEY, key: c === '\n' ? 'Enter' : c });
+      typing.value = '';
+    });
+    typing.addEventListener('compositionend', () => typing.dispatchEvent(new Event('input')));
+  }
 
   // Offsets into the canvas's box in device pixels, and the box's size: the
   // program finds the picture pixel under them by the rule it scales with.
