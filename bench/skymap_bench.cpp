@@ -1,4 +1,4 @@
-// One full sky map redraw on the 640 x 480 device: every layer from a cleared
+// One full sky map redraw on the 640 x 480 device (and on EGA and Hercules): every layer from a cleared
 // surface, the 177 catalogue entries, 84 Milky Way points, 73 ecliptic points and
 // 18 constellation points projected afresh, as every key in the view does.
 #include <benchmark/benchmark.h>
@@ -15,9 +15,9 @@ namespace {
 
 using namespace velmo;
 
-void redraw(benchmark::State& state, bool every_option) {
+void redraw(benchmark::State& state, bool every_option, platform::GraphicsMode mode = platform::GraphicsMode::vga) {
   platform::HeadlessDevice device;
-  platform::Console console(device, platform::GraphicsMode::vga);
+  platform::Console console(device, mode);
   model::Model model;  // TARTU, zone +2
   model::set_moment(model.observer, {1993, 3, 21, 22, 0});
   model.recompute(true);
@@ -41,8 +41,12 @@ void redraw(benchmark::State& state, bool every_option) {
 
 void BM_SkyMapRedraw(benchmark::State& state) { redraw(state, false); }
 void BM_SkyMapRedrawEveryOption(benchmark::State& state) { redraw(state, true); }
+void BM_SkyMapRedrawEga(benchmark::State& state) { redraw(state, false, platform::GraphicsMode::ega); }
+void BM_SkyMapRedrawHerc(benchmark::State& state) { redraw(state, false, platform::GraphicsMode::herc); }
 
 }  // namespace
 
 BENCHMARK(BM_SkyMapRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkyMapRedrawEveryOption)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapRedrawEga)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapRedrawHerc)->Unit(benchmark::kMicrosecond);
