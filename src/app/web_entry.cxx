@@ -7,7 +7,7 @@ int main() {
   const auto device = velmo::platform::open_web_device();
   int status = 0;
   {
-    velmo::platform::Console console(*device);
+    velmo::platform::Console console(*device, velmo::platform::requested_graphics_mode());
     try {
       // The help file is bundled at the root of the page's file system.
       velmo::shell::run_program(console, {"/"});

@@ -267,6 +267,17 @@ try {
   fail(`after VÄLJA: ${e.message.split('\n')[0]}`);
 }
 
+// The other adapters, from the page's address: EGA's 640x350 and the
+// monochrome 720x348, each shown at 4:3.
+for (const mode of ['ega', 'herc']) {
+  await page.goto(`${url}?graphics=${mode}`);
+  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await keys('Enter');
+  await expect(`sky.${mode}`, `sky.${mode}.png`);
+}
+await page.goto(url);
+await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+
 // ---- figures (measured, not checked) ----
 
 let gzip = 0;

@@ -5,7 +5,8 @@
 # the headless PNG of the same state: the main menu, the options window, a dialog
 # with Estonian letters typed, its message box (and its tone), the tables view,
 # the sky map, the year chart, the help pages; F12 and the button's PNGs; a
-# smaller page; a tap and a long press; VÄLJA and a new start (see page_test.mjs). Prints the
+# smaller page; a tap and a long press; VÄLJA and a new start; the sky map in
+# the EGA and monochrome modes (see page_test.mjs). Prints the
 # page's size (gzip) and its time from load to the main menu; with
 # VELMO_IDLE_SECONDS=N also the renderer's CPU at rest for N seconds.
 #
@@ -41,5 +42,12 @@ export LC_ALL=C.UTF-8
   >"$work/headless.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || { echo "FAIL: headless run ended with $rc"; cat "$work/headless.log"; exit 1; }
+# The sky map in the other graphics modes.
+for mode in ega herc; do
+  "$bin" --device headless --now 1993-03-21T22:00 --graphics $mode --keys "Enter png:$r/sky.$mode.png" \
+    >"$work/headless.$mode.log" 2>&1
+  rc=$?
+  [ "$rc" -eq 3 ] || { echo "FAIL: headless $mode run ended with $rc"; cat "$work/headless.$mode.log"; exit 1; }
+done
 
 NPM_DIR=$work/npm CHROMIUM=$(command -v chromium) node "$here/page_test.mjs" "$page_dir" "$r" "$work"

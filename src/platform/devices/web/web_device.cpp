@@ -45,6 +45,9 @@ EM_JS(void, velmo_page_cursor, (int x, int y, int w, int h, int rgb, int half_pe
 EM_JS(void, velmo_page_tone, (int hz), { Module.velmoPage.tone(hz); });
 EM_JS(void, velmo_page_tone_off, (), { Module.velmoPage.toneOff(); });
 EM_JS(void, velmo_page_ended, (int status), { Module.velmoPage.ended(status); });
+EM_JS(void, velmo_page_parameter, (const char* name, char* value, int size), {
+  stringToUTF8(new URLSearchParams(location.search).get(UTF8ToString(name)) || "", value, size);
+});
 
 namespace velmo::platform {
 namespace {
@@ -282,6 +285,12 @@ void WebDevice::show_cursor() {
 }  // namespace
 
 std::unique_ptr<Device> open_web_device() { return std::make_unique<WebDevice>(); }
+
+GraphicsMode requested_graphics_mode() {
+  char name[16];
+  velmo_page_parameter("graphics", name, sizeof name);
+  return parse_graphics_mode(name).value_or(GraphicsMode::vga);
+}
 
 void show_program_ended(int status) { velmo_page_ended(status); }
 

@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "platform/device.h"
+#include "platform/graphics/mode.h"
 
 namespace velmo::platform {
 
 std::unique_ptr<Device> open_web_device();
+
+// The adapter the page's address asks for (?graphics=vga|ega|herc|none); vga without one.
+GraphicsMode requested_graphics_mode();
 
 // Tells the page that the program has ended with status (it offers a new start).
 void show_program_ended(int status);
