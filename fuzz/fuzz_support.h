@@ -1,5 +1,6 @@
 #pragma once
-// A program on a headless device fed from fuzzer bytes.
+// Shared by the fuzz targets: a console on a headless device, and path arguments that
+// survive a change of the working folder.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,27 +13,6 @@
 #include "platform/devices/headless/headless_device.h"
 
 namespace velmo::fuzz {
-
-// Each byte a keystroke; 0xEF, 0xEE and 0xED are left, right and both-button clicks at
-// the position given by the next two bytes. Snapshot tokens never come from the input.
-inline std::vector<platform::ScriptToken> tokens_from(const std::uint8_t* data, std::size_t size) {
-  std::vector<platform::ScriptToken> tokens;
-  for (std::size_t i = 0; i < size; ++i) {
-    platform::ScriptToken t;
-    const std::uint8_t b = data[i];
-    if ((b == 0xEF || b == 0xEE || b == 0xED) && i + 2 < size) {
-      t.kind = platform::ScriptToken::Kind::click;
-      t.mouse_word = static_cast<std::uint16_t>(b << 8);
-      t.at = std::make_pair(data[i + 1] % 80 + 1, data[i + 2] % 25 + 1);  // on every screen
-      i += 2;
-    } else {
-      t.keys.push_back(b);
-      if (b == 0 && i + 1 < size) t.keys.push_back(data[++i]);
-    }
-    tokens.push_back(std::move(t));
-  }
-  return tokens;
-}
 
 // Makes the relative paths among libFuzzer's arguments absolute (corpus folders, and the
 // values of -artifact_prefix, -exact_artifact_path and -dict), for a target that changes

@@ -2,8 +2,7 @@
 
 namespace velmo::platform {
 
-Console::Console(Device& device, GraphicsMode adapter, int idle_polls)
-    : device_(device), adapter_(adapter), idle_polls_(idle_polls) {}
+Console::Console(Device& device, GraphicsMode adapter) : device_(device), adapter_(adapter) {}
 
 Console::~Console() = default;
 
@@ -33,7 +32,7 @@ bool Console::poll(bool found) {
     empty_polls_ = 0;
     return true;
   }
-  if (++empty_polls_ >= idle_polls_) {
+  if (++empty_polls_ >= kIdlePolls) {
     empty_polls_ = 0;
     device_.idle(*this);
     device_.pump(input_);

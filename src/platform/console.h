@@ -28,9 +28,7 @@ class Console {
  public:
   static constexpr int kIdlePolls = 1000;
 
-  // idle_polls: the run of empty polls that makes the program idle; a run of fewer
-  // than 366 would let the year chart's row polls count as waiting.
-  explicit Console(Device& device, GraphicsMode adapter = GraphicsMode::vga, int idle_polls = kIdlePolls);
+  explicit Console(Device& device, GraphicsMode adapter = GraphicsMode::vga);
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -77,7 +75,6 @@ class Console {
   MouseEvent last_mouse_;
   std::unique_ptr<GraphicsSurface> graphics_;
   std::optional<LocalDateTime> fixed_now_;
-  int idle_polls_;
   int empty_polls_ = 0;
   std::uint64_t presented_generation_ = ~0ull;
   std::uint64_t graphics_epoch_ = 0;  // bumps when graphics opens or closes
