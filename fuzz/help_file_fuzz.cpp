@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       velmo::platform::Menu first(c), second(c);
       velmo::help::build_first_help_menu(first);
       velmo::help::build_second_help_menu(second);
-      (void)velmo::help::show_help_page({c, first, second, {}}, page);
+      const int next = velmo::help::show_help_page({c, first, second, {}}, page);
+      // A page to show next, 11 (the file is invalid) or 12 (leave), and nothing written off the screen.
+      if (next < 1 || next > 12 || c.screen().outside_writes() != 0) {
+        std::fprintf(stderr, "rule broken: page %d gave %d, %llu writes off the screen\n", page, next,
+                     static_cast<unsigned long long>(c.screen().outside_writes()));
+        std::abort();
+      }
     });
   }
   return 0;
