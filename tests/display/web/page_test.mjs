@@ -309,7 +309,7 @@ if (process.env.VELMO_IDLE_SECONDS) {
   const t0 = cpuTicks(pids), s0 = Date.now();
   await page.waitForTimeout(Number(process.env.VELMO_IDLE_SECONDS) * 1000);
   const used = (cpuTicks(pids) - t0) * 10, elapsed = Date.now() - s0;
-  console.log(`idle at the main menu for ${elapsed} ms: the renderer (${pids.length} process) used ${used} ms of CPU, ` +
+  console.log(`idle at the main menu for ${elapsed} ms: the renderers (${pids.length} processes) used ${used} ms of CPU, ` +
               `${((100 * used) / elapsed).toFixed(2)} % of a core`);
 }
 
