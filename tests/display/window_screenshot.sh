@@ -50,9 +50,8 @@ shots "$HOME/Pildid" 2 && for shot in "${taken[@]}"; do
 done
 ls -a "$HOME/Pildid" | grep -v '^velmoraati-' | grep -qv '^\.\.\?$' && fail "other files left: $(ls -a "$HOME/Pildid")"
 keys Escape Up Return
-# Its exit status is not asserted here: under load SDL's wake-up event can reach the
-# X server after the window is gone (BadWindow, exit 1), whatever the picture did.
 wait_exit
+[ "$status" -eq 0 ] || fail "the program ended with $status: $(cat "$work/program.log")"
 grep -q "picture saved as $HOME/Pildid/velmoraati-" "$work/program.log" || fail "no message: $(cat "$work/program.log")"
 
 # No pictures folder: the current folder.

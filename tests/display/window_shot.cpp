@@ -16,6 +16,10 @@
 //   window_shot icon WINDOW_ID SIZE
 //     Compares the window's _NET_WM_ICON with the program's icon drawn at SIZE,
 //     pixel for pixel. Exit 0 when they match, 1 when not, 2 on bad input.
+//   window_shot x11-errors
+//     With the window device's X error handler: a message sent to a window that is
+//     gone passes; any other error (a map of that window) still ends the process
+//     through Xlib's own handler, with status 1.
 //   window_shot tone RAW RATE
 //     Reads signed 16-bit mono samples and prints the tone's frequency from its
 //     rising edges, its amplitude, how long it sounds and the silence around it.
@@ -37,6 +41,7 @@
 #include <X11/Xatom.h>
 
 #include "platform/frame.h"
+#include "platform/devices/window/x11_errors.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/png_writer.h"
 
@@ -116,6 +121,7 @@ int usage() {
                "                          [--actual OUT.png]\n"
                "       window_shot close WINDOW_ID\n"
                "       window_shot icon WINDOW_ID SIZE\n"
+               "       window_shot x11-errors\n"
                "       window_shot tone RAW RATE\n");
   return 2;
 }
@@ -279,6 +285,29 @@ int icon(int argc, char** argv) {
   return wrong == 0 ? 0 : 1;
 }
 
+int x11_errors() {
+  velmo::platform::window::let_late_wakeups_pass();
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "window_shot: cannot open the display\n");
+    return 2;
+  }
+  const Window gone = 0x1fffff;  // no client holds this id
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = gone;
+  e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  XSendEvent(display, gone, False, NoEventMask, &e);
+  XSync(display, False);
+  std::printf("a message to a window that is gone: passed\n");
+  std::fflush(stdout);
+  XMapWindow(display, gone);
+  XSync(display, False);
+  std::printf("a map of a window that is gone: passed too\n");
+  return 0;
+}
+
 int tone(int argc, char** argv) {
   if (argc < 4) return usage();
   std::ifstream in(argv[2], std::ios::binary);
@@ -321,5 +350,6 @@ int main(int argc, char** argv) {
   if (command == "close") return close_window(argc, argv);
   if (command == "tone") return tone(argc, argv);
   if (command == "icon") return icon(argc, argv);
+  if (command == "x11-errors") return x11_errors();
   return usage();
 }

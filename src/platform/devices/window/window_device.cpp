@@ -17,6 +17,7 @@
 #include "platform/devices/window/screenshot_file.h"
 #include "platform/devices/window/tone_player.h"
 #include "platform/devices/window/viewport.h"
+#include "platform/devices/window/x11_errors.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/input.h"
 #include "platform/text_raster.h"
@@ -125,6 +126,7 @@ bool WindowDevice::open(std::string& error) {
   // Plain shared-memory window surfaces: without this SDL probes OpenGL, which
   // on a software renderer leaves a pool of rasteriser threads behind.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window::let_late_wakeups_pass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
