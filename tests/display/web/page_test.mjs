@@ -67,7 +67,7 @@ await context.addInitScript(() => {
     return setValueAtTime.call(this, value, ...rest);
   };
 });
-const page = await context.newPage();
+let page = await context.newPage();
 page.on('pageerror', (e) => fail(`page error: ${e.message}`));
 await page.clock.setFixedTime(new Date('1993-03-21T20:00:00Z'));  // 22:00 in Tallinn
 const checker = await context.newPage();
@@ -275,6 +275,21 @@ for (const mode of ['ega', 'herc']) {
   await keys('Enter');
   await expect(`sky.${mode}`, `sky.${mode}.png`);
 }
+// Two device pixels to the page's pixel: the picture is 640x480 on the page and
+// 1280x960 on the screen, the cursor on the device pixels of its rows.
+const main = page;
+const dense = await browser.newContext({ viewport: { width: 640, height: 520 }, deviceScaleFactor: 2,
+                                         timezoneId: 'Europe/Tallinn' });
+page = await dense.newPage();
+await page.clock.setFixedTime(new Date('1993-03-21T20:00:00Z'));
+await page.goto(url);
+await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+await expect('menu.dense', 'menu.png', { width: 640, height: 480 });
+await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter');
+await expect('coordinates.dense', 'coord.png', { width: 640, height: 480 });
+await dense.close();
+page = main;
+
 await page.goto(url);
 await page.waitForSelector('body[data-ready]', { timeout: 20000 });
 

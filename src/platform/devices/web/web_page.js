@@ -9,6 +9,7 @@ Module.velmoPage = (function () {
   const context = canvas.getContext('2d', { alpha: false });
   const cursorBox = document.getElementById('cursor');
   let blink = 0;
+  let viewX = 0, viewY = 0;  // where the picture's box is, in device pixels
   const events = [];
   let wake = null;  // ends the program's idle wait
   let finished = false;
@@ -220,6 +221,8 @@ Module.velmoPage = (function () {
         canvas.height = frameH;
       }
       const d = devicePixelRatio || 1;
+      viewX = x;
+      viewY = y;
       canvas.style.left = x / d + 'px';
       canvas.style.top = y / d + 'px';
       canvas.style.width = viewW / d + 'px';
@@ -235,8 +238,8 @@ Module.velmoPage = (function () {
         return;
       }
       const style = cursorBox.style, d = devicePixelRatio || 1;
-      style.left = canvas.offsetLeft + x / d + 'px';
-      style.top = canvas.offsetTop + y / d + 'px';
+      style.left = (viewX + x) / d + 'px';
+      style.top = (viewY + y) / d + 'px';
       style.width = w / d + 'px';
       style.height = h / d + 'px';
       style.background = '#' + rgb.toString(16).padStart(6, '0');
@@ -260,7 +263,7 @@ Module.velmoPage = (function () {
       canvas.hidden = true;
       cursorBox.hidden = true;
       clearInterval(blink);
-      if (button) button.hidden = true;
+      document.getElementById('bar').style.display = 'none';
       const line = document.getElementById('ended');
       if (status === null) line.firstChild.textContent = 'Programm katkes vea tõttu. ';
       else if (status !== 0) line.firstChild.textContent = `Programm lõpetas töö (olek ${status}). `;
