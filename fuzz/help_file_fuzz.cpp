@@ -27,8 +27,9 @@ void enter_work_dir() {
 }
 
 // The first byte picks what velmorat.hlp is: mostly the other bytes as a file, or the shipped
-// file with them written over it, or a file that cannot be read as text at all.
-void make_help_file(const std::uint8_t* data, std::size_t size) {
+// file with them written over it, or a file that cannot be read as text at all. True when it
+// holds text.
+bool make_help_file(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;
   const fs::path path = "velmorat.hlp";
   fs::remove_all(path);
@@ -47,20 +48,23 @@ void make_help_file(const std::uint8_t* data, std::size_t size) {
       std::ofstream(path, std::ios::binary) << text;
       break;
     }
-    case 5: fs::create_directory(path); break;
-    case 6: ::mkfifo(path.c_str(), 0600); break;
-    case 7: fs::create_symlink(data[1 % size] % 2 ? "/dev/zero" : "/proc/self/mem", path); break;
+    case 5: fs::create_directory(path); return false;
+    case 6: ::mkfifo(path.c_str(), 0600); return false;
+    case 7: fs::create_symlink(data[1 % size] % 2 ? "/dev/zero" : "/proc/self/mem", path); return false;
     default: std::ofstream(path, std::ios::binary) << bytes(size == 0 ? 0 : 1);
   }
+  return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   enter_work_dir();
-  make_help_file(data, size);
-  // Every page, left at once: Esc on the pages, Esc in the menus.
-  for (int page = 1; page <= 10; ++page) {
+  // Every page, left at once: Esc on the pages, Esc in the menus. A file that is not text
+  // gives every page the same answer at its first read, so page 1 stands for them all (an
+  // endless file is read up to its bound for each page shown).
+  const int last_page = make_help_file(data, size) ? 10 : 1;
+  for (int page = 1; page <= last_page; ++page) {
     std::vector<velmo::platform::ScriptToken> tokens(3);
     for (auto& t : tokens) t.keys = {27};
     velmo::fuzz::run_headless(std::move(tokens), [page](velmo::platform::Console& c) {
