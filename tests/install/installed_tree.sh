@@ -12,6 +12,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
 check_file_list "$prefix"
 check_installed_tree "$prefix"
 cmp -s "$build/velmorat.hlp" "$prefix/share/velmoraati/velmorat.hlp" || fail "the installed help file differs"
+version=$("$prefix/bin/velmoraati" --version)
+[[ "$version" =~ ^velmoraati\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version is not one line of name and version: $version"
 
 # Help page 1 through the menu, then out through VÄLJA.
 help_keys() { echo "Down Down Down Enter text:$1 Esc Down Down Enter"; }
