@@ -3,7 +3,8 @@
 # program's icon; F12 saves the picture shown, byte for byte the headless PNG of
 # the same state, in the pictures folder of the user's XDG folders file, a second
 # one in the same second under a new name, and without a pictures folder in the
-# current folder; the screens never see the key.
+# current folder; the title names the file until the next key; the screens never
+# see the key.
 #
 #   window_screenshot.sh PATH/TO/velmoraati TESTS_BINARY_DIR     exit 77: no Xvfb
 set -uo pipefail
@@ -40,10 +41,19 @@ keys F12
 shots "$HOME/Pildid" 1 && { cmp -s "${taken[0]}" "$h.menu.png" || fail "the menu's screenshot is not its headless PNG"; }
 [[ "$(basename "${taken[0]:-}")" =~ ^velmoraati-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "name: ${taken[0]:-none}"
 [ -s "$work/keys.log" ] && fail "F12 reached the program: $(cat "$work/keys.log")"
+# The title names the file until the next key.
+want="$title - pilt salvestatud: $(basename "${taken[0]:-}")"
+for i in $(seq 50); do
+  name=$(xdotool getwindowname "$win")
+  [ "$name" = "$want" ] && break
+  sleep 0.1
+done
+[ "$name" = "$want" ] || fail "title after F12: $name"
 mv "${taken[0]}" "$work/menu-shot.png"
 
 keys Return
 expect sky "$h.sky.png"
+[ "$(xdotool getwindowname "$win")" = "$title" ] || fail "the title still tells of the picture: $(xdotool getwindowname "$win")"
 keys F12 F12
 shots "$HOME/Pildid" 2 && for shot in "${taken[@]}"; do
   cmp -s "$shot" "$h.sky.png" || fail "$shot is not the sky map's headless PNG"

@@ -84,7 +84,8 @@ class WindowDevice final : public Device {
   void show(const Picture& picture);
   void paint(const Rect& area, bool whole);
   void toggle_fullscreen();
-  void save_picture() const;
+  void save_picture();
+  void restore_title();
 
   bool blinking() const { return showing_text_ && shown_text_.cursor_shown(); }
   bool cursor_visible(std::uint64_t now_ms) const;
@@ -117,6 +118,7 @@ class WindowDevice final : public Device {
   std::uint64_t last_pump_ms_ = 0;
 
   std::ofstream key_log_;
+  bool title_tells_of_picture_ = false;  // until the next key or click
 };
 
 bool WindowDevice::open(std::string& error) {
@@ -209,6 +211,7 @@ void WindowDevice::handle(const SDL_Event& e) {
 
 void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
   const window::KeyAction a = window::map_key_down(k.keysym.sym, k.keysym.mod);
+  if (a.kind != window::KeyAction::Kind::screenshot) restore_title();
   switch (a.kind) {
     case window::KeyAction::Kind::code: push_key(a.value); break;
     case window::KeyAction::Kind::extended:
@@ -228,6 +231,7 @@ void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
 void WindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
   if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return;
   const auto button = b.button == SDL_BUTTON_LEFT ? window::Button::left : window::Button::right;
+  restore_title();
   if (down) {
     if (chord_.press(button)) chord_start_ = pointer_at(b.x, b.y);
   } else if (const auto word = chord_.release(button)) {
@@ -443,8 +447,8 @@ void WindowDevice::paint(const Rect& area, bool whole) {
 }
 
 // The picture shown, pixel for pixel as a png: snapshot gives it (without the blinking
-// cursor), to the pictures folder under the date and time.
-void WindowDevice::save_picture() const {
+// cursor), to the pictures folder under the date and time. The title says where it went.
+void WindowDevice::save_picture() {
   if (shown_frame_.width <= 0) return;
   const Frame picture = showing_text_ ? rasterise_text(shown_text_) : shown_frame_;
   const std::time_t now = std::time(nullptr);
@@ -452,10 +456,23 @@ void WindowDevice::save_picture() const {
   localtime_r(&now, &local);
   const std::string folder = window::pictures_folder(window::PicturesEnvironment::current());
   std::string path, error;
-  if (window::save_screenshot(picture, folder, local, path, error))
+  // ASCII only: SDL sets no UTF-8 title under the C locale the program runs in.
+  std::string title = std::string(kTitle) + " - ";
+  if (window::save_screenshot(picture, folder, local, path, error)) {
     std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
-  else
+    title += "pilt salvestatud: " + path.substr(path.find_last_of('/') + 1);
+  } else {
     std::fprintf(stderr, "velmoraati: the picture was not saved: %s\n", error.c_str());
+    title += "pilti ei saanud salvestada";
+  }
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+  title_tells_of_picture_ = true;
+}
+
+void WindowDevice::restore_title() {
+  if (!title_tells_of_picture_) return;
+  SDL_SetWindowTitle(window_.get(), kTitle);
+  title_tells_of_picture_ = false;
 }
 
 void WindowDevice::toggle_fullscreen() {
