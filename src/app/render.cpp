@@ -70,7 +70,9 @@ Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   Outputs out;
   const int year = job.year ? *job.year : scene.console().now().year;
   if (job.csv) {
-    std::string csv = views::year_table_csv(views::compute_year_table(scene.program().model.observer, year));
+    const astro::Observer& observer = scene.program().model.observer;
+    std::string csv =
+        views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer));
     if (*job.csv == "-")
       out.printed = std::move(csv);
     else

@@ -170,6 +170,70 @@ TEST(Render, CalendarCsvHasADayPerRowAndItsSunriseLiesOnTheChartsCurve) {
   EXPECT_EQ(out.out, read_file(dir + "/y.csv"));
 }
 
+std::vector<std::string> csv_fields(const std::string& row) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= row.size(); ++i)
+    if (i == row.size() || row[i] == ',') {
+      fields.push_back(row.substr(start, i - start));
+      start = i + 1;
+    }
+  return fields;
+}
+
+std::vector<std::vector<std::string>> year_csv(const std::string& args, const std::string& path) {
+  const ProcessResult r = run_program("render calendar " + args + " --csv " + path);
+  EXPECT_EQ(r.status, 0) << args << "\n" << r.out;
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines_of(read_file(path))) rows.push_back(csv_fields(line));
+  return rows;
+}
+
+// The chart's hour labels are clock times of the place's zone, which may differ from the
+// zone meridian the chart is drawn on (TARTU in summer time, --zone): the CSV reads as they do.
+TEST(Render, CalendarCsvTimesAreClockTimesOfThePlacesZone) {
+  const std::string dir = scratch_dir("render-csv-zone");
+  const auto winter = year_csv("--year 1996 --city Tartu", dir + "/2.csv");
+  const auto summer = year_csv("--year 1996 --city Tartu --zone 3", dir + "/3.csv");
+  ASSERT_EQ(winter.size(), 366u);
+  ASSERT_EQ(summer.size(), winter.size());
+  int compared = 0;
+  std::string first_difference;
+  for (std::size_t r = 1; r < winter.size(); ++r) {
+    ASSERT_EQ(summer[r].size(), 18u);
+    for (std::size_t f = 1; f < 18; ++f) {
+      const std::string& a = winter[r][f];
+      std::string expected;
+      if (!a.empty()) {
+        const int hour = (std::stoi(a.substr(0, 2)) + 1) % 24;
+        expected = (hour < 10 ? "0" : "") + std::to_string(hour) + a.substr(2);
+        ++compared;
+      }
+      if (summer[r][f] != expected && first_difference.empty())
+        first_difference = winter[r][0] + " column " + std::to_string(f) + ": " + a + " at +2, " + summer[r][f] + " at +3";
+    }
+  }
+  EXPECT_EQ(first_difference, "");
+  EXPECT_GT(compared, 365 * 10);
+}
+
+// Far north a planet can stay above the horizon all day (Mars at +26 degrees in January 1993
+// at 78 degrees north): it has no rising or setting, not one at the same minute.
+TEST(Render, CalendarCsvLeavesEmptyTheTimesOfABodyThatNeverSets) {
+  const std::string dir = scratch_dir("render-csv-circumpolar");
+  const auto rows = year_csv("--year 1993 --lat 78:13 --lon 15:38", dir + "/y.csv");
+  ASSERT_EQ(rows.size(), 366u);
+  ASSERT_EQ(rows[1][0], "1993-01-01");
+  EXPECT_EQ(rows[1][12], "") << "mars_rise";
+  EXPECT_EQ(rows[1][13], "") << "mars_set";
+  EXPECT_NE(rows[1][14], "") << "jupiter_rise";  // Jupiter still rises and sets
+  int same_minute = 0;
+  for (std::size_t r = 1; r < rows.size(); ++r)
+    for (std::size_t f = 6; f + 1 < rows[r].size(); f += 2)
+      if (!rows[r][f].empty() && rows[r][f] == rows[r][f + 1]) ++same_minute;
+  EXPECT_EQ(same_minute, 0);
+}
+
 TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
   struct Case {
     const char* args;

@@ -1,8 +1,10 @@
 #include "views/calendar/year_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "astro/angles.h"
 #include "astro/sky.h"
 #include "astro/time_base.h"
 
@@ -16,11 +18,18 @@ constexpr const char* kHeader =
 // A time of the Sun on the chart, or nothing where the chart pins it: a morning time to
 // the right edge (360), an evening time to the left (0), or both of a pair to the middle
 // (180) when the Sun does not cross that altitude that day.
-std::string sun_time(double t, double edge, bool crossed) {
-  return crossed && t != edge ? chart_clock_time(t) : std::string();
+std::string sun_time(double t, double edge, bool crossed, int hours_ahead) {
+  return crossed && t != edge ? chart_clock_time(t, hours_ahead) : std::string();
 }
 
 bool crosses(double morning, double evening) { return !(morning == 180.0 && evening == 180.0); }
+
+// A body that neither rises nor sets has both at one culmination, equal up to rounding
+// (t + 180 and t - 180, each brought into 0..360).
+bool same_chart_time(double a, double b) {
+  const double d = std::fabs(a - b);
+  return std::min(d, 360.0 - d) < 1e-6;
+}
 
 }  // namespace
 
@@ -45,15 +54,19 @@ std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, in
   return rows;
 }
 
-std::string chart_clock_time(double chart_time_deg) {
+int clock_hours_ahead(const astro::Observer& observer) {
+  return observer.zone - astro::round_to_int(observer.lon_decimal / 15.0);
+}
+
+std::string chart_clock_time(double chart_time_deg, int hours_ahead) {
   // 15 degrees an hour from noon: 4 minutes a degree.
-  const long minutes = (std::lround(chart_time_deg * 4.0) + 12 * 60) % (24 * 60);
+  const long minutes = ((std::lround(chart_time_deg * 4.0) + (12 + hours_ahead) * 60) % (24 * 60) + 24 * 60) % (24 * 60);
   char text[16];
   std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
   return text;
 }
 
-std::string year_table_csv(const std::vector<YearTableRow>& rows) {
+std::string year_table_csv(const std::vector<YearTableRow>& rows, int hours_ahead) {
   std::string out = kHeader;
   for (const YearTableRow& r : rows) {
     char date[16];
@@ -61,15 +74,16 @@ std::string year_table_csv(const std::vector<YearTableRow>& rows) {
     std::string line = date;
     const SunDay& sun = r.sun;
     const bool horizon = crosses(sun.sunrise, sun.sunset), dark = crosses(sun.dark_end, sun.dark_start);
-    line += ',' + sun_time(sun.sunrise, 360.0, horizon) + ',' + sun_time(sun.sunset, 0.0, horizon);
-    line += ',' + sun_time(sun.dark_start, 0.0, dark) + ',' + sun_time(sun.dark_end, 360.0, dark);
-    line += ',' + (r.at_pole ? std::string() : chart_clock_time(sun.solar_midnight));
+    const int h = hours_ahead;
+    line += ',' + sun_time(sun.sunrise, 360.0, horizon, h) + ',' + sun_time(sun.sunset, 0.0, horizon, h);
+    line += ',' + sun_time(sun.dark_start, 0.0, dark, h) + ',' + sun_time(sun.dark_end, 360.0, dark, h);
+    line += ',' + (r.at_pole ? std::string() : chart_clock_time(sun.solar_midnight, h));
     for (const BodyDay& b : r.bodies) {
       line += ',';
-      const bool rises_and_sets = b.ordinary && b.rise != b.set;
-      if (rises_and_sets) line += chart_clock_time(b.rise);
+      const bool rises_and_sets = b.ordinary && !same_chart_time(b.rise, b.set);
+      if (rises_and_sets) line += chart_clock_time(b.rise, hours_ahead);
       line += ',';
-      if (rises_and_sets) line += chart_clock_time(b.set);
+      if (rises_and_sets) line += chart_clock_time(b.set, hours_ahead);
     }
     out += line + "\n";
   }

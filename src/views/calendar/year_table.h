@@ -21,13 +21,18 @@ struct YearTableRow {
 // the chart computes them (the planets always included).
 std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year);
 
-// Chart time (degrees from noon) as a clock time "HH:MM" of the chart's zone.
-std::string chart_clock_time(double chart_time_deg);
+// How many hours the chart's hour labels, clock times of the observer's zone, run ahead of
+// chart time (the mean time of the zone meridian nearest the place).
+int clock_hours_ahead(const astro::Observer& observer);
+
+// Chart time (degrees from noon) as the clock time "HH:MM" the chart's hour labels read.
+std::string chart_clock_time(double chart_time_deg, int hours_ahead);
 
 // A header row, then a row per day: the date (YYYY-MM-DD), sunrise, sunset, the start and
 // end of astronomical night, solar midnight, and the rise and set of Sirius and of each
 // planet. A time is empty where the chart pins it to an edge or the middle (no rising or
-// setting that day) or where the body neither rises nor sets.
-std::string year_table_csv(const std::vector<YearTableRow>& rows);
+// setting that day) or where the body neither rises nor sets. Times are clock times as the
+// chart's hour labels read them, hours_ahead of chart time.
+std::string year_table_csv(const std::vector<YearTableRow>& rows, int hours_ahead);
 
 }  // namespace velmo::views
