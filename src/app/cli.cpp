@@ -96,8 +96,8 @@ void add_render_options(CLI::App& render, Typed& t) {
                     "monochrome (e.g. --graphics ega)")
       ->type_name("vga|ega|herc");
   render.add_option("-o,--output", t.output,
-                    "skymap, calendar: the PNG to write; tables: a text file instead of standard output "
-                    "(e.g. -o map.png)")
+                    "skymap, calendar: the PNG to write; tables: a text file instead of standard output; "
+                    "'-' for standard output (e.g. -o map.png)")
       ->type_name("FILE");
   render.add_flag("--paper")->description("skymap, calendar: a print palette, white paper and dark ink (e.g. --paper)");
   render.add_option("--scale", t.scale, "skymap, calendar: enlarge the picture N times, 1-8 (e.g. --scale 2)")

@@ -1,6 +1,8 @@
 #include "app/render.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -54,8 +56,18 @@ std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
+constexpr const char* kStandardOutput = "-";
+
 void add_picture(Outputs& out, const RenderJob& job, const platform::Frame& frame) {
   out.files.push_back({*job.output, enlarged(frame, job.scale), {}});
+}
+
+// A file, or standard output for "-".
+void add_text(Outputs& out, const std::string& path, std::string text) {
+  if (path == kStandardOutput)
+    out.printed = std::move(text);
+  else
+    out.files.push_back({path, std::nullopt, std::move(text)});
 }
 
 Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
@@ -71,12 +83,8 @@ Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   const int year = job.year ? *job.year : scene.console().now().year;
   if (job.csv) {
     const astro::Observer& observer = scene.program().model.observer;
-    std::string csv =
-        views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer));
-    if (*job.csv == "-")
-      out.printed = std::move(csv);
-    else
-      out.files.push_back({*job.csv, std::nullopt, std::move(csv)});
+    add_text(out, *job.csv,
+             views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer)));
   }
   if (job.output) add_picture(out, job, draw_calendar_picture(scene, year));
   return out;
@@ -84,20 +92,30 @@ Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
 
 Outputs render_tables(RenderScene& scene, const RenderJob& job) {
   Outputs out;
-  std::string text = tables_text(scene);
-  if (job.output)
-    out.files.push_back({*job.output, std::nullopt, std::move(text)});
-  else
-    out.printed = std::move(text);
+  add_text(out, job.output.value_or(kStandardOutput), tables_text(scene));
   return out;
 }
 
 // Every file is opened (as a temporary file beside it) before any is written, so a missing
 // or unwritable folder is found while nothing is written yet; then all are written and
-// renamed into place.
-int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
+// renamed into place. A picture for "-" is encoded into what is printed.
+int write_outputs(Outputs& out, bool paper, std::ostream& err) {
   std::vector<std::unique_ptr<platform::AtomicFile>> files;
   std::string error;
+  const std::array<platform::Rgb, 16>& palette = paper ? kPaperPalette : platform::kPalette;
+  for (auto o = out.files.begin(); o != out.files.end();) {
+    if (o->path != kStandardOutput) {
+      ++o;
+      continue;
+    }
+    std::vector<std::uint8_t> png;
+    if (!platform::encode_png(*o->picture, palette, png, error)) {
+      err << "velmoraati: cannot encode the picture: " << error << "\n";
+      return exit_status::kWriteFailed;
+    }
+    out.printed.assign(png.begin(), png.end());
+    o = out.files.erase(o);
+  }
   for (const Output& o : out.files) {
     files.push_back(std::make_unique<platform::AtomicFile>());
     if (!files.back()->open(o.path, error)) {
@@ -110,7 +128,7 @@ int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
     std::FILE* stream = files[i]->stream();
     bool written = false;
     if (o.picture) {
-      written = platform::write_png(*o.picture, paper ? kPaperPalette : platform::kPalette, stream, error);
+      written = platform::write_png(*o.picture, palette, stream, error);
       if (!written) error = "cannot write " + o.path + ": " + error;
     } else {
       written = std::fwrite(o.text.data(), 1, o.text.size(), stream) == o.text.size();

@@ -120,7 +120,11 @@ RenderJob check(const RenderArguments& a) {
     if (path && *path != "-" && std::filesystem::is_directory(*path, ec))
       throw Failure{"cannot write " + *path + ": it is a folder"};
   }
+  if (a.output && a.csv && *a.output == "-" && *a.csv == "-")
+    throw Failure{"-o - and --csv - both write to standard output: give one of them a file"};
   if (a.output && a.csv && *a.output == *a.csv) throw Failure{"-o and --csv name the same file: " + *a.output};
+  if (a.output && *a.output == "-" && a.text)
+    throw Failure{"-o - and --text both write to standard output: give -o a file"};
   if (a.view == V::skymap && !a.output && !a.text) throw Failure{"render skymap needs -o FILE.png or --text"};
   if (a.view == V::calendar && !a.output && !a.csv) throw Failure{"render calendar needs -o FILE.png or --csv FILE"};
   return job;

@@ -313,6 +313,27 @@ TEST(Render, AFailedRunLeavesAnEarlierFileAsItWas) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
+// "-" names standard output, as for --csv: no file called "-" appears.
+TEST(Render, ADashAsOutputIsStandardOutput) {
+  const std::string dir = scratch_dir("render-dash");
+  const std::string in_dir = "-C " + dir;
+  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o map.png", in_dir).status, 0);
+  const ProcessResult png = run_program("render skymap --at 1993-03-21T22:00 -o - >" + dir + "/piped.png", in_dir);
+  ASSERT_EQ(png.status, 0) << png.out;
+  EXPECT_TRUE(same_pixels(png_pixels(dir + "/map.png"), png_pixels(dir + "/piped.png")));
+  const ProcessResult tables = run_program("render tables --at 1993-03-21T12:00 -o -", in_dir);
+  EXPECT_EQ(tables.status, 0) << tables.out;
+  EXPECT_EQ(tables.out, run_program("render tables --at 1993-03-21T12:00").out);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/-"));
+
+  for (const char* both : {"skymap --text -o -", "calendar --csv - -o -"}) {
+    const ProcessResult r = run_program(std::string("render ") + both, in_dir);
+    EXPECT_EQ(r.status, 2) << both << "\n" << r.out;
+    EXPECT_NE(r.out.find("standard output"), std::string::npos) << both << "\n" << r.out;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+}
+
 TEST(Render, HelpDescribesEveryOptionWithAnExample) {
   const ProcessResult top = run_program("--help");
   ASSERT_EQ(top.status, 0);
