@@ -7,7 +7,7 @@ set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(staged ${CMAKE_BINARY_DIR}/staged)
 file(MAKE_DIRECTORY ${staged})
 
-# The icons, drawn by the program's own graphics code.
+# The icons, drawn by the program's own graphics code (the sizes of kIconSizes).
 add_executable(make_icons ${CMAKE_SOURCE_DIR}/tools/make_icons.cpp)
 target_compile_options(make_icons PRIVATE ${VELMO_WARNINGS})
 target_link_libraries(make_icons PRIVATE velmo_platform PNG::PNG)
@@ -21,11 +21,13 @@ add_custom_command(
   DEPENDS make_icons
   COMMENT "Drawing the icons")
 
-# Debian keeps manual pages and changelogs compressed, without timestamps.
+# The files that carry the version.
 set(VERSION ${PROJECT_VERSION})
 configure_file(${packaging}/changelog.in ${staged}/changelog @ONLY)
 set(metainfo ee.velmoraati.velmoraati.metainfo.xml)
 configure_file(${packaging}/${metainfo}.in ${staged}/${metainfo} @ONLY)
+
+# Debian keeps manual pages and changelogs compressed, without timestamps.
 function(velmo_gzip source output)
   add_custom_command(
     OUTPUT ${output}
