@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "text/cp437.h"
+
 namespace velmo::astro {
 
 namespace {
@@ -10,10 +12,10 @@ namespace {
 constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr std::array<std::string_view, 12> full_names{
-    "Jaanuar", "Veebruar", "M\x84rts", "Aprill",   "Mai",      "Juuni",
+    "Jaanuar", "Veebruar", "Märts"_cp437, "Aprill",   "Mai",      "Juuni",
     "Juuli",   "August",   "September", "Oktoober", "November", "Detsember"};
 constexpr std::array<std::string_view, 12> short_names{
-    "Jaan.", "Veebr.", "M\x84rts", "Aprill", "Mai",  "Juuni",
+    "Jaan.", "Veebr.", "Märts"_cp437, "Aprill", "Mai",  "Juuni",
     "Juuli", "Aug.",   "Sept.",     "Okt.",   "Nov.", "Dets."};
 
 std::size_t month_slot(int m) { return static_cast<std::size_t>(m - 1); }

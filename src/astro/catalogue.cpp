@@ -3,6 +3,7 @@
 #include <array>
 
 #include "astro/catalogue_data.h"
+#include "text/cp437.h"
 
 namespace velmo::astro {
 
@@ -12,13 +13,13 @@ namespace {
 constexpr std::array<ConstellationLabel, constellation_count> constellations{{
     {"SUUR VANKER", 180.0, 50.0},
     {"ORION", 79.5, 4.0},
-    {"L\x93" "VI", 161.25, 18.0},
+    {"LõVI"_cp437, 161.25, 18.0},
     {"LUIK", 300.0, 38.0},
     {"AMBUR", 277.5, -28.0},
     {"VEOMEES", 82.5, 37.0},
-    {"L\x93" "UNARIST", 183.75, -58.0},
+    {"LõUNARIST"_cp437, 183.75, -58.0},
     {"SUUR PENI", 103.0, -20.0},
-    {"V\x8E" "IKE VANKER", 247.5, 80.0},
+    {"VÄIKE VANKER"_cp437, 247.5, 80.0},
     {"NEITSI", 198.75, 0.0},
     {"ANDROMEEDA", 15.0, 30.0},
     {"KIIL", 135.0, -62.0},
@@ -55,7 +56,7 @@ constexpr std::array<Label, 23> labels{{
     {19, "Deneb"},
     {21, "Regulus"},
     {25, "Castor"},
-    {26, "P\x93" "hjanael"},
+    {26, "Põhjanael"_cp437},
     {27, "Gemma"},
     {174, "Plejaadid"},
     {177, "Andromeeda udukogu"},

@@ -4,6 +4,8 @@
 // stand for every date (equinox 1975, no precession applied).
 #include <string_view>
 
+#include "text/cp437.h"
+
 namespace velmo::astro {
 
 inline constexpr int catalogue_size = 177;      // 1..173 stars, 174..177 deep-sky objects
@@ -42,6 +44,6 @@ inline constexpr int milky_way_ends[2] = {33, 84};
 std::string_view object_label(int index);
 
 // The one label written between the two Magellanic Clouds (entries 175 and 176).
-inline constexpr std::string_view magellanic_clouds_label = "Magalh\x83" "esi pilved";
+inline constexpr std::string_view magellanic_clouds_label = "Magalhâesi pilved"_cp437;
 
 }  // namespace velmo::astro

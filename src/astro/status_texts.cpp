@@ -4,12 +4,13 @@
 
 #include "astro/calendar.h"
 #include "astro/text_helpers.h"
+#include "text/cp437.h"
 
 namespace velmo::astro {
 
 namespace {
 
-constexpr char degree_sign = '\xF8';
+constexpr char degree_sign = text::glyph::degree;
 
 std::string angle_text(int deg, int min, const std::string& suffix) {
   return int_to_text(std::abs(deg)) + degree_sign + zero_pad2(min) + int_to_text(std::abs(min)) +

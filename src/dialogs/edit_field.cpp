@@ -4,11 +4,11 @@
 #include <array>
 
 #include "platform/keys.h"
+#include "text/cp437.h"
 
 namespace velmo::dialogs {
 namespace {
 
-constexpr std::uint8_t kSolid = 0xDB;  // "█"
 constexpr std::size_t kCells = 50;
 // Every key counts; an extended key comes with its scan code.
 constexpr platform::KeyWait kFieldWait{.extended = platform::ExtendedKey::read_whole};
@@ -22,9 +22,9 @@ void draw_box(platform::TextScreen& s, int x, int y, int width, const FieldLook&
   s.set_background(0);
   s.set_text_colour(look.box_colour);
   for (int c = x; c <= x + width - 1; ++c) {
-    put_char(s, c, y - 1, kSolid);
-    put_char(s, c, y, kSolid);
-    put_char(s, c, y + 1, kSolid);
+    put_char(s, c, y - 1, text::glyph::solid);
+    put_char(s, c, y, text::glyph::solid);
+    put_char(s, c, y + 1, text::glyph::solid);
     if (look.shadow) put_char(s, c, y + 2, ' ');
   }
   if (look.shadow)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "text/cp437.h"
 
 namespace velmo::dialogs {
 
@@ -14,7 +15,7 @@ struct FieldLook {
   int box_colour = 3;                // the solid box, and the background of the text
   bool erase_always = false;         // erase the box after Enter too
   bool shadow = true;                // black row below and column to the right
-  std::uint8_t fill_char = 0xB0;     // what the erased box turns into ("░")
+  std::uint8_t fill_char = text::glyph::shade;  // what the erased box turns into
   int fill_colour = 8;               // in this colour on black
 };
 

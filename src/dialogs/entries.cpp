@@ -6,11 +6,12 @@
 #include "astro/calendar.h"
 #include "astro/text_helpers.h"
 #include "dialogs/pieces.h"
+#include "text/cp437.h"
 
 namespace velmo::dialogs {
 namespace {
 
-constexpr char kDegree = '\xF8';
+constexpr char kDegree = text::glyph::degree;
 
 // zero_pad + digits of the magnitude: a fixed-width unsigned field.
 std::string two_digits(int n) { return astro::zero_pad2(n) + astro::int_to_text(std::abs(n)); }

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "astro/observer.h"
+#include "text/cp437.h"
 
 namespace velmo::dialogs {
 
 namespace prompt {
-inline constexpr std::string_view date = "   Kuup\x84" "ev: ";
+inline constexpr std::string_view date = "   Kuupäev: "_cp437;
 inline constexpr std::string_view time = "     Kellaaeg: ";
-inline constexpr std::string_view zone = "   Ajav\x94\x94nd:  GMT";
+inline constexpr std::string_view zone = "   Ajavöönd:  GMT"_cp437;
 inline constexpr std::string_view latitude = "  Geogr. laius: ";
 inline constexpr std::string_view longitude = " Geogr. pikkus: ";
 inline constexpr std::string_view year = "       Aasta: ";
@@ -21,9 +22,9 @@ inline constexpr std::string_view year = "       Aasta: ";
 namespace message {
 inline constexpr std::string_view not_understood = "Ei saa aru!";
 inline constexpr std::string_view bad_year = "Sobimatu aasta!";
-inline constexpr std::string_view bad_date = "Olematu kuup\x84" "ev!";
+inline constexpr std::string_view bad_date = "Olematu kuupäev!"_cp437;
 inline constexpr std::string_view bad_time = "Olematu kellaaeg!";
-inline constexpr std::string_view bad_zone = "Olematu ajav\x94\x94nd!";
+inline constexpr std::string_view bad_zone = "Olematu ajavöönd!"_cp437;
 inline constexpr std::string_view bad_latitude = "Olematu geograafiline laius!";
 inline constexpr std::string_view bad_longitude = "Olematu geograafiline pikkus!";
 }  // namespace message

@@ -1,12 +1,13 @@
 #include "dialogs/message_box.h"
 
+#include "text/cp437.h"
+
 namespace velmo::dialogs {
 namespace {
 
 constexpr int kBarColumns = 45;
 constexpr int kToneHz = 1000;
 constexpr int kStepMs = 5;
-constexpr std::uint8_t kShade = 0xB0;  // "░"
 
 void put_char(platform::TextScreen& s, int column, int row, std::uint8_t ch) {
   s.cursor_to(column, row);
@@ -42,8 +43,8 @@ void message_box(platform::Console& console, std::string_view text) {
   s.set_text_colour(8);
   s.set_background(0);
   for (int c = kBarColumns + 1; c >= 1; --c) {
-    put_char(s, c, 23, kShade);
-    put_char(s, c, 24, kShade);
+    put_char(s, c, 23, text::glyph::shade);
+    put_char(s, c, 24, text::glyph::shade);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/edit_field.h"
 #include "dialogs/message_box.h"
 #include "model/moment.h"
+#include "text/cp437.h"
 
 namespace velmo::dialogs {
 namespace {
@@ -90,7 +91,7 @@ void clear_dialog_area(platform::TextScreen& s) {
   for (int c = 33; c >= 1; --c)
     for (int r = 18; r <= 21; ++r) {
       s.cursor_to(c, r);
-      s.write_char(0xB0);
+      s.write_char(text::glyph::shade);
     }
 }
 

@@ -3,14 +3,15 @@
 #include <string_view>
 
 #include "platform/menu.h"
+#include "text/cp437.h"
 
 namespace velmo::help {
 
 // Row 25 of every page that is left with Esc, and the help line of the menu items.
 inline constexpr std::string_view kReturnBar =
-    "\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0"
-    "\xb0\xb0\xb0\xb0\xb0\xb0 ESC: tagasi \xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0"
-    "\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0\xb0";
+    "░░░░░░░░░░░░░░░░░░░░░░░░░░░"
+    "░░░░░░ ESC: tagasi ░░░░░░░░░░░░░░░░░░"
+    "░░░░░░░░░░░░░░░"_cp437;
 
 namespace help_id {
 inline constexpr int user_guide = 51, sky_motions = 52;

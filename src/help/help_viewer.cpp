@@ -6,11 +6,11 @@
 #include "help/help_file.h"
 #include "help/help_menus.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 
 namespace velmo::help {
 namespace {
 
-constexpr std::uint8_t kShade = 0xB0;  // "░"
 constexpr int kRowWidth = 74;           // columns 4..77
 constexpr int kLastRow = 24;            // row counter; screen row 25
 constexpr std::size_t kMaxWord = 50;
@@ -36,10 +36,10 @@ void draw_frame(platform::TextScreen& s, std::string_view header) {
   s.clear();
   s.set_text_colour(8);
   for (int row = 2; row <= 24; ++row) {
-    write_at(s, 1, row, "\xb0\xb0");
-    write_at(s, 78, row, "\xb0\xb0");
+    write_at(s, 1, row, "░░"_cp437);
+    write_at(s, 78, row, "░░"_cp437);
   }
-  write_at(s, 1, 1, std::string(79, static_cast<char>(kShade)));
+  write_at(s, 1, 1, std::string(79, text::glyph::shade));
   s.set_text_colour(7);
   const std::string_view title = header.substr(1);
   if (title.empty()) return;
@@ -157,7 +157,7 @@ int finish_page(const HelpContext& h, int page) {
       s.set_background(0);
       write_at(s, 10, 17, "Kui tekib  probleeme  programmi");
       write_at(s, 10, 18, "       juhtimisega,  siis vaata");
-      write_at(s, 10, 20, "Kui   tahad   paremini   m\x93ista");
+      write_at(s, 10, 20, "Kui   tahad   paremini   mõista"_cp437);
       write_at(s, 10, 21, "taevakehade liikumist, siis loe");
       return menu_page(h.first_menu, kLeaveHelp, first_menu_page);
     case 2: return bar_page(h.console, 3, 1);

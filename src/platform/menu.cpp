@@ -17,7 +17,7 @@ void Menu::open_window(int column, int row, int help_row, Orientation orientatio
   w.help_row = help_row;
   w.orientation = orientation;
   for (std::size_t i = 0; i < 6; ++i) w.frame[i] = static_cast<std::uint8_t>(frame[i]);
-  w.framed = std::any_of(w.frame.begin(), w.frame.end(), [](std::uint8_t c) { return c != 0xFF; });
+  w.framed = std::any_of(w.frame.begin(), w.frame.end(), [](std::uint8_t c) { return c != kNoFrameByte; });
   w.colours = colours;
   w.title = std::string(title);
   const int index = static_cast<int>(windows_.size());

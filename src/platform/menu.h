@@ -19,6 +19,10 @@ namespace velmo::platform {
 
 enum class Orientation { vertical = 0, horizontal = 1 };
 
+// A frame of these six bytes draws no frame.
+inline constexpr std::uint8_t kNoFrameByte = 0xFF;
+inline constexpr std::string_view kNoFrame = "\xFF\xFF\xFF\xFF\xFF\xFF";
+
 // Text attribute bytes (background * 16 + foreground).
 struct MenuColours {
   std::uint8_t frame, title, item, current, marked, help, disabled, shadow;

@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "shell/main_menu.h"
+#include "text/cp437.h"
 
 namespace velmo::shell {
 namespace {
@@ -25,7 +26,7 @@ constexpr std::array<City, 52> kCities = {{
     {0, 15, 114, "MOSKVA", 55.75, 37.5, 3},
     {0, 16, 115, "PETERBURG", 60, 30.5, 3},
     {1, 1, 118, "PEKING", 40, 116.5, 8},
-    {1, 2, 119, "S\x99UL", 37.5, 127.5, 9},
+    {1, 2, 119, "SÖUL"_cp437, 37.5, 127.5, 9},
     {1, 3, 120, "TOKYO", 35.75, 140, 9},
     {1, 4, 121, "HONGKONG", 22.5, 114, 8},
     {1, 5, 122, "BANGKOK", 14, 101, 7},
@@ -59,8 +60,8 @@ constexpr std::array<City, 52> kCities = {{
     {4, 2, 154, "SYDNEY", -34, 151, 10},
     {4, 3, 155, "WELLINGTON", -41.5, 175, 12},
     {4, 4, 156, "HONOLULU", 21, -157, -10},
-    {4, 5, 157, "P\x93HJAPOOLUS", 90, 0, 0},
-    {4, 6, 158, "L\x93UNAPOOLUS", -90, 0, 0},
+    {4, 5, 157, "PõHJAPOOLUS"_cp437, 90, 0, 0},
+    {4, 6, 158, "LõUNAPOOLUS"_cp437, -90, 0, 0},
 }};
 
 struct Region {
@@ -77,7 +78,7 @@ constexpr std::array<Region, 5> kRegions = {{
     {"MUU MAAILM", 53, 95, 56},
 }};
 
-constexpr std::string_view kCityFrame = "\xCB\xC8\xCB\xBC\xCD\xBA";  // ╦╚╦╝═║
+constexpr std::string_view kCityFrame = "╦╚╦╝═║"_cp437;
 constexpr platform::MenuColours kCityColours{0x33, 0x3F, 0x3F, 0x0B, 0x3F, 0x70, 0x00, 0x00};
 
 }  // namespace

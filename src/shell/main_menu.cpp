@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "astro/text_helpers.h"
+#include "text/cp437.h"
 
 namespace velmo::shell {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using platform::MenuColours;
 using platform::Orientation;
 
-constexpr std::string_view kDoubleFrame = "\xC9\xC8\xBB\xBC\xCD\xBA";  // ╔╚╗╝═║
+constexpr std::string_view kDoubleFrame = "╔╚╗╝═║"_cp437;
 constexpr MenuColours kRootColours{0x55, 0x55, 0x5F, 0x0D, 0x5F, 0x70, 0x00, 0x00};
 constexpr MenuColours kOptionsColours{0x00, 0x08, 0x07, 0x05, 0x07, 0x70, 0x07, 0x00};
 constexpr MenuColours kCyanColours{0x33, 0x3F, 0x3F, 0x0B, 0x3F, 0x70, 0x00, 0x00};
@@ -40,7 +41,7 @@ void build_main_menu(Program& p) {
   m.add_item("MURSELOKANTIV", 2, 1, code::calendar, help);
   m.add_item("TABELID", 3, 1, code::tables, help);
   m.add_item("SELGITUSED", 4, 1, code::explanations, help);
-  m.add_item("UUED L\x8E" "HTEANDMED", 5, 1, code::new_data, help);
+  m.add_item("UUED LÄHTEANDMED"_cp437, 5, 1, code::new_data, help);
 
   m.open_window(34, 6, 1, Orientation::vertical, kDoubleFrame, kOptionsColours, "");
   m.set_width(44);
@@ -50,17 +51,17 @@ void build_main_menu(Program& p) {
 
   m.open_window(44, 9, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "KOHA VALIK:");
   m.set_style(false, true, false);
-  m.add_item("Koordinaatide j\x84rgi", 1, 1, code::coordinates, help);
+  m.add_item("Koordinaatide järgi"_cp437, 1, 1, code::coordinates, help);
   m.add_item("Etteantud linnade hulgast", 2, 1, code::city_list, help);
   m.close_window();
 
-  m.add_item("T\x8E" "HED:                    " + o.star_limit_text, 4, 1, code::star_limit, help);
-  m.open_window(46, 11, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "T\x8E" "HED VELMORAATIL:");
+  m.add_item("TÄHED:                    "_cp437 + o.star_limit_text, 4, 1, code::star_limit, help);
+  m.open_window(46, 11, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "TÄHED VELMORAATIL:"_cp437);
   m.set_width(28);
   m.set_style(false, true, false);
-  m.add_item(" n\x84idata heleduseni 3.5", 1, 2, code::stars_to_3_5, help);
-  m.add_item(" n\x84idata heleduseni 1.5", 2, 2, code::stars_to_1_5, help);
-  m.add_item(" mitte n\x84idata", 3, 2, code::stars_none, help);
+  m.add_item(" näidata heleduseni 3.5"_cp437, 1, 2, code::stars_to_3_5, help);
+  m.add_item(" näidata heleduseni 1.5"_cp437, 2, 2, code::stars_to_1_5, help);
+  m.add_item(" mitte näidata"_cp437, 3, 2, code::stars_none, help);
   m.close_window();
 
   struct Option {
@@ -71,16 +72,16 @@ void build_main_menu(Program& p) {
   static constexpr Option kOptions[] = {
       {5, 15, "PLANEEDID:                 "},         {6, 16, "LINNUTEE:                  "},
       {7, 17, "MUUD TAEVAKEHAD:           "},         {8, 18, "TAEVAKEHADE NIMED:         "},
-      {9, 19, "T\x8E" "HTKUJUDE NIMED:          "},    {10, 20, "M\x93TTELISED JOONED:         "},
-      {11, 22, "PLANEEDID P\x8E" "EVAL:          "}, {12, 21, "T\x8E" "HED P\x8E" "EVAL:              "},
+      {9, 19, "TÄHTKUJUDE NIMED:          "_cp437},    {10, 20, "MõTTELISED JOONED:         "_cp437},
+      {11, 22, "PLANEEDID PÄEVAL:          "_cp437}, {12, 21, "TÄHED PÄEVAL:              "_cp437},
   };
   model::DisplayOptions options = o;
   for (const Option& opt : kOptions)
     m.add_item(opt.label + switch_text(switch_for_code(options, opt.code)), opt.row, 1, opt.code, help);
-  m.add_item("                 K\x93IK OK", 13, 18, code::all_ok, help);
+  m.add_item("                 KõIK OK"_cp437, 13, 18, code::all_ok, help);
   m.close_window();
 
-  m.add_item("V\x8E" "LJA", 6, 1, code::quit, help);
+  m.add_item("VÄLJA"_cp437, 6, 1, code::quit, help);
   m.reset();
 }
 

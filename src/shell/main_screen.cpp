@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/cp437.h"
+
 namespace velmo::shell {
 
 void draw_main_screen(platform::TextScreen& s) {
@@ -14,7 +16,7 @@ void draw_main_screen(platform::TextScreen& s) {
   s.set_text_colour(8);
   s.set_background(0);
   s.cursor_to(1, 1);
-  s.write(std::string(24 * 80, '\xB0'));
+  s.write(std::string(24 * 80, text::glyph::shade));
 }
 
 }  // namespace velmo::shell

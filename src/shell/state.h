@@ -8,12 +8,13 @@
 #include "model/model.h"
 #include "platform/console.h"
 #include "platform/menu.h"
+#include "text/cp437.h"
 
 namespace velmo::shell {
 
 // A display switch in the options window: "      näidata" (on) or "mitte näidata" (off).
-inline constexpr std::string_view kShown = "      n\x84idata";
-inline constexpr std::string_view kHidden = "mitte n\x84idata";
+inline constexpr std::string_view kShown = "      näidata"_cp437;
+inline constexpr std::string_view kHidden = "mitte näidata"_cp437;
 
 struct Program {
   explicit Program(platform::Console& c)

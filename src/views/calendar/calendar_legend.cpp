@@ -6,27 +6,28 @@
 #include <string_view>
 
 #include "astro/text_helpers.h"
+#include "text/cp437.h"
 
 namespace velmo::views {
 namespace {
 
 constexpr std::string_view explanation_1 =
-    "Ristk\x81likukujulise murselokantivi igale punktile vastab mingi ajahetk aastas. Vertikaalselt "
-    "jooksevad antud aasta p\x84" "evad, horisontaalselt vastava p\x84" "eva tunnid. ";
+    "Ristkülikukujulise murselokantivi igale punktile vastab mingi ajahetk aastas. Vertikaalselt "
+    "jooksevad antud aasta päevad, horisontaalselt vastava päeva tunnid. "_cp437;
 constexpr std::string_view explanation_2 =
-    "Must v\x84rv t\x84histab pimedat \x94\x94" "d, hall p\x84" "eva ning viirutatud ala h\x84marikku (aega, mil "
-    "p\x84ike on v\x84hem kui 18 kraadi horisondist madalamal).  Valge joon  halli servas  n\x84itab "
-    "p\x84ikese  t\x93usu v\x93i loojangu aja muutumist aasta jooksul.  ";
+    "Must värv tähistab pimedat ööd, hall päeva ning viirutatud ala hämarikku (aega, mil "
+    "päike on vähem kui 18 kraadi horisondist madalamal).  Valge joon  halli servas  näitab "
+    "päikese  tõusu või loojangu aja muutumist aasta jooksul.  "_cp437;
 constexpr std::string_view explanation_3 =
-    "Keskmine valge k\x93verjoon n\x84itab \x94\x94 keskpaiga muutumist,  v\x84rvilised jooned planeetide "
-    "t\x93usu v\x93i loojangu muutumist. Murselokantiv ei arvesta aja nihutamist kevadel ja s\x81gisel.";
+    "Keskmine valge kõverjoon näitab öö keskpaiga muutumist,  värvilised jooned planeetide "
+    "tõusu või loojangu muutumist. Murselokantiv ei arvesta aja nihutamist kevadel ja sügisel."_cp437;
 
 constexpr std::array<std::string_view, 6> body_names{"Siirius", "Merkuur", "Veenus", "Marss", "Jupiter", "Saturn"};
 
 constexpr double legend_centre = 60.0;
 
 std::string angle_text(int deg, int min, const std::string& suffix) {
-  return astro::int_to_text(std::abs(deg)) + "\xF8" + astro::zero_pad2(min) + astro::int_to_text(std::abs(min)) +
+  return astro::int_to_text(std::abs(deg)) + "°"_cp437 + astro::zero_pad2(min) + astro::int_to_text(std::abs(min)) +
          "'" + suffix;
 }
 
@@ -66,7 +67,7 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
   g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
   c.label_style();
   g.set_colour(15);
-  c.text(25.0, 330.0, "T  =  T\x93us");
+  c.text(25.0, 330.0, "T  =  Tõus"_cp437);
   c.text(25.0, 342.0, "L  =  Loojang");
 
   g.set_line_style(platform::LineStyle::solid);
@@ -90,7 +91,7 @@ void draw_calendar_key_hints(ChartCanvas& c) {
   c.g.set_colour(12);
   c.label_style();
   c.text(410.0, 467.0, "SPACE: aasta edasi");
-  c.text(550.0, 467.0, "ESC: men\x81\x81sse");
+  c.text(550.0, 467.0, "ESC: menüüsse"_cp437);
 }
 
 }  // namespace velmo::views

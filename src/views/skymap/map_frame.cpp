@@ -6,6 +6,7 @@
 
 #include "astro/calendar.h"
 #include "astro/text_helpers.h"
+#include "text/cp437.h"
 
 namespace velmo::views {
 
@@ -33,11 +34,11 @@ void draw_map_frame(MapCanvas& c) {
   c.header_style();
   c.g.set_colour(7);
   c.g.set_text_justify(HorizontalJustify::centre, VerticalJustify::centre);
-  c.text(400, 13, "P\x93HI");
-  c.text(400, 427, "L\x93UNA");
+  c.text(400, 13, "PõHI"_cp437);
+  c.text(400, 427, "LõUNA"_cp437);
   c.g.set_text_style(c.g.text_style().font, platform::TextDirection::upward, c.g.text_style().size);
   c.text(193, 220, "IDA");
-  c.text(607, 220, "L\x8E\x8ES");
+  c.text(607, 220, "LÄÄS"_cp437);
   c.g.set_text_justify(HorizontalJustify::left, VerticalJustify::top);
 }
 
@@ -49,12 +50,12 @@ void draw_map_header(MapCanvas& c) {
 
   const std::string place = o.place_name + "  ";
   c.text(10, 32,
-         place + int_to_text(std::abs(o.lat_deg)) + "\xF8" + zero_pad2(o.lat_min) + int_to_text(std::abs(o.lat_min)) +
+         place + int_to_text(std::abs(o.lat_deg)) + text::glyph::degree + zero_pad2(o.lat_min) + int_to_text(std::abs(o.lat_min)) +
              "'" + c.sky.lat_suffix);
   // The longitude and the zone line up under the latitude, in device pixels.
   const int x = c.dx(10) + c.g.text_width(place);
   c.g.out_text_xy(x, c.dy(47),
-                  int_to_text(std::abs(o.lon_deg)) + "\xF8" + zero_pad2(o.lon_min) + int_to_text(std::abs(o.lon_min)) +
+                  int_to_text(std::abs(o.lon_deg)) + text::glyph::degree + zero_pad2(o.lon_min) + int_to_text(std::abs(o.lon_min)) +
                       "'" + c.sky.lon_suffix);
   c.g.out_text_xy(x, c.dy(62),
                   std::string("(GMT") + astro::sign_char(o.zone) + zero_pad2(o.zone) + int_to_text(std::abs(o.zone)) +

@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/text_helpers.h"
+#include "text/cp437.h"
 
 namespace velmo::views {
 
@@ -16,7 +17,7 @@ void draw_map_legend(MapCanvas& c) {
   int row = 2;
   const auto row_y = [&row](double offset) { return 15.0 * row + offset; };
   c.g.set_colour(7);
-  c.text(35, 170, "T\x8EHISTUSED:");
+  c.text(35, 170, "TÄHISTUSED:"_cp437);
   row = 3;
 
   if (o.show_sky_lines) {
@@ -62,8 +63,8 @@ void draw_map_legend(MapCanvas& c) {
   }
   c.g.set_colour(7);
   if (o.star_limit > 0) {
-    c.text(25, row_y(156), "T\x84hed heleduse");
-    c.text(25, row_y(166), "    j\x84rgi:");
+    c.text(25, row_y(156), "Tähed heleduse"_cp437);
+    c.text(25, row_y(166), "    järgi:"_cp437);
   }
   ++row;
   for (int j = 1; j <= o.star_limit; ++j) {

@@ -7,6 +7,7 @@
 #include "astro/time_steps.h"
 #include "dialogs/message_box.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 #include "views/skymap/constellation_names.h"
 #include "views/skymap/map_frame.h"
 #include "views/skymap/map_legend.h"
@@ -19,9 +20,9 @@ namespace velmo::views {
 namespace {
 
 constexpr std::string_view kExplanation =
-    "Velmoraati  n\x84itab  \x81levaatlikult  taevakehade  paiknemist taevas s\x93ltuvalt  etteantud kohast ja "
-    "ajast.  Ringikujulise kaardi serv \x81htib silmapiiriga, v\x84iksemad ringid t\x84histavad k\x93rgusi 30 ja "
-    "60 kraadi, kaardi keskel on seniit.";
+    "Velmoraati  näitab  ülevaatlikult  taevakehade  paiknemist taevas sõltuvalt  etteantud kohast ja "
+    "ajast.  Ringikujulise kaardi serv ühtib silmapiiriga, väiksemad ringid tähistavad kõrgusi 30 ja "
+    "60 kraadi, kaardi keskel on seniit."_cp437;
 
 constexpr int kSteps = 20;  // the planets are recomputed on every 20th step
 // Enter, Space, Backspace or Esc (a left click reads as Enter, a right click as Esc);
@@ -66,9 +67,9 @@ void draw_sky_map(MapCanvas& c) {
   draw_sky_object(c, kSun);
   c.header_style();
   g.set_colour(7);
-  c.text(510, 10, "P\x8EIKESE K\x93RGUS: ");
+  c.text(510, 10, "PÄIKESE KõRGUS: "_cp437);
   g.set_colour(15);
-  c.text(560, 25, astro::int_to_text(astro::round_to_int(c.state.sun_altitude)) + "\xF8");
+  c.text(560, 25, astro::int_to_text(astro::round_to_int(c.state.sun_altitude)) + "°"_cp437);
 
   g.set_fill_style(platform::FillPattern::solid, 15);
   c.label_style();
@@ -86,7 +87,7 @@ void draw_sky_map(MapCanvas& c) {
   c.label_style();
   c.text(460, 435, "SPACE:     20 minutit edasi");
   c.text(460, 450, "BACKSPACE: 20 minutit tagasi");
-  c.text(460, 465, "ESC:       men\x81\x81sse");
+  c.text(460, 465, "ESC:       menüüsse"_cp437);
 }
 
 void show_sky_map(platform::Console& console, model::Model& m) {

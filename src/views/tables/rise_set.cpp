@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/text_helpers.h"
+#include "text/cp437.h"
 
 namespace velmo::views {
 
@@ -60,11 +61,11 @@ std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_
 std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place,
                      int zone_h) {
   return "  " + label + "   " + right_ascension_text(ra_deg, true) + declination_text(dec_deg) +
-         "\xF8     " + rise_set_field(place, ra_deg, dec_deg, zone_h);
+         "°     "_cp437 + rise_set_field(place, ra_deg, dec_deg, zone_h);
 }
 
 std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place) {
-  return "  " + label + "  " + right_ascension_text(ra_deg, false) + declination_text(dec_deg) + "\xF8    " +
+  return "  " + label + "  " + right_ascension_text(ra_deg, false) + declination_text(dec_deg) + "°    "_cp437 +
          rise_set_field(place, ra_deg, dec_deg, meridian_zone(place.lon_deg));
 }
 

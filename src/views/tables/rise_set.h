@@ -3,6 +3,8 @@
 // and the body and star rows built from them. Pure functions of their arguments.
 #include <string>
 
+#include "text/cp437.h"
+
 namespace velmo::views {
 
 // Where and when the rise/set field is computed: the observer's place (decimal degrees,
@@ -14,7 +16,7 @@ struct RiseSetPlace {
 };
 
 inline constexpr const char* kNeverSets = "  Ei looju     ";
-inline constexpr const char* kNeverRises = "  Ei t\x93use     ";
+inline constexpr const char* kNeverRises = "  Ei tõuse     "_cp437;
 
 // "HHhMMm   " (9 characters); with ten_minutes the minute is rounded to tens (Sun, planets).
 std::string right_ascension_text(double ra_deg, bool ten_minutes);

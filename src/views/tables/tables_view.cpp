@@ -9,19 +9,20 @@
 #include "dialogs/message_box.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 #include "views/tables/rise_set.h"
 
 namespace velmo::views {
 namespace {
 
 constexpr std::array<const char*, astro::body_count> kBodyLabels = {
-    "P\x8EIKE   ", "MERKUUR ", "VEENUS  ", "MARSS   ", "JUPITER ", "SATURN  ",
+    "PÄIKE   "_cp437, "MERKUUR ", "VEENUS  ", "MARSS   ", "JUPITER ", "SATURN  ",
 };
 
 constexpr std::array<const char*, 8> kStarLabels = {
     "SIRIUS         Suur peni ", "CANOPUS        Kiil      ", "alfa Centauri  Kentaur   ",
-    "VEGA           L\x81\x81ra     ", "ARCTURUS       Karjus    ", "CAPELLA        Veomees   ",
-    "RIGEL          Orion     ", "PROCYON        V\x84ike peni",
+    "VEGA           Lüüra     "_cp437, "ARCTURUS       Karjus    ", "CAPELLA        Veomees   ",
+    "RIGEL          Orion     ", "PROCYON        Väike peni"_cp437,
 };
 
 RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
@@ -29,12 +30,12 @@ RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
 }
 
 constexpr std::string_view kKeyRow =
-    "     SPACE: p\x84" "ev edasi        BACKSPACE: p\x84" "ev tagasi        ESC: men\x81\x81sse    ";
-constexpr std::string_view kBodyTitle = "              P\x8EIKE JA PLANEEDID              ";
-constexpr std::string_view kBodyHeader = "            otset\x93us  k\x84\x84ne    t\x93us  loojang  ";
-constexpr std::string_view kStarTitle = "                 TAEVA HELEDAIMAD T\x8EHED                      ";
+    "     SPACE: päev edasi        BACKSPACE: päev tagasi        ESC: menüüsse    "_cp437;
+constexpr std::string_view kBodyTitle = "              PÄIKE JA PLANEEDID              "_cp437;
+constexpr std::string_view kBodyHeader = "            otsetõus  kääne    tõus  loojang  "_cp437;
+constexpr std::string_view kStarTitle = "                 TAEVA HELEDAIMAD TÄHED                      "_cp437;
 constexpr std::string_view kStarHeader =
-    "   T\x84ht           t\x84htkuju  otset\x93us  k\x84\x84ne  t\x93us  loojang   ";
+    "   Täht           tähtkuju  otsetõus  kääne  tõus  loojang   "_cp437;
 
 void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
   s.cursor_to(column, row);
