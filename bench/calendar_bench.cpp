@@ -29,12 +29,12 @@ void BM_CalendarYearComputation(benchmark::State& state) {
   for (auto _ : state) {
     for (const bool curves : {false, true}) {
       views::start_calendar_pass(cal, o, 1993);
-      for (int i = 1; i <= views::calendar_rows; ++i) {
+      for (int i = 1; i <= views::kCalendarRows; ++i) {
         views::next_calendar_row(cal, o);
         astro::recompute_positions(o, sky, curves);
         views::compute_sun_day(cal.sun, o, sky);
         if (curves)
-          for (int b = 0; b < views::calendar_body_count; ++b)
+          for (int b = 0; b < views::kCalendarBodyCount; ++b)
             views::compute_body_day(cal, b, views::calendar_body_position(b, sky), o, sky);
         views::end_calendar_row(cal, o);
       }

@@ -20,7 +20,7 @@ void BM_TablesRows(benchmark::State& state) {
   velmo::astro::Sky sky;
   velmo::astro::recompute_positions(o, sky, true);
   for (auto _ : state) {
-    for (int k = 0; k < velmo::astro::body_count; ++k)
+    for (int k = 0; k < velmo::astro::kBodyCount; ++k)
       benchmark::DoNotOptimize(velmo::views::tables_body_row(o, sky, k));
     for (int j = 1; j <= 8; ++j) benchmark::DoNotOptimize(velmo::views::tables_star_row(o, sky, j));
   }
@@ -35,7 +35,7 @@ void BM_TablesDayStep(benchmark::State& state) {
     for (int i = 0; i < 72; ++i) velmo::astro::step_forward_20_minutes(o);
     if (o.year >= 2099) o.year = 1993;
     velmo::astro::recompute_positions(o, sky, true);
-    for (int k = 0; k < velmo::astro::body_count; ++k)
+    for (int k = 0; k < velmo::astro::kBodyCount; ++k)
       benchmark::DoNotOptimize(velmo::views::tables_body_row(o, sky, k));
     for (int j = 1; j <= 8; ++j) benchmark::DoNotOptimize(velmo::views::tables_star_row(o, sky, j));
   }

@@ -22,9 +22,9 @@ std::int32_t trunc_to_int(double x) { return to_int32(std::trunc(x)); }
 
 std::int32_t round_to_int(double x) { return to_int32(std::round(x)); }
 
-double deg_to_rad(double x_deg) { return x_deg * pi / 180.0; }
+double deg_to_rad(double x_deg) { return x_deg * kPi / 180.0; }
 
-double rad_to_deg(double x_rad) { return x_rad * 180.0 / pi; }
+double rad_to_deg(double x_rad) { return x_rad * 180.0 / kPi; }
 
 double sin_deg(double x_deg) { return std::sin(deg_to_rad(x_deg)); }
 
@@ -35,17 +35,17 @@ double tan_deg(double x_deg) { return tan_rad(deg_to_rad(x_deg)); }
 double tan_rad(double x_rad) { return std::sin(x_rad) / std::cos(x_rad); }
 
 double arcsin_rad(double x) {
-  if (x >= 1.0) return half_pi;
-  if (x <= -1.0) return -half_pi;
+  if (x >= 1.0) return kHalfPi;
+  if (x <= -1.0) return -kHalfPi;
   return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
 double arccos_rad(double x) {
   if (x >= 1.0) return 0.0;
-  if (x <= -1.0) return pi;
-  if (x == 0.0) return half_pi;
+  if (x <= -1.0) return kPi;
+  if (x == 0.0) return kHalfPi;
   double r = std::atan(std::sqrt(1.0 - x * x) / x);
-  if (r < 0.0) r += pi;
+  if (r < 0.0) r += kPi;
   return r;
 }
 

@@ -6,8 +6,8 @@
 
 namespace velmo::astro {
 
-inline constexpr double pi = std::numbers::pi;
-inline constexpr double half_pi = std::numbers::pi / 2.0;
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kHalfPi = std::numbers::pi / 2.0;
 
 // Whole numbers are made from reals through a signed 32-bit intermediate: truncation
 // toward zero, rounding with halves away from zero. Values beyond the 32-bit range

@@ -9,12 +9,12 @@ namespace velmo::astro {
 
 namespace {
 
-constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int, 12> kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-constexpr std::array<std::string_view, 12> full_names{
+constexpr std::array<std::string_view, 12> kFullNames{
     "Jaanuar", "Veebruar", "Märts"_cp437, "Aprill",   "Mai",      "Juuni",
     "Juuli",   "August",   "September", "Oktoober", "November", "Detsember"};
-constexpr std::array<std::string_view, 12> short_names{
+constexpr std::array<std::string_view, 12> kShortNames{
     "Jaan.", "Veebr.", "Märts"_cp437, "Aprill", "Mai",  "Juuni",
     "Juuli", "Aug.",   "Sept.",     "Okt.",   "Nov.", "Dets."};
 
@@ -22,12 +22,12 @@ std::size_t month_slot(int m) { return static_cast<std::size_t>(m - 1); }
 
 }  // namespace
 
-int month_lengths(int m) { return lengths.at(month_slot(m)); }
+int month_lengths(int m) { return kLengths.at(month_slot(m)); }
 
-std::string month_name(int m) { return std::string(full_names.at(month_slot(m))); }
+std::string month_name(int m) { return std::string(kFullNames.at(month_slot(m))); }
 
 std::string month_short_name(int m) {
-  return std::string(short_names.at(month_slot(m)));
+  return std::string(kShortNames.at(month_slot(m)));
 }
 
 bool is_leap_year(int year) { return year % 4 == 0; }

@@ -10,7 +10,7 @@ namespace velmo::astro {
 namespace {
 
 // CP437: 0x93 is o with tilde, 0x8E A with diaeresis.
-constexpr std::array<ConstellationLabel, constellation_count> constellations{{
+constexpr std::array<ConstellationLabel, kConstellationCount> kConstellations{{
     {"SUUR VANKER", 180.0, 50.0},
     {"ORION", 79.5, 4.0},
     {"LõVI"_cp437, 161.25, 18.0},
@@ -36,7 +36,7 @@ struct Label {
   std::string_view text;
 };
 
-constexpr std::array<Label, 23> labels{{
+constexpr std::array<Label, 23> kLabels{{
     {1, "Sirius"},
     {2, "Canopus"},
     {3, "alfa Centauri"},
@@ -65,12 +65,12 @@ constexpr std::array<Label, 23> labels{{
 }  // namespace
 
 SkyPoint catalogue_entry(int index) {
-  if (index < 1 || index > catalogue_size) return {0.0, 0.0};
+  if (index < 1 || index > kCatalogueSize) return {0.0, 0.0};
   return catalogue_data::catalogue_entries()[static_cast<std::size_t>(index)];
 }
 
 int brightness_class(int index) {
-  if (index < 1 || index > star_count) return -1;
+  if (index < 1 || index > kStarCount) return -1;
   if (index <= 9) return 0;
   if (index <= 24) return 1;
   if (index <= 99) return 2;
@@ -78,18 +78,18 @@ int brightness_class(int index) {
 }
 
 const ConstellationLabel& constellation(int k) {
-  if (k < 1 || k > constellation_count) k = 1;
-  return constellations[static_cast<std::size_t>(k - 1)];
+  if (k < 1 || k > kConstellationCount) k = 1;
+  return kConstellations[static_cast<std::size_t>(k - 1)];
 }
 
 SkyPoint milky_way_point(int i) {
-  if (i < 1 || i > milky_way_size) return {0.0, 0.0};
+  if (i < 1 || i > kMilkyWaySize) return {0.0, 0.0};
   return catalogue_data::milky_way_points()[static_cast<std::size_t>(i)];
 }
 
 std::string_view object_label(int index) {
   if (index < 1) return {};
-  for (const Label& l : labels) {
+  for (const Label& l : kLabels) {
     if (l.index == index) return l.text;
   }
   return {};

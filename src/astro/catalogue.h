@@ -8,10 +8,10 @@
 
 namespace velmo::astro {
 
-inline constexpr int catalogue_size = 177;      // 1..173 stars, 174..177 deep-sky objects
-inline constexpr int star_count = 173;
-inline constexpr int milky_way_size = 84;
-inline constexpr int constellation_count = 18;
+inline constexpr int kCatalogueSize = 177;      // 1..173 stars, 174..177 deep-sky objects
+inline constexpr int kStarCount = 173;
+inline constexpr int kMilkyWaySize = 84;
+inline constexpr int kConstellationCount = 18;
 
 struct SkyPoint {
   double ra;   // degrees, 0 <= ra < 360
@@ -44,6 +44,6 @@ inline constexpr int milky_way_ends[2] = {33, 84};
 std::string_view object_label(int index);
 
 // The one label written between the two Magellanic Clouds (entries 175 and 176).
-inline constexpr std::string_view magellanic_clouds_label = "Magalhâesi pilved"_cp437;
+inline constexpr std::string_view kMagellanicCloudsLabel = "Magalhâesi pilved"_cp437;
 
 }  // namespace velmo::astro

@@ -7,7 +7,7 @@
 namespace velmo::astro::catalogue_data {
 
 // Indexed 1..N; element 0 is unused.
-const std::array<SkyPoint, catalogue_size + 1>& catalogue_entries();
-const std::array<SkyPoint, milky_way_size + 1>& milky_way_points();
+const std::array<SkyPoint, kCatalogueSize + 1>& catalogue_entries();
+const std::array<SkyPoint, kMilkyWaySize + 1>& milky_way_points();
 
 }  // namespace velmo::astro::catalogue_data

@@ -9,7 +9,7 @@ namespace velmo::astro {
 
 namespace {
 
-constexpr OrbitalElements earth{
+constexpr OrbitalElements kEarth{
     .node = 50.0,
     .perihelion = 102.51,
     .inclination = 0.0,
@@ -26,12 +26,12 @@ Vec3 to_equatorial(const Vec3& v, double cos_eps, double sin_eps) {
 
 }  // namespace
 
-const OrbitalElements& earth_elements() { return earth; }
+const OrbitalElements& earth_elements() { return kEarth; }
 
 double mean_motion(const OrbitalElements& elements) {
   const double a = elements.semi_major_axis;
-  const double mass_ratio = elements.mass / sun_to_earth_mass_ratio;
-  return ((gauss_mean_motion_deg_per_day / a) / std::sqrt(a)) * std::sqrt(1.0 + mass_ratio);
+  const double mass_ratio = elements.mass / kSunToEarthMassRatio;
+  return ((kGaussMeanMotionDegPerDay / a) / std::sqrt(a)) * std::sqrt(1.0 + mass_ratio);
 }
 
 double mean_anomaly_deg(const OrbitalElements& elements, double t) {
@@ -73,8 +73,8 @@ OrbitSolution solve_orbit(const OrbitalElements& elements, double t) {
   const Vec3 p_ecl{cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si};
   const Vec3 q_ecl{-cw * sn * ci - sw * cn, cw * cn * ci - sw * sn, cw * si};
 
-  const double cos_eps = cos_deg(obliquity_deg);
-  const double sin_eps = sin_deg(obliquity_deg);
+  const double cos_eps = cos_deg(kObliquityDeg);
+  const double sin_eps = sin_deg(kObliquityDeg);
   const Vec3 p = to_equatorial(p_ecl, cos_eps, sin_eps);
   const Vec3 q = to_equatorial(q_ecl, cos_eps, sin_eps);
 
@@ -106,7 +106,7 @@ RaDec ra_dec_of(double x, double y, double z) {
 }
 
 void compute_sun(Sky& sky) {
-  const Vec3 earth_pos = orbit_position(earth, sky.day_count);
+  const Vec3 earth_pos = orbit_position(kEarth, sky.day_count);
   sky.sun_x = -earth_pos.x;
   sky.sun_y = -earth_pos.y;
   sky.sun_z = -earth_pos.z;

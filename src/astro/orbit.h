@@ -6,9 +6,9 @@
 
 namespace velmo::astro {
 
-inline constexpr double gauss_mean_motion_deg_per_day = 0.98560767;  // massless body at 1 AU
-inline constexpr double sun_to_earth_mass_ratio = 331000.0;
-inline constexpr double obliquity_deg = 23.45;
+inline constexpr double kGaussMeanMotionDegPerDay = 0.98560767;  // massless body at 1 AU
+inline constexpr double kSunToEarthMassRatio = 331000.0;
+inline constexpr double kObliquityDeg = 23.45;
 
 struct OrbitalElements {
   double node = 0.0;             // longitude of the ascending node, degrees

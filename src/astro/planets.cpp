@@ -7,7 +7,7 @@ namespace velmo::astro {
 namespace {
 
 // node, perihelion, inclination, semi-major axis, eccentricity, mean longitude, mass.
-constexpr std::array<OrbitalElements, planet_count> elements{{
+constexpr std::array<OrbitalElements, kPlanetCount> kElements{{
     {48.035, 77.066, 7.0043, 0.3871, 0.20563, 320.663, 0.055},     // Mercury
     {76.445, 131.219, 3.3944, 0.72333, 0.00676, 310.975, 0.815},   // Venus
     {49.365, 335.599, 1.8498, 1.52369, 0.09338, 249.629, 0.108},   // Mars
@@ -17,7 +17,7 @@ constexpr std::array<OrbitalElements, planet_count> elements{{
 
 }  // namespace
 
-const OrbitalElements& planet_elements(int i) { return elements.at(static_cast<std::size_t>(i - 1)); }
+const OrbitalElements& planet_elements(int i) { return kElements.at(static_cast<std::size_t>(i - 1)); }
 
 void compute_planet(int i, Sky& sky) {
   const Vec3 helio = orbit_position(planet_elements(i), sky.day_count);

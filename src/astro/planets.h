@@ -5,7 +5,7 @@
 
 namespace velmo::astro {
 
-inline constexpr int planet_count = 5;  // 1 Mercury, 2 Venus, 3 Mars, 4 Jupiter, 5 Saturn
+inline constexpr int kPlanetCount = 5;  // 1 Mercury, 2 Venus, 3 Mars, 4 Jupiter, 5 Saturn
 
 // Mean elements of planet i (1..5); mean longitudes at day_count 0.
 const OrbitalElements& planet_elements(int i);

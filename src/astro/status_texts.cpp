@@ -10,10 +10,10 @@ namespace velmo::astro {
 
 namespace {
 
-constexpr char degree_sign = text::glyph::degree;
+constexpr char kDegreeSign = text::glyph::degree;
 
 std::string angle_text(int deg, int min, const std::string& suffix) {
-  return int_to_text(std::abs(deg)) + degree_sign + zero_pad2(min) + int_to_text(std::abs(min)) +
+  return int_to_text(std::abs(deg)) + kDegreeSign + zero_pad2(min) + int_to_text(std::abs(min)) +
          "'" + suffix;
 }
 

@@ -12,9 +12,9 @@ namespace velmo::astro {
 
 namespace {
 
-constexpr double tropical_year_days = 365.2422;
-constexpr double sidereal_hours_per_day = 0.065694;
-constexpr double equinox_to_zero_sidereal_days = 2.35;  // S is 0 h this long after the equinox
+constexpr double kTropicalYearDays = 365.2422;
+constexpr double kSiderealHoursPerDay = 0.065694;
+constexpr double kEquinoxToZeroSiderealDays = 2.35;  // S is 0 h this long after the equinox
 
 }  // namespace
 
@@ -22,7 +22,7 @@ double equinox_day(int year) {
   const std::int32_t years_to_1993 = 1993 - year;
   double a = static_cast<double>(std::int32_t{365} * years_to_1993);
   a = ((a + 0.6951) - static_cast<double>(year / 4)) + 498.0;
-  const double b = static_cast<double>(years_to_1993) * tropical_year_days;
+  const double b = static_cast<double>(years_to_1993) * kTropicalYearDays;
   double e = (a - b) + 78.0;
   if (is_leap_year(year)) e += 1.0;
   return e;
@@ -37,8 +37,8 @@ int day_of_year(int year, int month, int day) {
 
 double noon_sidereal_time_of(int year, int month, int day) {
   double q = static_cast<double>(day_of_year(year, month, day)) - equinox_day(year);
-  if (q < 0.0) q += tropical_year_days;
-  return (q - equinox_to_zero_sidereal_days) * sidereal_hours_per_day;
+  if (q < 0.0) q += kTropicalYearDays;
+  return (q - kEquinoxToZeroSiderealDays) * kSiderealHoursPerDay;
 }
 
 double day_count_of(int year, int month, int day, int hour, int minute) {
@@ -65,7 +65,7 @@ void recompute_positions(Observer& obs, Sky& sky, bool with_planets) {
 
   compute_sun(sky);
   if (with_planets) {
-    for (int i = 1; i <= planet_count; ++i) compute_planet(i, sky);
+    for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
   }
 
   sky.lat_suffix = latitude_suffix(obs.lat_decimal);

@@ -30,11 +30,11 @@ void build_first_help_menu(platform::Menu& menu) {
 
 void build_second_help_menu(platform::Menu& menu) {
   build(menu, 16, 20,
-        {{1, " TAEVAKOORDINAATIDE SÜSTEEMIST"_cp437, 61},
-         {2, " PÄIKESE LIIKUMISEST"_cp437, 62},
-         {3, " TÄHTEDE LIIKUMISE SõLTUVUSEST VAATAMISE KOHAST "_cp437, 63},
-         {4, " TÄHE VAADELDAVUSE MUUTUMISEST AASTA JOOKSUL"_cp437, 64},
-         {5, " KUU LIIKUMISEST JA FAASIDEST", 65}});
+        {{1, " TAEVAKOORDINAATIDE SÜSTEEMIST"_cp437, help_id::first_topic + 0},
+         {2, " PÄIKESE LIIKUMISEST"_cp437, help_id::first_topic + 1},
+         {3, " TÄHTEDE LIIKUMISE SõLTUVUSEST VAATAMISE KOHAST "_cp437, help_id::first_topic + 2},
+         {4, " TÄHE VAADELDAVUSE MUUTUMISEST AASTA JOOKSUL"_cp437, help_id::first_topic + 3},
+         {5, " KUU LIIKUMISEST JA FAASIDEST", help_id::last_topic}});
 }
 
 }  // namespace velmo::help

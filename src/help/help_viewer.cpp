@@ -45,9 +45,9 @@ void draw_frame(platform::TextScreen& s, std::string_view header) {
   if (title.empty()) return;
   const int length = static_cast<int>(header.size());
   // Header lines longer than the layout allows start at column 1 and are cut at column 79.
-  const int column = std::max(1, 40 - (length + 1) / 2);
+  const int column = std::max(1, platform::TextScreen::kColumns / 2 - (length + 1) / 2);
   std::string text = " " + std::string(title) + " ";
-  text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(80 - column)));
+  text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(platform::TextScreen::kColumns - column)));
   write_at(s, column, 1, text);
 }
 
@@ -146,7 +146,8 @@ int first_menu_page(std::int32_t id) {
 }
 
 int second_menu_page(std::int32_t id) {
-  return id >= help_id::first_topic && id <= help_id::last_topic ? id - 56 : 0;
+  constexpr int kFirstTopicPage = 5;  // the topics of page 4 are pages 5 to 9
+  return id >= help_id::first_topic && id <= help_id::last_topic ? id - help_id::first_topic + kFirstTopicPage : 0;
 }
 
 int finish_page(const HelpContext& h, int page) {

@@ -12,7 +12,7 @@ struct Model {
   astro::Observer observer;
   astro::Sky sky;
   DisplayOptions options;
-  BodyColours body_colour = kStartBodyColours;
+  BodyColours body_colour;
 
   // Time base, positions and status texts from the observer; without planets their
   // positions keep the values they had.

@@ -11,12 +11,13 @@
 #include <array>
 
 #include "platform/menu.h"
+#include "text/cp437.h"
 
 namespace velmo::platform {
 namespace {
 
-constexpr std::uint8_t kShadowColumn = 0xDB;  // full block
-constexpr std::uint8_t kShadowRow = 0xDF;     // upper half block
+constexpr std::uint8_t kShadowColumn = text::glyph::solid;
+constexpr std::uint8_t kShadowRow = text::cp437(U'▀');
 
 enum FramePart { upper_left, lower_left, upper_right, lower_right, horizontal, vertical };
 

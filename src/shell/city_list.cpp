@@ -127,7 +127,7 @@ void store_city(Program& p, const City& city) {
 void choose_city(Program& p) {
   p.main_menu.erase_innermost();
   platform::Menu& m = p.city_menu;
-  m.select(101);
+  m.select(kCities.front().code);
   m.redraw();
   const platform::MenuChoice choice = m.choose();
   m.erase_all(false);

@@ -77,9 +77,9 @@ void main_loop(Program& p) {
     if (choice.chosen()) dispatch(p, choice.code);
     if (choice.cancelled()) p.last_choice = 0;
     const int last = p.last_choice;
-    if (last >= 1 && last <= 7)
+    if (last >= code::first_screen && last <= code::last_screen)
       step = 1;
-    else if ((last >= 10 && last <= 14) || last == code::all_ok)
+    else if ((last >= code::first_option && last <= code::last_option) || last == code::all_ok)
       step = 2;
     else
       step = 3;

@@ -14,20 +14,29 @@ constexpr MenuColours kRootColours{0x55, 0x55, 0x5F, 0x0D, 0x5F, 0x70, 0x00, 0x0
 constexpr MenuColours kOptionsColours{0x00, 0x08, 0x07, 0x05, 0x07, 0x70, 0x07, 0x00};
 constexpr MenuColours kCyanColours{0x33, 0x3F, 0x3F, 0x0B, 0x3F, 0x70, 0x00, 0x00};
 
+constexpr std::string_view kStarLimitLabel = "TÄHED:                    "_cp437;
+
 std::string switch_text(bool shown) { return std::string(shown ? kShown : kHidden); }
+
+// The label, then the text ending in the line's last column.
+std::string status_line(std::string_view label, const std::string& text) {
+  constexpr int kLabelWidth = 9;  // "KOHT:" and four spaces
+  return std::string(label) + astro::spaces(kLabelWidth - static_cast<int>(label.size())) +
+         astro::spaces(kStatusLineWidth - kLabelWidth - static_cast<int>(text.size())) + text;
+}
 
 }  // namespace
 
 bool& switch_for_code(model::DisplayOptions& o, std::int32_t c) {
   switch (c) {
-    case 15: return o.show_planets;
-    case 16: return o.show_milky_way;
-    case 17: return o.show_other_bodies;
-    case 18: return o.show_body_names;
-    case 19: return o.show_constellation_names;
-    case 20: return o.show_sky_lines;
-    case 21: return o.show_stars_by_day;
-    default: return o.show_planets_by_day;  // 22
+    case code::planets: return o.show_planets;
+    case code::milky_way: return o.show_milky_way;
+    case code::other_bodies: return o.show_other_bodies;
+    case code::body_names: return o.show_body_names;
+    case code::constellation_names: return o.show_constellation_names;
+    case code::sky_lines: return o.show_sky_lines;
+    case code::stars_by_day: return o.show_stars_by_day;
+    default: return o.show_planets_by_day;
   }
 }
 
@@ -46,8 +55,8 @@ void build_main_menu(Program& p) {
   m.open_window(34, 6, 1, Orientation::vertical, kDoubleFrame, kOptionsColours, "");
   m.set_width(44);
   m.set_style(false, false, false);
-  m.add_item(std::string(40, ' '), 1, 1, code::date_time, help);
-  m.add_item(std::string(40, ' '), 2, 1, code::place, help);
+  m.add_item(std::string(kStatusLineWidth, ' '), 1, 1, code::date_time, help);
+  m.add_item(std::string(kStatusLineWidth, ' '), 2, 1, code::place, help);
 
   m.open_window(44, 9, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "KOHA VALIK:");
   m.set_style(false, true, false);
@@ -55,7 +64,7 @@ void build_main_menu(Program& p) {
   m.add_item("Etteantud linnade hulgast", 2, 1, code::city_list, help);
   m.close_window();
 
-  m.add_item("TÄHED:                    "_cp437 + o.star_limit_text, 4, 1, code::star_limit, help);
+  m.add_item(std::string(kStarLimitLabel) + o.star_limit_text, 4, 1, code::star_limit, help);
   m.open_window(46, 11, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "TÄHED VELMORAATIL:"_cp437);
   m.set_width(28);
   m.set_style(false, true, false);
@@ -70,10 +79,14 @@ void build_main_menu(Program& p) {
     const char* label;
   };
   static constexpr Option kOptions[] = {
-      {5, 15, "PLANEEDID:                 "},         {6, 16, "LINNUTEE:                  "},
-      {7, 17, "MUUD TAEVAKEHAD:           "},         {8, 18, "TAEVAKEHADE NIMED:         "},
-      {9, 19, "TÄHTKUJUDE NIMED:          "_cp437},    {10, 20, "MõTTELISED JOONED:         "_cp437},
-      {11, 22, "PLANEEDID PÄEVAL:          "_cp437}, {12, 21, "TÄHED PÄEVAL:              "_cp437},
+      {5, code::planets, "PLANEEDID:                 "},
+      {6, code::milky_way, "LINNUTEE:                  "},
+      {7, code::other_bodies, "MUUD TAEVAKEHAD:           "},
+      {8, code::body_names, "TAEVAKEHADE NIMED:         "},
+      {9, code::constellation_names, "TÄHTKUJUDE NIMED:          "_cp437},
+      {10, code::sky_lines, "MõTTELISED JOONED:         "_cp437},
+      {11, code::planets_by_day, "PLANEEDID PÄEVAL:          "_cp437},
+      {12, code::stars_by_day, "TÄHED PÄEVAL:              "_cp437},
   };
   model::DisplayOptions options = o;
   for (const Option& opt : kOptions)
@@ -85,13 +98,9 @@ void build_main_menu(Program& p) {
   m.reset();
 }
 
-std::string date_status_line(const astro::Sky& sky) {
-  return "AEG:     " + astro::spaces(31 - static_cast<int>(sky.date_line.size())) + sky.date_line;
-}
+std::string date_status_line(const astro::Sky& sky) { return status_line("AEG:", sky.date_line); }
 
-std::string place_status_line(const astro::Sky& sky) {
-  return "KOHT:    " + astro::spaces(31 - static_cast<int>(sky.place_line.size())) + sky.place_line;
-}
+std::string place_status_line(const astro::Sky& sky) { return status_line("KOHT:", sky.place_line); }
 
 void update_status_lines(Program& p) {
   p.main_menu.set_text(code::date_time, date_status_line(p.model.sky));
@@ -100,7 +109,7 @@ void update_status_lines(Program& p) {
 
 void toggle_switch(Program& p, std::int32_t c) {
   std::string text = p.main_menu.text_of(c);
-  text = text.substr(0, text.size() >= 13 ? text.size() - 13 : 0);
+  text = text.substr(0, text.size() >= kSwitchTextWidth ? text.size() - kSwitchTextWidth : 0);
   bool& shown = switch_for_code(p.model.options, c);
   text += shown ? kHidden : kShown;
   shown = !shown;
@@ -110,10 +119,10 @@ void toggle_switch(Program& p, std::int32_t c) {
 void set_star_limit(Program& p, std::int32_t c) {
   const std::string item = p.main_menu.text_of(c);
   model::DisplayOptions& o = p.model.options;
-  o.star_limit_text = item.size() >= 14 ? item.substr(item.size() - 14) : item;
-  o.star_limit = c - 40;
+  o.star_limit_text = item.size() >= kStarLimitTextWidth ? item.substr(item.size() - kStarLimitTextWidth) : item;
+  o.star_limit = c - code::stars_none;
   const std::string current = p.main_menu.text_of(code::star_limit);
-  p.main_menu.set_text(code::star_limit, current.substr(0, 26) + o.star_limit_text);
+  p.main_menu.set_text(code::star_limit, current.substr(0, kStarLimitLabel.size()) + o.star_limit_text);
   p.main_menu.erase_innermost();
 }
 

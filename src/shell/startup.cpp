@@ -27,7 +27,7 @@ void start_up(Program& p) {
 
   p.title_line = std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
   p.model.options = model::DisplayOptions{};
-  p.model.body_colour = model::kStartBodyColours;
+  p.model.body_colour = model::BodyColours{};
 
   platform::TextScreen& s = p.screen();
   s.text_mode();

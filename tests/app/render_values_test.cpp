@@ -159,9 +159,9 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   std::multiset<std::string> written;
   for (const platform::FrameText& t : picture.frame.texts) written.insert(t.text);
   std::set<std::string> every_label;
-  for (int n = 1; n <= astro::catalogue_size; ++n) every_label.insert(std::string(astro::object_label(n)));
+  for (int n = 1; n <= astro::kCatalogueSize; ++n) every_label.insert(std::string(astro::object_label(n)));
   for (int n = views::kMercury; n <= views::kSaturn; ++n) every_label.insert(std::string(views::sky_object_label(n)));
-  for (int k = 1; k <= astro::constellation_count; ++k) every_label.insert(std::string(astro::constellation(k).name));
+  for (int k = 1; k <= astro::kConstellationCount; ++k) every_label.insert(std::string(astro::constellation(k).name));
   every_label.erase("");
 
   std::multiset<std::string> listed;

@@ -58,8 +58,8 @@ TEST(Angles, InverseFunctionsAtTheirEnds) {
       {"cos_deg(60)", cos_deg(60.0), 0.5},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-12) << c.what;
-  EXPECT_DOUBLE_EQ(arcsin_rad(1.0), half_pi);
-  EXPECT_DOUBLE_EQ(arccos_rad(-1.0), pi);
+  EXPECT_DOUBLE_EQ(arcsin_rad(1.0), kHalfPi);
+  EXPECT_DOUBLE_EQ(arccos_rad(-1.0), kPi);
   EXPECT_LT(arctan_deg(-1e-6), 0.0);
 }
 

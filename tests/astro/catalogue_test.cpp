@@ -50,12 +50,12 @@ TEST(Catalogue, GivenEntriesAndLabels) {
     EXPECT_EQ(object_label(r.index), r.label) << r.index;
   }
   for (int i : {0, 28, 99, 100, 173, 178, -1}) EXPECT_EQ(object_label(i), "") << i;
-  EXPECT_EQ(magellanic_clouds_label, "Magalh\x83" "esi pilved");
+  EXPECT_EQ(kMagellanicCloudsLabel, "Magalh\x83" "esi pilved");
 }
 
 TEST(Catalogue, ClassesByIndexRange) {
   int counts[4] = {0, 0, 0, 0};
-  for (int i = 1; i <= star_count; ++i) {
+  for (int i = 1; i <= kStarCount; ++i) {
     const int c = brightness_class(i);
     ASSERT_GE(c, 0) << i;
     ASSERT_LE(c, 3) << i;
@@ -70,13 +70,13 @@ TEST(Catalogue, ClassesByIndexRange) {
   for (int i : {0, 174, 177}) EXPECT_EQ(brightness_class(i), -1) << i;
   // star_limit 2 shows entries 1 to 24, star_limit 0 none.
   int shown = 0;
-  for (int i = 1; i <= star_count; ++i) shown += brightness_class(i) < 2 ? 1 : 0;
+  for (int i = 1; i <= kStarCount; ++i) shown += brightness_class(i) < 2 ? 1 : 0;
   EXPECT_EQ(shown, 24);
 }
 
 TEST(Catalogue, EveryEntryIsOnTheGridAndDistinct) {
-  EXPECT_EQ(catalogue_size, 177);
-  for (int i = 1; i <= catalogue_size; ++i) {
+  EXPECT_EQ(kCatalogueSize, 177);
+  for (int i = 1; i <= kCatalogueSize; ++i) {
     const SkyPoint p = catalogue_entry(i);
     EXPECT_GE(p.ra, 0.0) << i;
     EXPECT_LT(p.ra, 360.0) << i;
@@ -87,8 +87,8 @@ TEST(Catalogue, EveryEntryIsOnTheGridAndDistinct) {
   }
   // No star twice, and none hidden under the Pleiades or another star.
   double closest = 360.0;
-  for (int i = 1; i <= catalogue_size; ++i) {
-    for (int j = i + 1; j <= catalogue_size; ++j) {
+  for (int i = 1; i <= kCatalogueSize; ++i) {
+    for (int j = i + 1; j <= kCatalogueSize; ++j) {
       if (i >= 175 || j >= 175) continue;  // the Clouds and the galaxy are extended objects
       closest = std::min(closest, separation_deg(catalogue_entry(i), catalogue_entry(j)));
     }
@@ -151,8 +151,8 @@ TEST(Constellations, Table) {
       {"KASSIOPEIA", 15, 56},     {"SKORPION", 251.25, -31},  {"KAKSIKUD", 110, 22},
       {"KENTAUR", 210, -50},      {"ERIDANUS", 60, -35},      {"PURJED", 135, -42},
   };
-  ASSERT_EQ(constellation_count, 18);
-  for (int k = 1; k <= constellation_count; ++k) {
+  ASSERT_EQ(kConstellationCount, 18);
+  for (int k = 1; k <= kConstellationCount; ++k) {
     const Row& r = rows[k - 1];
     const ConstellationLabel& c = constellation(k);
     EXPECT_EQ(c.name, r.name) << k;
@@ -175,7 +175,7 @@ TEST(MilkyWay, TellingRowsAndClosedOutlines) {
     EXPECT_EQ(milky_way_point(r.index).ra, r.ra) << r.index;
     EXPECT_EQ(milky_way_point(r.index).dec, r.dec) << r.index;
   }
-  EXPECT_EQ(milky_way_size, 84);
+  EXPECT_EQ(kMilkyWaySize, 84);
   EXPECT_EQ(milky_way_starts[0], 1);
   EXPECT_EQ(milky_way_starts[1], 34);
   for (int k = 0; k < 2; ++k) {

@@ -17,7 +17,7 @@ Sky sky_at(double day_count, bool with_planets) {
   sky.day_count = day_count;
   compute_sun(sky);
   if (with_planets) {
-    for (int i = 1; i <= planet_count; ++i) compute_planet(i, sky);
+    for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
   }
   return sky;
 }

@@ -46,7 +46,7 @@ TEST(Sweep, EveryDayOf1900To2099StaysFiniteAndInRange) {
           bool ok = std::isfinite(sky.day_count) && std::isfinite(sky.noon_sidereal_time) &&
                     sky.local_sidereal_time >= 0.0 && sky.local_sidereal_time < 360.0 &&
                     std::isfinite(sky.sun_x) && std::isfinite(sky.sun_y) && std::isfinite(sky.sun_z);
-          for (std::size_t b = 0; b < body_count; ++b) {
+          for (std::size_t b = 0; b < kBodyCount; ++b) {
             ok = ok && sky.ra[b] >= 0.0 && sky.ra[b] < 360.0 && sky.dec[b] > -90.0 && sky.dec[b] < 90.0;
           }
           // One calendar day apart, whatever the year (1900 is a leap year here).

@@ -38,7 +38,7 @@ TEST(StartUp, ObserverAndOptionsTakeTheirStartValues) {
   EXPECT_TRUE(d.show_planets && d.show_milky_way && d.show_other_bodies && d.show_body_names && d.show_sky_lines);
   EXPECT_FALSE(d.show_constellation_names || d.show_stars_by_day || d.show_planets_by_day);
   EXPECT_EQ(d.star_limit, 4);
-  EXPECT_EQ(f.program.model.body_colour, (std::array<std::uint8_t, 7>{7, 13, 9, 12, 11, 3, 3}));
+  EXPECT_EQ(f.program.model.body_colour.by_body, (std::array<std::uint8_t, 7>{7, 13, 9, 12, 11, 3, 3}));
   EXPECT_EQ(f.program.last_choice, 0);
   // The four menus are built; the help menus start at their first topics, the others at their roots.
   EXPECT_EQ(f.program.main_menu.current_code(), 1);

@@ -7,8 +7,8 @@ namespace {
 
 using astro::normalize_degrees;
 
-constexpr int mark_period = 80;  // days between marks while a curve stays in view
-constexpr int mark_delay = 5;    // days after a curve has come into view
+constexpr int kMarkPeriod = 80;  // days between marks while a curve stays in view
+constexpr int kMarkDelay = 5;    // days after a curve has come into view
 
 double clamp_into(double v, double low, double high) {
   if (v >= high) v = high;
@@ -37,16 +37,16 @@ void add_curve(BodyStrokes& out, const CurveEnds& e, double transit, double prev
                               (T >= t && P <= normalize_degrees(u + 180.0) && both_after_midnight);
   if (over_right_edge) {
     if (by_day) {
-      out.add_line(chart_x(T), y, chart_left, y);
-      out.add_line(chart_x(P), prev_y, chart_right, prev_y);
+      out.add_line(chart_x(T), y, kChartLeft, y);
+      out.add_line(chart_x(P), prev_y, kChartRight, prev_y);
     } else {
       if (T > sun.sunset) out.add_line(chart_x(T), y, chart_x(sun.sunset), y);
       if (P < sun.prev_sunrise) out.add_line(chart_x(P), prev_y, chart_x(sun.prev_sunrise), prev_y);
     }
   } else if (over_left_edge) {
     if (by_day) {
-      out.add_line(chart_x(T), y, chart_right, y);
-      out.add_line(chart_x(P), prev_y, chart_left, prev_y);
+      out.add_line(chart_x(T), y, kChartRight, y);
+      out.add_line(chart_x(P), prev_y, kChartLeft, prev_y);
     } else {
       if (T < sun.sunrise) out.add_line(chart_x(T), y, chart_x(sun.sunrise), y);
       if (P > sun.prev_sunset) out.add_line(chart_x(P), prev_y, chart_x(sun.prev_sunset), prev_y);
@@ -67,8 +67,8 @@ BodyStrokes body_day_strokes(int day_index, const BodyDay& day, BodyTrack& track
     // At a pole a body is up or down all day: mark the day it changes with a line across.
     if (day.rise == track.prev_rise || day_index <= 1) return out;
     if (by_day || sun.sunrise == 360.0) {
-      out.add_line(chart_left, y, chart_right, y);
-      out.add_mark(chart_middle, y, day.rise == 180.0 ? 'T' : 'L');
+      out.add_line(kChartLeft, y, kChartRight, y);
+      out.add_mark(kChartMiddle, y, day.rise == 180.0 ? 'T' : 'L');
     }
     return out;
   }
@@ -88,8 +88,8 @@ BodyStrokes body_day_strokes(int day_index, const BodyDay& day, BodyTrack& track
 
   add_curve(out, {day.rise, track.prev_rise, r, pr}, day.transit, track.prev_transit, sun, by_day, y, prev_y);
   add_curve(out, {day.set, track.prev_set, s, ps}, day.transit, track.prev_transit, sun, by_day, y, prev_y);
-  if (track.rise_run % mark_period == mark_delay) out.add_mark(chart_x(track.prev_rise), y, 'T');
-  if (track.set_run % mark_period == mark_delay) out.add_mark(chart_x(track.prev_set), y, 'L');
+  if (track.rise_run % kMarkPeriod == kMarkDelay) out.add_mark(chart_x(track.prev_rise), y, 'T');
+  if (track.set_run % kMarkPeriod == kMarkDelay) out.add_mark(chart_x(track.prev_set), y, 'L');
   return out;
 }
 

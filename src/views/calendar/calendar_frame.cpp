@@ -6,8 +6,8 @@
 namespace velmo::views {
 namespace {
 
-constexpr int frame_colour = 8;
-constexpr double outer_left = 125.0, outer_top = 10.0, outer_right = 630.0, outer_bottom = 406.0;
+constexpr int kFrameColour = 8;
+constexpr double kOuterLeft = 125.0, kOuterTop = 10.0, kOuterRight = 630.0, kOuterBottom = 406.0;
 
 }  // namespace
 
@@ -18,23 +18,23 @@ void draw_calendar_frame(model::Model& model, ChartCanvas& c, CalendarState& sta
 
   // Dotted margins outside the outer rectangle, which then remains as a black outline.
   g.set_line_style(platform::LineStyle::solid);
-  g.set_colour(frame_colour);
-  c.rectangle(outer_left, outer_top, outer_right, outer_bottom);
-  g.set_fill_style(platform::FillPattern::close_dot, frame_colour);
-  c.flood_fill(50.0, 50.0, frame_colour);
+  g.set_colour(kFrameColour);
+  c.rectangle(kOuterLeft, kOuterTop, kOuterRight, kOuterBottom);
+  g.set_fill_style(platform::FillPattern::close_dot, kFrameColour);
+  c.flood_fill(50.0, 50.0, kFrameColour);
   g.set_colour(0);
-  c.rectangle(outer_left, outer_top, outer_right, outer_bottom);
+  c.rectangle(kOuterLeft, kOuterTop, kOuterRight, kOuterBottom);
 
   // The chart in daylight grey.
-  g.set_colour(frame_colour);
-  c.rectangle(chart_left, chart_top, chart_right, chart_bottom);
-  g.set_fill_style(platform::FillPattern::solid, frame_colour);
-  c.flood_fill(chart_left + 11.0, day_y(180), frame_colour);
+  g.set_colour(kFrameColour);
+  c.rectangle(kChartLeft, kChartTop, kChartRight, kChartBottom);
+  g.set_fill_style(platform::FillPattern::solid, kFrameColour);
+  c.flood_fill(kChartLeft + 11.0, day_y(180), kFrameColour);
 
   astro::Observer& running = model.observer;
   start_calendar_pass(state, running, year);
   c.label_style();
-  for (int i = 1; i <= calendar_rows; ++i) {
+  for (int i = 1; i <= kCalendarRows; ++i) {
     next_calendar_row(state, running);
     model.recompute(false);
     compute_sun_day(state.sun, running, model.sky);

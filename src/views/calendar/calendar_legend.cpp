@@ -11,20 +11,20 @@
 namespace velmo::views {
 namespace {
 
-constexpr std::string_view explanation_1 =
+constexpr std::string_view kExplanation1 =
     "Ristkülikukujulise murselokantivi igale punktile vastab mingi ajahetk aastas. Vertikaalselt "
     "jooksevad antud aasta päevad, horisontaalselt vastava päeva tunnid. "_cp437;
-constexpr std::string_view explanation_2 =
+constexpr std::string_view kExplanation2 =
     "Must värv tähistab pimedat ööd, hall päeva ning viirutatud ala hämarikku (aega, mil "
     "päike on vähem kui 18 kraadi horisondist madalamal).  Valge joon  halli servas  näitab "
     "päikese  tõusu või loojangu aja muutumist aasta jooksul.  "_cp437;
-constexpr std::string_view explanation_3 =
+constexpr std::string_view kExplanation3 =
     "Keskmine valge kõverjoon näitab öö keskpaiga muutumist,  värvilised jooned planeetide "
     "tõusu või loojangu muutumist. Murselokantiv ei arvesta aja nihutamist kevadel ja sügisel."_cp437;
 
-constexpr std::array<std::string_view, 6> body_names{"Siirius", "Merkuur", "Veenus", "Marss", "Jupiter", "Saturn"};
+constexpr std::array<std::string_view, 6> kBodyNames{"Siirius", "Merkuur", "Veenus", "Marss", "Jupiter", "Saturn"};
 
-constexpr double legend_centre = 60.0;
+constexpr double kLegendCentre = 60.0;
 
 std::string angle_text(int deg, int min, const std::string& suffix) {
   return astro::int_to_text(std::abs(deg)) + "°"_cp437 + astro::zero_pad2(min) + astro::int_to_text(std::abs(min)) +
@@ -51,18 +51,18 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
 
   g.set_text_style(platform::Font::stroked, platform::TextDirection::horizontal, 4);
   g.set_colour(15);
-  write_paragraph(g, c.screen, 20, 410, 600, explanation_1, explanation_2, explanation_3);
+  write_paragraph(g, c.screen, 20, 410, 600, kExplanation1, kExplanation2, kExplanation3);
 
   c.header_style();
   g.set_text_justify(platform::HorizontalJustify::centre, platform::VerticalJustify::top);
   g.set_colour(15);
-  c.text(legend_centre, 20.0, "MURSELOKANTIV");
-  c.text(legend_centre, 35.0, astro::int_to_text(year));
+  c.text(kLegendCentre, 20.0, "MURSELOKANTIV");
+  c.text(kLegendCentre, 35.0, astro::int_to_text(year));
   g.set_colour(7);
-  c.text(legend_centre, 70.0, o.place_name);
-  c.text(legend_centre, 85.0, angle_text(o.lat_deg, o.lat_min, model.sky.lat_suffix));
-  c.text(legend_centre, 100.0, angle_text(o.lon_deg, o.lon_min, model.sky.lon_suffix));
-  c.text(legend_centre, 115.0, zone_text(o.zone));
+  c.text(kLegendCentre, 70.0, o.place_name);
+  c.text(kLegendCentre, 85.0, angle_text(o.lat_deg, o.lat_min, model.sky.lat_suffix));
+  c.text(kLegendCentre, 100.0, angle_text(o.lon_deg, o.lon_min, model.sky.lon_suffix));
+  c.text(kLegendCentre, 115.0, zone_text(o.zone));
 
   g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
   c.label_style();
@@ -72,16 +72,16 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
 
   g.set_line_style(platform::LineStyle::solid);
   c.header_style();
-  const auto colour_of = [&](int b) { return model.body_colour[static_cast<std::size_t>(b)]; };
+  const auto colour_of = [&](int b) { return model.body_colour.of_body(b); };
   if (model.options.show_planets) {
     for (int b = 1; b <= 5; ++b) {
-      draw_sample(c, colour_of(b), 12.0 * b + 220.0, 12.0 * b + 215.0, body_names[static_cast<std::size_t>(b)]);
+      draw_sample(c, colour_of(b), 12.0 * b + 220.0, 12.0 * b + 215.0, kBodyNames[static_cast<std::size_t>(b)]);
       state.tracks[static_cast<std::size_t>(b)].rise_run = 0;
       state.tracks[static_cast<std::size_t>(b)].set_run = 0;
     }
   }
   if (model.options.star_limit > 0) {
-    draw_sample(c, colour_of(0), 297.0, 292.0, body_names[0]);
+    draw_sample(c, colour_of(0), 297.0, 292.0, kBodyNames[0]);
     state.tracks[0].rise_run = 0;
     state.tracks[0].set_run = 0;
   }

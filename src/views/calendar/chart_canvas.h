@@ -13,11 +13,11 @@ constexpr double chart_x(double t) { return 160.0 + t * 29.0 / 24.0; }
 // y of day index i: row 1 at 26.00274, row 365 at 391.
 constexpr double day_y(double i) { return 25.0 + i * 366.0 / 365.0; }
 
-inline constexpr double chart_left = 160.0;
-inline constexpr double chart_right = 595.0;
-inline constexpr double chart_top = 25.0;
-inline constexpr double chart_bottom = day_y(366);
-inline constexpr double chart_middle = chart_x(180.0);
+inline constexpr double kChartLeft = 160.0;
+inline constexpr double kChartRight = 595.0;
+inline constexpr double kChartTop = 25.0;
+inline constexpr double kChartBottom = day_y(366);
+inline constexpr double kChartMiddle = chart_x(180.0);
 
 struct ChartCanvas {
   ChartCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls) : g(surface), screen(ls) {}

@@ -8,11 +8,11 @@
 namespace velmo::views {
 namespace {
 
-constexpr int scale_colour = 7;
-constexpr double month_label_left = 128.0;
-constexpr double month_label_right = 598.0;
-constexpr double hour_label_top = 13.0;
-constexpr double hour_label_bottom = day_y(366) + 2.0;
+constexpr int kScaleColour = 7;
+constexpr double kMonthLabelLeft = 128.0;
+constexpr double kMonthLabelRight = 598.0;
+constexpr double kHourLabelTop = 13.0;
+constexpr double kHourLabelBottom = day_y(366) + 2.0;
 
 }  // namespace
 
@@ -23,30 +23,30 @@ std::string hour_label(int h, int zone, double lon_deg) {
 
 void draw_month_marks(ChartCanvas& c, const astro::Observer& running, int month_length, int day_index) {
   const double y = day_y(day_index);
-  c.g.set_colour(scale_colour);
+  c.g.set_colour(kScaleColour);
   if (running.day == month_length && running.month < 12) {
     c.g.set_line_style(platform::LineStyle::dotted);
-    c.line(chart_left, y, chart_right, y);
+    c.line(kChartLeft, y, kChartRight, y);
   }
   if (running.day == 10) {
     const std::string name = astro::month_short_name(running.month);
-    c.text(month_label_left, y, name);
-    c.text(month_label_right, y, name);
+    c.text(kMonthLabelLeft, y, name);
+    c.text(kMonthLabelRight, y, name);
   }
 }
 
 void draw_hour_scale(ChartCanvas& c, int zone, double lon_deg) {
   c.g.set_line_style(platform::LineStyle::dotted);
   c.label_style();
-  c.g.set_colour(scale_colour);
+  c.g.set_colour(kScaleColour);
   for (int h = 0; h <= 24; ++h) {
     const double x = chart_x(15.0 * h);
-    if (h >= 1 && h <= 23) c.line(x, day_y(1), x, day_y(calendar_rows));
+    if (h >= 1 && h <= 23) c.line(x, day_y(1), x, day_y(kCalendarRows));
     const std::string label = hour_label(h, zone, lon_deg);
     // Centred on the line in device pixels, so it stays centred on any device.
     const int left = c.dx(x) - astro::round_to_int(c.g.text_width(label) / 2.0);
-    c.g.out_text_xy(left, c.dy(hour_label_top), label);
-    c.g.out_text_xy(left, c.dy(hour_label_bottom), label);
+    c.g.out_text_xy(left, c.dy(kHourLabelTop), label);
+    c.g.out_text_xy(left, c.dy(kHourLabelBottom), label);
   }
 }
 

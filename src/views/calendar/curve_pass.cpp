@@ -15,7 +15,7 @@ bool leave_requested(platform::Console& console) {
 
 void draw_body(const model::Model& m, ChartCanvas& c, CalendarState& state, int b, bool by_day) {
   compute_body_day(state, b, calendar_body_position(b, m.sky), m.observer, m.sky);
-  draw_body_day(c, state, b, by_day, m.body_colour[static_cast<std::size_t>(b)]);
+  draw_body_day(c, state, b, by_day, m.body_colour.of_body(b));
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ bool draw_curve_pass(platform::Console& console, model::Model& m, ChartCanvas& c
   const model::DisplayOptions& options = m.options;
   astro::Observer& running = m.observer;
   start_calendar_pass(state, running, year);
-  for (int i = 1; i <= calendar_rows; ++i) {
+  for (int i = 1; i <= kCalendarRows; ++i) {
     if (leave_requested(console)) return false;
     next_calendar_row(state, running);
     m.recompute(options.show_planets);

@@ -12,7 +12,7 @@
 namespace velmo::views {
 namespace {
 
-constexpr int last_calendar_year = 2099;
+constexpr int kLastCalendarYear = 2099;
 
 // An extended key reads as two keys here, so a scan code can stand for one of these.
 constexpr std::uint8_t kYearKeys[] = {platform::key::enter, platform::key::space, platform::key::esc};
@@ -38,7 +38,7 @@ int run_calendar_screen(platform::Console& console, model::Model& model, int yea
   for (;;) {
     if (!draw_calendar_year(console, model, c, state, year)) break;
     if (!wait_for_next_year(console)) break;
-    if (year < last_calendar_year) year += 1;
+    if (year < kLastCalendarYear) year += 1;
   }
   console.close_graphics();
   return year;

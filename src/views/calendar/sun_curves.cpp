@@ -7,8 +7,8 @@
 namespace velmo::views {
 namespace {
 
-constexpr int night_colour = 0;
-constexpr int sun_colour = 15;
+constexpr int kNightColour = 0;
+constexpr int kSunColour = 15;
 
 bool sun_crosses_horizon(const SunDay& sun) {
   return sun.sunrise != sun.sunset || sun.prev_sunrise != sun.prev_sunset;
@@ -19,7 +19,7 @@ bool sun_crosses_horizon(const SunDay& sun) {
 void draw_night_row(ChartCanvas& c, const SunDay& sun, int day_index) {
   if (day_index <= 1 || !sun_crosses_horizon(sun)) return;
   const double y = day_y(day_index);
-  c.g.set_colour(night_colour);
+  c.g.set_colour(kNightColour);
   if (day_index % 2 == 0)
     c.line(chart_x(sun.sunrise), y, chart_x(sun.sunset), y);
   else
@@ -30,7 +30,7 @@ void draw_night_row(ChartCanvas& c, const SunDay& sun, int day_index) {
 void draw_sun_curves(ChartCanvas& c, const SunDay& sun, int day_index) {
   if (day_index <= 1 || !sun_crosses_horizon(sun)) return;
   const double y = day_y(day_index), prev_y = day_y(day_index - 1);
-  c.g.set_colour(sun_colour);
+  c.g.set_colour(kSunColour);
   if (sun.sunrise < 360.0 || sun.prev_sunrise < 360.0)
     c.line(chart_x(sun.sunrise), y, chart_x(sun.prev_sunrise), prev_y);
   if (sun.sunset > 0.0 || sun.prev_sunset > 0.0) c.line(chart_x(sun.sunset), y, chart_x(sun.prev_sunset), prev_y);
@@ -41,7 +41,7 @@ void draw_midnight_curve(ChartCanvas& c, const SunDay& sun, int day_index, doubl
   // The altitude of the lower culmination below zero, or (in polar night) of the upper one.
   const double dec = sun.declination;
   if (!(astro::sin_deg(lat_deg + dec - 90.0) < 0.0 || astro::sin_deg(90.0 - lat_deg + dec) < 0.0)) return;
-  c.g.set_colour(sun_colour);
+  c.g.set_colour(kSunColour);
   c.line(chart_x(sun.solar_midnight), day_y(day_index), chart_x(sun.prev_solar_midnight), day_y(day_index - 1));
 }
 

@@ -15,8 +15,8 @@ using astro::normalize_degrees;
 using astro::sin_deg;
 using astro::tan_deg;
 
-constexpr double twilight_depth_deg = 18.0;  // astronomical night: the Sun this far below
-constexpr int sirius = 1;                    // its star catalogue entry
+constexpr double kTwilightDepthDeg = 18.0;  // astronomical night: the Sun this far below
+constexpr int kSirius = 1;                    // its star catalogue entry
 
 // Chart time runs on the mean time of the nearest zone meridian: 15 round(lon / 15) - lon.
 double meridian_offset(double lon_deg) {
@@ -69,7 +69,7 @@ void compute_sun_day(SunDay& sun, const astro::Observer& obs, const astro::Sky& 
   if (!at_pole(lat)) {
     if (std::fabs(dec) == 90.0) dec = astro::sign_of(dec) * 89.9;  // keeps tan and 1/cos finite
     const double k = tan_deg(lat) * tan_deg(dec);
-    const double c = ((sin_deg(twilight_depth_deg) + sin_deg(dec) * sin_deg(lat)) / astro::cos_deg(dec)) /
+    const double c = ((sin_deg(kTwilightDepthDeg) + sin_deg(dec) * sin_deg(lat)) / astro::cos_deg(dec)) /
                      astro::cos_deg(lat);
     sun.solar_midnight = normalize_degrees(sky.ra[0] - 15.0 * sky.noon_sidereal_time +
                                            meridian_offset(obs.lon_decimal) + 180.0);
@@ -109,7 +109,7 @@ void compute_sun_day(SunDay& sun, const astro::Observer& obs, const astro::Sky& 
       sun.sunrise = sun.sunset = 180.0;
     }
     sun.solar_midnight = 180.0;
-    if (astro::sign_of(lat) * dec < -twilight_depth_deg) {
+    if (astro::sign_of(lat) * dec < -kTwilightDepthDeg) {
       sun.dark_end = 360.0;
       sun.dark_start = 0.0;
     } else {
@@ -121,7 +121,7 @@ void compute_sun_day(SunDay& sun, const astro::Observer& obs, const astro::Sky& 
 
 BodyPosition calendar_body_position(int b, const astro::Sky& sky) {
   if (b == 0) {
-    const astro::SkyPoint star = astro::catalogue_entry(sirius);
+    const astro::SkyPoint star = astro::catalogue_entry(kSirius);
     return {star.ra, star.dec};
   }
   const auto i = static_cast<std::size_t>(b);

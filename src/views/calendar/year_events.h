@@ -14,8 +14,8 @@
 
 namespace velmo::views {
 
-inline constexpr int calendar_body_count = 6;  // 0 Sirius, 1 Mercury .. 5 Saturn
-inline constexpr int calendar_rows = 365;      // rows of a pass, whatever the year
+inline constexpr int kCalendarBodyCount = 6;  // 0 Sirius, 1 Mercury .. 5 Saturn
+inline constexpr int kCalendarRows = 365;      // rows of a pass, whatever the year
 
 // The Sun's values of the running day and of the day before, chart time. After every
 // compute_sun_day: sunset <= sunrise (the night) and dark_start <= dark_end (the
@@ -57,7 +57,7 @@ struct CalendarState {
   int day_index = 1;     // the row being computed, 1 = 1 January
   int month_length = 31;
   SunDay sun;
-  std::array<BodyTrack, calendar_body_count> tracks{};
+  std::array<BodyTrack, kCalendarBodyCount> tracks{};
   BodyDay body;  // the body last computed, read by its drawing right after
 };
 

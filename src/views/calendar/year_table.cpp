@@ -39,12 +39,12 @@ std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, in
   CalendarState state;
   std::vector<YearTableRow> rows;
   start_calendar_pass(state, running, calendar_year);
-  for (int i = 1; i <= calendar_rows; ++i) {
+  for (int i = 1; i <= kCalendarRows; ++i) {
     next_calendar_row(state, running);
     astro::recompute_positions(running, sky, true);
     compute_sun_day(state.sun, running, sky);
     YearTableRow row{running.year, running.month, running.day, std::fabs(running.lat_decimal) >= 90.0, state.sun, {}};
-    for (int b = 0; b < calendar_body_count; ++b) {
+    for (int b = 0; b < kCalendarBodyCount; ++b) {
       compute_body_day(state, b, calendar_body_position(b, sky), running, sky);
       row.bodies[static_cast<std::size_t>(b)] = state.body;
     }

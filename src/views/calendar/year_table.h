@@ -14,7 +14,7 @@ struct YearTableRow {
   int year = 0, month = 0, day = 0;
   bool at_pole = false;  // the Sun has no midnight of its own there
   SunDay sun;
-  std::array<BodyDay, calendar_body_count> bodies{};  // 0 Sirius, 1 Mercury .. 5 Saturn
+  std::array<BodyDay, kCalendarBodyCount> bodies{};  // 0 Sirius, 1 Mercury .. 5 Saturn
 };
 
 // The rows of the chart's pass over calendar_year at the observer's place, computed as

@@ -32,7 +32,7 @@ bool start_graphics_screen(platform::Console& console, LogicalScreen& ls, BodyCo
     ls.monochrome = true;
     ls.mono_shift = 7;
     ls.line_colour = 3;
-    for (std::size_t i = 1; i <= 5; ++i) body_colour[i] = 3;
+    body_colour.set_planets(3);
   }
   ls.text_size = surface->max_y() < 300 ? 2 : 0;
   ls.xscale = surface->max_x() / 640.0;

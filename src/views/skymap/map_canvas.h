@@ -53,8 +53,8 @@ class MapCanvas {
       projection_ = MapProjection(observer.lat_decimal, sky.local_sidereal_time);
     return projection_(ra, dec);
   }
-  // body_colour[index], index 200..206.
-  int body_colour(int index) const { return body_colours[static_cast<std::size_t>(index - 200)]; }
+  // The colour of body code 200..206.
+  int body_colour(int code) const { return body_colours.of_code(code); }
 
   int dx(double x) const { return screen.screen_x(x); }
   int dy(double y) const { return screen.screen_y(y); }

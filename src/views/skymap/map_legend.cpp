@@ -42,7 +42,7 @@ void draw_map_legend(MapCanvas& c) {
     c.g.set_colour(7);
     c.text(45, row_y(150), "hajusparv");
     ++row;
-    c.g.set_colour(c.body_colour(206));
+    c.g.set_colour(c.body_colour(BodyColours::kMilkyWayCode));
     c.ellipse(32, row_y(151), 7, 5);
     c.g.set_colour(7);
     c.text(45, row_y(150), "galaktika");
@@ -51,7 +51,7 @@ void draw_map_legend(MapCanvas& c) {
   if (o.show_milky_way) {
     c.g.set_colour(7);
     c.text(45, row_y(150), "linnutee");
-    c.g.set_colour(c.body_colour(206));
+    c.g.set_colour(c.body_colour(BodyColours::kMilkyWayCode));
     c.move_to(20, row_y(152));
     c.line_to(30, row_y(148));
     c.line_to(37, row_y(153));

@@ -5,9 +5,9 @@
 namespace velmo::views {
 
 void draw_milky_way(MapCanvas& c) {
-  c.g.set_colour(c.body_colour(206));
+  c.g.set_colour(c.body_colour(BodyColours::kMilkyWayCode));
   MapPoint previous, current;
-  for (int i = 1; i <= astro::milky_way_size; ++i) {
+  for (int i = 1; i <= astro::kMilkyWaySize; ++i) {
     previous = current;
     const astro::SkyPoint s = astro::milky_way_point(i);
     const MapPoint p = c.project(s.ra, s.dec);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "astro/catalogue.h"
 #include "astro/text_helpers.h"
 #include "astro/time_steps.h"
 #include "dialogs/message_box.h"
@@ -79,7 +80,7 @@ void draw_sky_map(MapCanvas& c) {
 
   const bool stars_shown = !c.state.daytime() || o.show_stars_by_day;
   if (stars_shown && o.show_constellation_names)
-    for (int k = 1; k <= 18; ++k) draw_constellation_name(c, k);
+    for (int k = 1; k <= astro::kConstellationCount; ++k) draw_constellation_name(c, k);
   if (o.show_sky_lines) draw_reference_lines(c);
   if (o.show_milky_way && stars_shown) draw_milky_way(c);
 

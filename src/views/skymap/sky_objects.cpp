@@ -35,13 +35,13 @@ void draw_pleiades_symbol(MapCanvas& c, double x, double y) {
 }
 
 void draw_cloud(MapCanvas& c, int n, const MapPoint& p) {
-  c.g.set_colour(c.body_colour(206));
+  c.g.set_colour(c.body_colour(BodyColours::kMilkyWayCode));
   const double a = n == kLargeCloud ? 7 : 5;
   c.ellipse(p.x, p.y, a + 2, a);
   c.g.set_text_justify(HorizontalJustify::centre, VerticalJustify::centre);
   // One label between the two clouds, only when the larger one was drawn in this pass.
   if (c.options.show_body_names && n == kSmallCloud && c.state.cloud_x > 0)
-    c.text(p.x + (c.state.cloud_x - p.x) / 2, p.y + (c.state.cloud_y - p.y) / 2, astro::magellanic_clouds_label);
+    c.text(p.x + (c.state.cloud_x - p.x) / 2, p.y + (c.state.cloud_y - p.y) / 2, astro::kMagellanicCloudsLabel);
   c.g.set_text_justify(HorizontalJustify::left, VerticalJustify::top);
   c.state.cloud_x = p.x;
   c.state.cloud_y = p.y;
@@ -59,7 +59,7 @@ void draw_sky_object(MapCanvas& c, int n) {
   if (n == kSun) {
     ra = c.sky.ra[0];
     dec = c.sky.dec[0];
-  } else if (n >= 1 && n <= astro::catalogue_size) {
+  } else if (n >= 1 && n <= astro::kCatalogueSize) {
     const astro::SkyPoint s = astro::catalogue_entry(n);
     ra = s.ra;
     dec = s.dec;
@@ -78,7 +78,7 @@ void draw_sky_object(MapCanvas& c, int n) {
   if (n == kSun) {
     draw_sun(c, p);
     c.note_object(n, p);
-  } else if (n <= astro::star_count) {
+  } else if (n <= astro::kStarCount) {
     const double radius = 4 - c.state.brightness_class;
     c.g.set_colour(15);
     c.g.set_fill_style(FillPattern::solid, 15);
@@ -99,7 +99,7 @@ void draw_sky_object(MapCanvas& c, int n) {
     c.note_object(n, p);
   } else if (n == kAndromeda) {
     if (!o.show_other_bodies) return;
-    c.g.set_colour(c.body_colour(206));
+    c.g.set_colour(c.body_colour(BodyColours::kMilkyWayCode));
     c.ellipse(p.x, p.y, 4, 3);
     write_label(c, p, label);
     c.note_object(n, p);
@@ -115,7 +115,7 @@ void draw_sky_object(MapCanvas& c, int n) {
 void draw_catalogue_pass(MapCanvas& c) {
   const bool shown = !c.state.daytime() || c.options.show_stars_by_day;
   if (!shown) return;
-  for (int i = 1; i <= astro::star_count; ++i) {
+  for (int i = 1; i <= astro::kStarCount; ++i) {
     c.state.brightness_class = astro::brightness_class(i);
     if (c.state.brightness_class < c.options.star_limit) draw_sky_object(c, i);
   }

@@ -15,7 +15,7 @@
 namespace velmo::views {
 namespace {
 
-constexpr std::array<const char*, astro::body_count> kBodyLabels = {
+constexpr std::array<const char*, astro::kBodyCount> kBodyLabels = {
     "PÄIKE   "_cp437, "MERKUUR ", "VEENUS  ", "MARSS   ", "JUPITER ", "SATURN  ",
 };
 
@@ -78,7 +78,7 @@ void draw_tables_screen(platform::TextScreen& s, const model::Model& m) {
   write_at(s, 5, 3, kBodyTitle);
   write_at(s, 5, 4, kBodyHeader);
   s.set_text_colour(7);
-  for (int k = 0; k < astro::body_count; ++k) write_at(s, 5, 5 + k, tables_body_row(o, sky, k));
+  for (int k = 0; k < astro::kBodyCount; ++k) write_at(s, 5, 5 + k, tables_body_row(o, sky, k));
   s.set_text_colour(15);
   write_at(s, 5, 11, std::string(46, ' '));
 
@@ -102,6 +102,8 @@ bool is_first_day(const astro::Observer& o) { return o.year <= 1900 && o.month <
 constexpr std::uint8_t kStepKeys[] = {platform::key::enter, platform::key::esc, platform::key::backspace,
                                       platform::key::space};
 constexpr platform::KeyWait kStepWait{.accepted = kStepKeys};
+
+constexpr int kStepsPerDay = 24 * 60 / 20;  // a day is stepped as 72 steps of 20 minutes
 
 }  // namespace
 
@@ -147,17 +149,17 @@ void show_tables_view(platform::Console& console, model::Model& m) {
       case platform::key::enter:
       case platform::key::space:
         if (!is_last_day(o))
-          for (int i = 0; i < 72; ++i) astro::step_forward_20_minutes(o);
+          for (int i = 0; i < kStepsPerDay; ++i) astro::step_forward_20_minutes(o);
         break;
       case platform::key::esc: leave = true; break;
       case platform::key::backspace:
         if (!is_first_day(o))
-          for (int i = 0; i < 72; ++i) astro::step_back_20_minutes(o);
+          for (int i = 0; i < kStepsPerDay; ++i) astro::step_back_20_minutes(o);
         break;
     }
   }
 
-  // 72 steps are a whole day, so the clock time never changed.
+  // kStepsPerDay steps are a whole day, so the clock time never changed.
   o.day = entry_day, o.month = entry_month, o.year = entry_year;
   m.recompute(true);
   s.normal_cursor();

@@ -31,7 +31,7 @@ struct Surface {
   explicit Surface(GraphicsMode mode = GraphicsMode::vga) : g(mode), ls(logical_screen(mode)), c(g, ls) {}
   int count(int y, int colour) const {
     int n = 0;
-    for (int x = c.dx(chart_left) + 1; x < c.dx(chart_right); ++x) n += g.get_pixel(x, y) == colour;
+    for (int x = c.dx(kChartLeft) + 1; x < c.dx(kChartRight); ++x) n += g.get_pixel(x, y) == colour;
     return n;
   }
   int row(int day_index) const { return c.dy(day_y(day_index)); }
@@ -107,7 +107,7 @@ TEST(CalendarFrame, PolarNightIsBlackOnEveryRowAndItsFirstDayMeetsTheEdges) {
   CalendarState s;
   start_calendar_pass(s, probe.program.model.observer, 1993);
   int first = 0;
-  for (int i = 1; i <= calendar_rows && !first; ++i) {
+  for (int i = 1; i <= kCalendarRows && !first; ++i) {
     next_calendar_row(s, probe.program.model.observer);
     probe.program.model.recompute(false);
     compute_sun_day(s.sun, probe.program.model.observer, probe.program.model.sky);
@@ -116,8 +116,8 @@ TEST(CalendarFrame, PolarNightIsBlackOnEveryRowAndItsFirstDayMeetsTheEdges) {
   }
   ASSERT_GT(first, 300);
   const FramePass f({"N70", 70, 0, 25, 0, 2}, 1993);
-  EXPECT_EQ(f.g.get_pixel(f.c.dx(chart_right), f.row(first)), white);
-  EXPECT_EQ(f.g.get_pixel(f.c.dx(chart_left), f.row(first)), white);
+  EXPECT_EQ(f.g.get_pixel(f.c.dx(kChartRight), f.row(first)), white);
+  EXPECT_EQ(f.g.get_pixel(f.c.dx(kChartLeft), f.row(first)), white);
   const int next_even = (first + 1) % 2 == 0 ? first + 1 : first + 2;
   EXPECT_EQ(f.count(f.row(next_even), day_grey), 0);
 }
@@ -216,7 +216,7 @@ std::vector<int> rise_mark_rows(bool by_day, double rise_at_row(int)) {
   BodyTrack& t = state.tracks[1];
   t.rise_run = t.set_run = 0;
   std::vector<int> rows;
-  for (int i = 1; i <= calendar_rows; ++i) {
+  for (int i = 1; i <= kCalendarRows; ++i) {
     const double rise = rise_at_row(i);
     state.body = ordinary(rise, rise + 60.0, rise + 30.0);
     t.rise_run += 1, t.set_run += 1;  // as compute_body_day counts an ordinary day
@@ -259,11 +259,11 @@ TEST(BodyCurves, CurveOverAnEdgeIsDrawnAsTwoPiecesTowardTheEdges) {
   const BodyStrokes s = body_day_strokes(60, today, by_day, polar_night, true, ls);
   ASSERT_EQ(s.line_count, 3);
   EXPECT_DOUBLE_EQ(s.lines[0].x1, chart_x(5.0));
-  EXPECT_DOUBLE_EQ(s.lines[0].x2, chart_left);
+  EXPECT_DOUBLE_EQ(s.lines[0].x2, kChartLeft);
   EXPECT_DOUBLE_EQ(s.lines[0].y1, day_y(60));
   EXPECT_DOUBLE_EQ(s.lines[0].y2, day_y(60));
   EXPECT_DOUBLE_EQ(s.lines[1].x1, chart_x(355.0));
-  EXPECT_DOUBLE_EQ(s.lines[1].x2, chart_right);
+  EXPECT_DOUBLE_EQ(s.lines[1].x2, kChartRight);
   EXPECT_DOUBLE_EQ(s.lines[1].y1, day_y(59));
   // The set curve has not wrapped: one ordinary segment.
   EXPECT_DOUBLE_EQ(s.lines[2].x1, chart_x(185.0));
@@ -281,9 +281,9 @@ TEST(BodyCurves, CurveOverAnEdgeIsDrawnAsTwoPiecesTowardTheEdges) {
   const BodyStrokes l = body_day_strokes(60, ordinary(175.0, 355.0, 265.0), back, polar_night, true, ls);
   ASSERT_EQ(l.line_count, 3);
   EXPECT_DOUBLE_EQ(l.lines[1].x1, chart_x(355.0));
-  EXPECT_DOUBLE_EQ(l.lines[1].x2, chart_right);
+  EXPECT_DOUBLE_EQ(l.lines[1].x2, kChartRight);
   EXPECT_DOUBLE_EQ(l.lines[2].x1, chart_x(5.0));
-  EXPECT_DOUBLE_EQ(l.lines[2].x2, chart_left);
+  EXPECT_DOUBLE_EQ(l.lines[2].x2, kChartLeft);
 }
 
 bool has_line(const BodyStrokes& s, double x1, double y1, double x2, double y2) {
@@ -322,9 +322,9 @@ TEST(BodyCurves, EveryEdgeCrossingEndsAtTheChartEdgesByDayAndAtTheNightsOtherwis
       BodyTrack t = c.yesterday;
       const BodyStrokes s = body_day_strokes(60, c.today, t, sun, by_day, ls);
       EXPECT_EQ(s.line_count, 3);  // two pieces, and the other curve's one segment
-      const double today_end = by_day ? (c.right ? chart_left : chart_right)
+      const double today_end = by_day ? (c.right ? kChartLeft : kChartRight)
                                       : chart_x(c.right ? sun.sunset : sun.sunrise);
-      const double yesterday_end = by_day ? (c.right ? chart_right : chart_left)
+      const double yesterday_end = by_day ? (c.right ? kChartRight : kChartLeft)
                                           : chart_x(c.right ? sun.prev_sunrise : sun.prev_sunset);
       EXPECT_TRUE(has_line(s, chart_x(c.t_today), y, today_end, y));
       EXPECT_TRUE(has_line(s, chart_x(c.t_yesterday), py, yesterday_end, py));
@@ -342,8 +342,8 @@ TEST(BodyCurves, AtAPoleTheDayABodyComesUpOrGoesDownIsALineAcross) {
   BodyTrack was_down = track(360.0, 0.0, 180.0);
   const BodyStrokes rises = body_day_strokes(80, up, was_down, dark, false, ls);
   ASSERT_EQ(rises.line_count, 1);
-  EXPECT_DOUBLE_EQ(rises.lines[0].x1, chart_left);
-  EXPECT_DOUBLE_EQ(rises.lines[0].x2, chart_right);
+  EXPECT_DOUBLE_EQ(rises.lines[0].x1, kChartLeft);
+  EXPECT_DOUBLE_EQ(rises.lines[0].x2, kChartRight);
   ASSERT_EQ(rises.mark_count, 1);
   EXPECT_EQ(rises.marks[0].letter, 'T');
   EXPECT_DOUBLE_EQ(rises.marks[0].x, 377.5);

@@ -219,8 +219,8 @@ TEST(SkyCalendarScreen, MonochromeDrawsEveryPlanetInColourThree) {
   CalendarFixture f(platform::GraphicsMode::herc);
   f.set_place(tartu);
   ASSERT_EQ(f.run(1993, "Esc"), -1);
-  for (int b = 1; b <= 5; ++b) EXPECT_EQ(f.program.model.body_colour[static_cast<std::size_t>(b)], 3) << b;
-  EXPECT_EQ(f.program.model.body_colour[0], 7);
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(f.program.model.body_colour.of_body(b), 3) << b;
+  EXPECT_EQ(f.program.model.body_colour.of_body(0), 7);
   EXPECT_TRUE(f.chart().monochrome);
 }
 

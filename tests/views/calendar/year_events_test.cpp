@@ -35,7 +35,7 @@ std::vector<std::pair<int, int>> pass_dates(int year, int& last_year) {
   CalendarState state;
   start_calendar_pass(state, o, year);
   std::vector<std::pair<int, int>> dates;
-  for (int i = 1; i <= calendar_rows; ++i) {
+  for (int i = 1; i <= kCalendarRows; ++i) {
     EXPECT_EQ(state.day_index, i);
     next_calendar_row(state, o);
     dates.emplace_back(o.month, o.day);

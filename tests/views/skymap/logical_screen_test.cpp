@@ -28,7 +28,7 @@ struct Opened {
 
   testing::Harness harness;
   LogicalScreen ls;
-  BodyColours body_colour{7, 13, 9, 12, 11, 3, 3};
+  BodyColours body_colour;
   bool ok = false;
 };
 
@@ -96,14 +96,14 @@ TEST(LogicalScreen, ColourDevicesKeepTheirColoursAndMonochromeOnesReduceThem) {
   EXPECT_FALSE(vga.ls.monochrome);
   EXPECT_EQ(vga.ls.mono_shift, 0);
   EXPECT_EQ(vga.ls.line_colour, 4);
-  EXPECT_EQ(vga.body_colour, (BodyColours{7, 13, 9, 12, 11, 3, 3}));
+  EXPECT_EQ(vga.body_colour.by_body, (std::array<std::uint8_t, 7>{7, 13, 9, 12, 11, 3, 3}));
 
   Opened herc(GraphicsMode::herc);
   EXPECT_TRUE(herc.ls.monochrome);
   EXPECT_EQ(herc.ls.mono_shift, 7);
   EXPECT_EQ(herc.ls.line_colour, 3);
   // Sirius (200) and the deep-sky colour (206) stay; the planets all become 3.
-  EXPECT_EQ(herc.body_colour, (BodyColours{7, 3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(herc.body_colour.by_body, (std::array<std::uint8_t, 7>{7, 3, 3, 3, 3, 3, 3}));
 }
 
 TEST(LogicalScreen, OpeningAgainAfterMonochromeResetsTheStateButNotTheBodyColours) {
@@ -114,7 +114,7 @@ TEST(LogicalScreen, OpeningAgainAfterMonochromeResetsTheStateButNotTheBodyColour
   EXPECT_FALSE(o.ls.monochrome);
   EXPECT_EQ(o.ls.mono_shift, 0);
   EXPECT_EQ(o.ls.line_colour, 4);
-  EXPECT_EQ(o.body_colour[1], 3);  // not restored
+  EXPECT_EQ(o.body_colour.of_body(1), 3);  // not restored
 }
 
 TEST(LogicalScreen, NoAdapterFailsAndLeavesNoGraphicsOpen) {

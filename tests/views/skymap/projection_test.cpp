@@ -66,8 +66,8 @@ TEST(ProjectToMap, DirectionsAndEquidistance) {
     EXPECT_NEAR(p.azimuth, c.az, 1e-5);
     const double r = 200 - p.altitude * 200 / 90;
     EXPECT_NEAR(std::hypot(p.x - 400, p.y - 220), r, kTol);
-    EXPECT_NEAR(p.x, 400 + r * std::cos((c.az + 90) * astro::pi / 180), 1e-4);
-    EXPECT_NEAR(p.y, 220 - r * std::sin((c.az + 90) * astro::pi / 180), 1e-4);
+    EXPECT_NEAR(p.x, 400 + r * std::cos((c.az + 90) * astro::kPi / 180), 1e-4);
+    EXPECT_NEAR(p.y, 220 - r * std::sin((c.az + 90) * astro::kPi / 180), 1e-4);
   }
   // Altitude 30 lands on the 30-degree circle of the frame.
   const MapPoint p = project_to_map(100, 58.4 - 60, 58.4, 100);

@@ -152,7 +152,7 @@ TEST(MilkyWay, CrossingsEndInRadialStrokesToTheHorizon) {
     for (const auto& [x, y] : s.pixels(3)) ASSERT_LE(device_radius(c, x, y), 201.5) << x << "," << y;
 
     int crossings = 0;
-    for (int i = 2; i <= astro::milky_way_size; ++i) {
+    for (int i = 2; i <= astro::kMilkyWaySize; ++i) {
       if (i == astro::milky_way_starts[1]) continue;
       const astro::SkyPoint a = astro::milky_way_point(i - 1), b = astro::milky_way_point(i);
       const MapPoint pa = c.project(a.ra, a.dec), pb = c.project(b.ra, b.dec);

@@ -83,7 +83,7 @@ TEST(SkyMapGolden, NightSceneStarsSitWhereTheProjectionPutsThem) {
   test::MapScene geometry;  // the same observer and device for screen_x and screen_y
   MapCanvas c = geometry.canvas();
   int up = 0, white = 0;
-  for (int i = 1; i <= astro::star_count; ++i) {
+  for (int i = 1; i <= astro::kStarCount; ++i) {
     const astro::SkyPoint s = astro::catalogue_entry(i);
     const MapPoint p = c.project(s.ra, s.dec);
     if (!p.above_horizon()) continue;
@@ -113,7 +113,7 @@ TEST(SkyMapPicture, StarsAreDrawnExactlyWhereAndWhenAboveTheHorizon) {
   MapCanvas c = geometry.canvas();
   int up = 0;
   test::PixelSet discs;
-  for (int i = 1; i <= astro::star_count; ++i) {
+  for (int i = 1; i <= astro::kStarCount; ++i) {
     const astro::SkyPoint s = astro::catalogue_entry(i);
     const MapPoint p = c.project(s.ra, s.dec);
     if (!p.above_horizon()) continue;

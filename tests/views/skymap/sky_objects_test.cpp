@@ -167,7 +167,7 @@ TEST(SkyObject, MagellanicLabelOnlyWithBothCloudsUp) {
     draw_sky_object(c, kSmallCloud);
     (names ? with_names : without) = s.count(3);
     if (names) {
-      EXPECT_TRUE(test::shows_text(s.surface(), test::label_style_of(s.ls), mx, my, astro::magellanic_clouds_label,
+      EXPECT_TRUE(test::shows_text(s.surface(), test::label_style_of(s.ls), mx, my, astro::kMagellanicCloudsLabel,
                                    3, platform::HorizontalJustify::centre, platform::VerticalJustify::centre));
     }
     EXPECT_EQ(s.surface().horizontal_justify(), platform::HorizontalJustify::left);
@@ -288,7 +288,7 @@ TEST(CataloguePass, StarLimitKeepsTheBrightClassesOnly) {
     draw_catalogue_pass(c);
     test::PixelSet discs;
     int expected = 0;
-    for (int i = 1; i <= astro::star_count; ++i) {
+    for (int i = 1; i <= astro::kStarCount; ++i) {
       const astro::SkyPoint e = astro::catalogue_entry(i);
       const MapPoint p = c.project(e.ra, e.dec);
       const int x = c.dx(p.x), y = c.dy(p.y);
