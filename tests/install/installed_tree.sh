@@ -12,6 +12,14 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
 check_file_list "$prefix"
 check_installed_tree "$prefix"
 cmp -s "$build/velmorat.hlp" "$prefix/share/velmoraati/velmorat.hlp" || fail "the installed help file differs"
+# The manual page is written by hand: every option the program's help lists has an
+# entry of its own (the line after a .TP).
+zcat "$prefix/share/man/man1/velmoraati.1.gz" | sed 's/\\-/-/g' | awk 'tp { print } { tp = /^\.TP/ }' >"$work/man.roff"
+options=$({ "$prefix/bin/velmoraati" --help; "$prefix/bin/velmoraati" render --help; } | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[ "$(wc -w <<<"$options")" -ge 15 ] || fail "the help lists only: $options"
+for option in $options; do
+  grep -q -- "$option\b" "$work/man.roff" || fail "the manual page does not document $option"
+done
 version=$("$prefix/bin/velmoraati" --version)
 [[ "$version" =~ ^velmoraati\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version is not one line of name and version: $version"
 
