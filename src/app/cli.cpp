@@ -206,7 +206,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
                     : t.device == "terminal" ? DeviceKind::terminal
                                              : DeviceKind::headless;
   if (app.count("--now") > 0) {
-    const Checked<platform::LocalDateTime> now = check_moment(t.now);
+    const Checked<model::Moment> now = check_moment(t.now);
     if (!now.value) {
       r.error = refused("--now", t.now, now.message);
       return r;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dates.h"
+#include "model/moment.h"
 #include "platform/graphics/mode.h"
 
 namespace velmo::app {
@@ -24,7 +24,7 @@ struct RenderArguments {
 
 struct CommandLine {
   DeviceKind device = DeviceKind::automatic;
-  std::optional<platform::LocalDateTime> now;
+  std::optional<model::Moment> now;
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
   std::optional<std::string> keys;    // --keys TOKENS
   std::optional<std::string> script;  // --script FILE

@@ -56,21 +56,21 @@ std::string angle_field(std::string_view text, std::size_t deg_digits, bool& ok)
 
 }  // namespace
 
-Checked<platform::LocalDateTime> check_moment(std::string_view text) {
+Checked<model::Moment> check_moment(std::string_view text) {
   const std::size_t t = text.find('T');
-  if (t == std::string_view::npos) return not_understood<platform::LocalDateTime>();
+  if (t == std::string_view::npos) return not_understood<model::Moment>();
   const std::vector<std::string_view> date = split(text.substr(0, t), "-");
   const std::vector<std::string_view> time = split(text.substr(t + 1), ":");
-  if (date.size() != 3 || time.size() != 2) return not_understood<platform::LocalDateTime>();
+  if (date.size() != 3 || time.size() != 2) return not_understood<model::Moment>();
   for (std::string_view piece : {date[0], date[1], date[2], time[0], time[1]})
-    if (!all_digits(piece)) return not_understood<platform::LocalDateTime>();
+    if (!all_digits(piece)) return not_understood<model::Moment>();
 
   const Checked<dialogs::DateEntry> d =
       dialogs::check_date(field(date[2], 2) + "." + field(date[1], 2) + "." + field(date[0], 4));
   if (!d.value) return {std::nullopt, d.message};
   const Checked<dialogs::TimeEntry> h = dialogs::check_time(field(time[0], 2) + "." + field(time[1], 2));
   if (!h.value) return {std::nullopt, h.message};
-  return {platform::LocalDateTime{d.value->year, d.value->month, d.value->day, h.value->hour, h.value->minute}, {}};
+  return {model::Moment{d.value->year, d.value->month, d.value->day, h.value->hour, h.value->minute}, {}};
 }
 
 Checked<int> check_year(std::string_view text) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dialogs/entries.h"
-#include "platform/dates.h"
+#include "model/moment.h"
 
 namespace velmo::app {
 
@@ -14,7 +14,7 @@ using dialogs::AngleEntry;
 using dialogs::Checked;
 
 // YYYY-MM-DDTHH:MM; leading zeros may be left out (1993-3-21T9:05).
-Checked<platform::LocalDateTime> check_moment(std::string_view text);
+Checked<model::Moment> check_moment(std::string_view text);
 // YYYY
 Checked<int> check_year(std::string_view text);
 // [+|-]DD:MM or [+|-]DD, north positive.

@@ -8,13 +8,14 @@
 
 #include "app/cli.h"
 #include "app/option_values.h"
+#include "model/moment.h"
 #include "shell/city_list.h"
 
 namespace velmo::app {
 
 struct RenderJob {
   RenderView view = RenderView::skymap;
-  std::optional<platform::LocalDateTime> at;  // none: the system clock
+  std::optional<model::Moment> at;  // none: the system clock
   std::optional<int> year;                    // the calendar's; none: this year
   const shell::City* city = nullptr;
   std::optional<AngleEntry> lat, lon;

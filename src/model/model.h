@@ -5,6 +5,7 @@
 #include "astro/sky.h"
 #include "model/body_colours.h"
 #include "model/display_options.h"
+#include "model/moment.h"
 
 namespace velmo::model {
 

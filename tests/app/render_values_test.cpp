@@ -24,7 +24,7 @@ std::string message_of(std::string_view cp437) { return platform::cp437_to_utf8(
 TEST(RenderValues, MomentsTakeLeadingZerosOrNotAndTheDateDialogsRules) {
   struct Case {
     const char* text;
-    platform::LocalDateTime want;
+    model::Moment want;
     const char* message;  // empty when accepted
   } cases[] = {
       {"1993-03-21T22:00", {1993, 3, 21, 22, 0}, ""},
@@ -44,7 +44,7 @@ TEST(RenderValues, MomentsTakeLeadingZerosOrNotAndTheDateDialogsRules) {
       {"", {}, "Ei saa aru!"},
   };
   for (const Case& c : cases) {
-    const Checked<platform::LocalDateTime> r = check_moment(c.text);
+    const Checked<model::Moment> r = check_moment(c.text);
     if (*c.message == '\0') {
       ASSERT_TRUE(r.value) << c.text << ": " << message_of(r.message);
       EXPECT_EQ(r.value->year, c.want.year) << c.text;

@@ -10,7 +10,7 @@
 namespace velmo::testing {
 
 struct ProgramFixture {
-  explicit ProgramFixture(const platform::LocalDateTime& now = {1993, 3, 21, 12, 0}) : program(harness.console) {
+  explicit ProgramFixture(const model::Moment& now = {1993, 3, 21, 12, 0}) : program(harness.console) {
     harness.console.set_fixed_now(now);
     shell::start_up(program);
   }

@@ -56,7 +56,7 @@ void MapDevice::idle(platform::Console& console) {
   BurstDevice::idle(console);
 }
 
-MapScreen::MapScreen(platform::GraphicsMode mode, platform::LocalDateTime now) : console(device, mode), program(console) {
+MapScreen::MapScreen(platform::GraphicsMode mode, model::Moment now) : console(device, mode), program(console) {
   console.set_fixed_now(now);
   shell::start_up(program);
 }

@@ -57,7 +57,7 @@ class MapDevice : public testing::BurstDevice {
 // A started program (start-up options, Tartu) whose sky map screen runs over a script.
 struct MapScreen {
   explicit MapScreen(platform::GraphicsMode mode = platform::GraphicsMode::vga,
-                     platform::LocalDateTime now = {1993, 3, 21, 22, 0});
+                     model::Moment now = {1993, 3, 21, 22, 0});
   void set_moment(int year, int month, int day, int hour, int minute);
   std::string moment() const;  // "YYYY-MM-DD HH:MM"
   // Runs the screen over the script: -1 when it returned, 3 when the script ran out.

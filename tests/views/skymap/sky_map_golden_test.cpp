@@ -21,7 +21,7 @@ using test::MapScreen;
 struct Scene {
   const char* name;
   GraphicsMode mode;
-  platform::LocalDateTime now;
+  model::Moment now;
   std::function<void(shell::Program&)> setup;
 };
 
@@ -49,7 +49,7 @@ void north_pole(shell::Program& p) {
   p.model.recompute(true);
 }
 
-const platform::LocalDateTime kEvening{1993, 3, 21, 22, 0};
+const model::Moment kEvening{1993, 3, 21, 22, 0};
 
 const Scene kScenes[] = {
     {"skymap_tartu_night", GraphicsMode::vga, kEvening, nullptr},
