@@ -26,8 +26,8 @@ std::optional<std::vector<std::uint8_t>> named_key(std::string_view token) {
     bool extended;
   };
   static constexpr std::array<Named, 15> kNamed = {{
-      {"enter", 13, 0, false},   {"esc", 27, 0, false},           {"space", 32, 0, false},
-      {"backspace", 8, 0, false}, {"tab", 9, 0, false},            {"up", 0, scan::up, true},
+      {"enter", key::enter, 0, false},         {"esc", key::esc, 0, false},   {"space", key::space, 0, false},
+      {"backspace", key::backspace, 0, false}, {"tab", key::tab, 0, false}, {"up", 0, scan::up, true},
       {"down", 0, scan::down, true}, {"left", 0, scan::left, true}, {"right", 0, scan::right, true},
       {"home", 0, scan::home, true}, {"end", 0, scan::end, true},  {"pgup", 0, scan::pgup, true},
       {"pgdn", 0, scan::pgdn, true}, {"ins", 0, scan::ins, true},  {"del", 0, scan::del, true},

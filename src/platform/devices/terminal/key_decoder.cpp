@@ -143,7 +143,7 @@ std::size_t parse_csi(std::string_view s, bool at_timeout, std::vector<TermInput
 std::size_t parse_ss3(std::string_view s, bool at_timeout, std::vector<TermInput>& out) {
   if (s.size() >= 3) {
     if (s[2] == 'M') {  // keypad Enter
-      out.push_back(key(13));
+      out.push_back(key(key::enter));
       return 3;
     }
     if (auto k = letter_key(s[2])) {

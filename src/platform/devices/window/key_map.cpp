@@ -38,10 +38,10 @@ KeyAction map_key_down(std::int32_t k, std::uint16_t mods) {
   if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) return {KeyAction::Kind::toggle_fullscreen, 0};
   switch (k) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return code(13);
-    case SDLK_ESCAPE: return code(27);
-    case SDLK_BACKSPACE: return code(8);
-    case SDLK_TAB: return code(9);
+    case SDLK_KP_ENTER: return code(key::enter);
+    case SDLK_ESCAPE: return code(key::esc);
+    case SDLK_BACKSPACE: return code(key::backspace);
+    case SDLK_TAB: return code(key::tab);
     case SDLK_UP: return extended(scan::up);
     case SDLK_DOWN: return extended(scan::down);
     case SDLK_LEFT: return extended(scan::left);
