@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/cp437.h"
+
 namespace velmo::app {
 namespace {
 
-constexpr char kDegree = '\xF8';
+constexpr char kDegree = text::glyph::degree;
 
 bool all_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
