@@ -14,14 +14,15 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "text/cp437.h"
 
 namespace velmo::platform {
 
 enum class Orientation { vertical = 0, horizontal = 1 };
 
-// A frame of these six bytes draws no frame.
+// A frame of six of these bytes (0xFF, the no-break space) draws no frame.
 inline constexpr std::uint8_t kNoFrameByte = 0xFF;
-inline constexpr std::string_view kNoFrame = "\xFF\xFF\xFF\xFF\xFF\xFF";
+inline constexpr std::string_view kNoFrame = "\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0"_cp437;  // no-break spaces
 
 // Text attribute bytes (background * 16 + foreground).
 struct MenuColours {
