@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/devices/headless/headless_device.h"
 #include "platform/devices/terminal/cell_grid.h"
+#include "platform/devices/terminal/cell_picture.h"
 #include "platform/devices/terminal/frame_writer.h"
 #include "shell/program.h"
 
@@ -129,7 +130,7 @@ void BM_TerminalGraphicsFrame(benchmark::State& state) {
   terminal::FrameWriter writer;
   for (auto _ : state) {
     writer.invalidate();
-    benchmark::DoNotOptimize(writer.update(terminal::compose_graphics(frame, columns, rows)).data());
+    benchmark::DoNotOptimize(writer.update(terminal::compose_cell_picture(frame, columns, rows, terminal::CellDetail::sextant)).data());
   }
 }
 BENCHMARK(BM_TerminalGraphicsFrame)->Args({80, 25})->Args({200, 60})->Unit(benchmark::kMillisecond);

@@ -23,7 +23,8 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
 // A text as the graphics surface drew it: devices that show characters (the
 // terminal's cell graphics) write these words as real text over the picture.
 struct FrameText {
-  int left = 0, top = 0, right = 0, bottom = 0;  // where it was drawn, marks included; pixels, inclusive
+  int left = 0, top = 0, right = 0, bottom = 0;  // its text frame on the device, pixels, inclusive;
+                                                 // marks and descenders may reach a little beyond
   std::uint8_t colour = 15;
   bool upward = false;       // reads from bottom to top
   bool stroked = false;      // the stroked font, else the 8x8 bitmap font

@@ -60,18 +60,7 @@ void GraphicsSurface::out_text_xy(int x, int y, std::string_view text) {
 
 void GraphicsSurface::record_text(int x0, int y0, int w, int h, std::string_view text) {
   if (text.empty() || w <= 0 || h <= 0) return;
-  // Across the text: the frame's height, and the marks and descenders of the
-  // stroked font that reach out of it.
-  int from = 0, to = h;
-  if (text_style_.font == Font::stroked) {
-    const StrokedFont& font = StrokedFont::at_size(text_style_.size);
-    for (const char ch : text) {
-      const StrokedGlyph& g = font.glyph(static_cast<std::uint8_t>(ch));
-      if (g.width <= 0 || g.height <= 0) continue;
-      from = std::min(from, g.top);
-      to = std::max(to, g.top + g.height);
-    }
-  }
+  const int from = 0, to = h;
   FrameText t;
   t.upward = text_style_.direction == TextDirection::upward;
   if (t.upward) {

@@ -393,15 +393,17 @@ TEST(GraphicsText, TextsAreNotedWithTheirBoxUntilTheSurfaceIsCleared) {
       EXPECT_EQ(t.colour, 11);
       EXPECT_EQ(t.upward, dir == TextDirection::upward);
       EXPECT_EQ(t.stroked, f.font == Font::stroked);
+      // The text frame: along the text its width, across it its height, with
+      // only the marks and descenders of the stroked font reaching out of it.
       const Box ink = ink_box(g);
-      EXPECT_LE(t.left, ink.left);
-      EXPECT_GE(t.right, ink.right);
-      EXPECT_LE(t.top, ink.top);
-      EXPECT_GE(t.bottom, ink.bottom);
-      // Along the text the box is its width; across, at least its height.
       const int along = g.text_width(text), across = g.text_height(text);
       EXPECT_EQ(dir == TextDirection::upward ? t.bottom - t.top + 1 : t.right - t.left + 1, along);
-      EXPECT_GE(dir == TextDirection::upward ? t.right - t.left + 1 : t.bottom - t.top + 1, across);
+      EXPECT_EQ(dir == TextDirection::upward ? t.right - t.left + 1 : t.bottom - t.top + 1, across);
+      const int reach = f.font == Font::stroked ? 3 : 0;
+      EXPECT_LE(t.left - reach, ink.left);
+      EXPECT_GE(t.right + reach, ink.right);
+      EXPECT_LE(t.top - reach, ink.top);
+      EXPECT_GE(t.bottom + reach, ink.bottom);
       g.out_text_xy(-500, 100, "OUT");  // wholly off the surface: not noted
       g.out_text_xy(10, 10, "");
       EXPECT_EQ(g.frame().texts.size(), 1u);

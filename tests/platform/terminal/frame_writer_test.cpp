@@ -7,6 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/devices/terminal/cell_grid.h"
+#include "platform/devices/terminal/cell_picture.h"
 #include "platform/text_screen.h"
 
 namespace velmo::platform::terminal {
@@ -238,7 +239,7 @@ TEST(FrameWriter, GraphicsAndTextTakeTurns) {
   FrameWriter writer;
   MiniTerminal term(80, 25);
   for (int i = 0; i < 3; ++i) {
-    const TermGrid g = compose_graphics(frame, 80, 25);
+    const TermGrid g = compose_cell_picture(frame, 80, 25, CellDetail::sextant);
     term.feed(writer.update(g));
     term.expect_shows(g);
     const TermGrid t = compose_text(screen, 80, 25);

@@ -1,6 +1,6 @@
 #pragma once
-// What the terminal shows, cell by cell: the text screen, a message when the
-// terminal is too small for it, or the graphics framebuffer in half blocks.
+// What the terminal shows, cell by cell: the text screen, or a message when the
+// terminal is too small for it (cell_picture.h makes graphics frames into cells).
 #include <cstdint>
 #include <vector>
 
@@ -33,27 +33,17 @@ struct TermGrid {
   }
 };
 
-// The text screen at the top left of a terminal of the given size, the rest
-// blank; a terminal smaller than 80x25 gets a message saying so instead.
-TermGrid compose_text(const TextScreen& screen, int columns, int rows);
-
-// Where a graphics frame sits in the terminal: each cell shows two pixels of the
-// scaled picture, one above the other, as an upper half block in two colours.
-struct GraphicsPlacement {
-  int left = 1, top = 1;        // first cell, from 1
-  int width = 0, height = 0;    // in cells
-  // The frame pixel under the middle of a cell (clamped onto the frame).
-  void pixel_at(int column, int row, int frame_width, int frame_height, int& x, int& y) const;
+// Where the 80x25 screen sits: centred in a larger terminal.
+struct ScreenPlacement {
+  int left = 1, top = 1;  // its first cell, from 1
 };
+ScreenPlacement place_screen(int columns, int rows);
+bool too_small_for_screen(int columns, int rows);
+// The message of a terminal smaller than 80x25, in Estonian and English.
+TermGrid compose_too_small(int columns, int rows);
 
-// The largest 4:3 picture (the monitor every adapter fills; a half cell counted
-// as square) that fits the terminal, centred.
-GraphicsPlacement place_graphics(int columns, int rows);
-
-// The frame scaled into the terminal. Each half cell takes the colour of its
-// block of pixels with the most pixels there, each counted with a weight that
-// grows as the colour is rarer in the whole frame: a star or a thin line on a
-// large background stays visible, and more so the coarser the picture.
-TermGrid compose_graphics(const Frame& frame, int columns, int rows);
+// The text screen centred in a terminal of the given size, the rest blank; a
+// terminal smaller than 80x25 gets the message instead.
+TermGrid compose_text(const TextScreen& screen, int columns, int rows);
 
 }  // namespace velmo::platform::terminal

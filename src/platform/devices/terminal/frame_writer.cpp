@@ -22,6 +22,38 @@ constexpr int kMaxRewrite = 3;
 int sgr_foreground(int colour) { return (colour & 8 ? 90 : 30) + kAnsi[colour & 7]; }
 int sgr_background(int colour) { return (colour & 8 ? 100 : 40) + kAnsi[colour & 7]; }
 
+int nearest_256(int colour) {
+  const Rgb want = kPalette[static_cast<std::size_t>(colour & 15)];
+  const auto level = [](int i) { return i == 0 ? 0 : 55 + 40 * i; };  // the 6x6x6 cube's steps
+  int best = 16;
+  long best_d = -1;
+  const auto consider = [&](int index, int r, int g, int b) {
+    const long d = static_cast<long>(r - want.r) * (r - want.r) + static_cast<long>(g - want.g) * (g - want.g) +
+                   static_cast<long>(b - want.b) * (b - want.b);
+    if (best_d < 0 || d < best_d) {
+      best = index;
+      best_d = d;
+    }
+  };
+  for (int r = 0; r < 6; ++r)
+    for (int g = 0; g < 6; ++g)
+      for (int b = 0; b < 6; ++b) consider(16 + 36 * r + 6 * g + b, level(r), level(g), level(b));
+  for (int i = 0; i < 24; ++i) consider(232 + i, 8 + 10 * i, 8 + 10 * i, 8 + 10 * i);
+  return best;
+}
+
+MonoLook mono_look(int fg, int bg) {
+  // How lit a colour is: 0 dark, 1 dim (dark grey), 2 normal, 3 bright.
+  const auto lit = [](int c) { return c == 0 ? 0 : c == 8 ? 1 : c < 8 ? 2 : 3; };
+  MonoLook m;
+  m.reverse = lit(bg) > lit(fg);
+  const int shown = lit(m.reverse ? bg : fg);
+  m.bold = shown == 3;
+  m.faint = shown == 1;
+  m.underline = !m.reverse && fg == 1;  // blue on a monochrome adapter: underlined
+  return m;
+}
+
 std::string FrameWriter::update(const TermGrid& next) {
   std::string out;
   if (!valid_ || next.columns != shown_.columns || next.rows != shown_.rows) repaint_all(next, out);
@@ -54,7 +86,14 @@ std::string FrameWriter::update(const TermGrid& next) {
 void FrameWriter::repaint_all(const TermGrid& next, std::string& out) {
   // Clear in white on black (erasing takes the current background), then
   // write whatever differs from that.
-  out += "\x1b[0;37;40m\x1b[2J";
+  out += "\x1b[0";
+  if (depth_ != ColourDepth::monochrome) {
+    out += ';';
+    append_colour(true, 7, out);
+    out += ';';
+    append_colour(false, 0, out);
+  }
+  out += "m\x1b[2J";
   fg_ = 7;
   bg_ = 0;
   column_ = row_ = 0;
@@ -100,15 +139,43 @@ void FrameWriter::write_cell(const TermCell& cell, std::string& out) {
 
 void FrameWriter::set_colours(int fg, int bg, std::string& out) {
   if (fg == fg_ && bg == bg_) return;
-  out += "\x1b[";
-  if (fg != fg_) out += std::to_string(sgr_foreground(fg));
-  if (bg != bg_) {
-    if (fg != fg_) out += ';';
-    out += std::to_string(sgr_background(bg));
+  if (depth_ == ColourDepth::monochrome) {
+    const MonoLook m = mono_look(fg, bg);
+    if (fg_ < 0 || bg_ < 0 || !(mono_look(fg_, bg_) == m)) {
+      out += "\x1b[0";
+      if (m.bold) out += ";1";
+      if (m.faint) out += ";2";
+      if (m.underline) out += ";4";
+      if (m.reverse) out += ";7";
+      out += 'm';
+    }
+  } else {
+    out += "\x1b[";
+    if (fg != fg_) append_colour(true, fg, out);
+    if (bg != bg_) {
+      if (fg != fg_) out += ';';
+      append_colour(false, bg, out);
+    }
+    out += 'm';
   }
-  out += 'm';
   fg_ = fg;
   bg_ = bg;
+}
+
+void FrameWriter::append_colour(bool foreground, int colour, std::string& out) const {
+  switch (depth_) {
+    case ColourDepth::direct: {
+      const Rgb c = kPalette[static_cast<std::size_t>(colour & 15)];
+      out += foreground ? "38;2;" : "48;2;";
+      out += std::to_string(c.r) + ';' + std::to_string(c.g) + ';' + std::to_string(c.b);
+      break;
+    }
+    case ColourDepth::ansi256:
+      out += foreground ? "38;5;" : "48;5;";
+      out += std::to_string(nearest_256(colour));
+      break;
+    default: out += std::to_string(foreground ? sgr_foreground(colour) : sgr_background(colour));
+  }
 }
 
 }  // namespace velmo::platform::terminal

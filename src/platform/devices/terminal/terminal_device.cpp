@@ -10,8 +10,11 @@
 
 #include "platform/console.h"
 #include "platform/devices/terminal/cell_grid.h"
+#include "platform/devices/terminal/cell_picture.h"
 #include "platform/devices/terminal/frame_writer.h"
 #include "platform/devices/terminal/key_decoder.h"
+#include "platform/devices/terminal/pixel_picture.h"
+#include "platform/devices/terminal/terminal_caps.h"
 #include "platform/devices/terminal/terminal_session.h"
 #include "platform/input.h"
 #include "platform/text_raster.h"
@@ -31,6 +34,10 @@ constexpr std::uint64_t kMinShowIntervalMs = 40;
 // and the terminal every kReadIntervalMs.
 constexpr unsigned kPollsPerClockCheck = 16;
 constexpr std::uint64_t kReadIntervalMs = 2;
+// How long the terminal may take to answer the start-up queries (a terminal
+// that does not answer at all costs this once), and to follow a resize request.
+constexpr int kAnswerWaitMs = 250;
+constexpr int kResizeWaitMs = 300;
 
 std::uint64_t now_ms() {
   using namespace std::chrono;
@@ -54,7 +61,11 @@ class TerminalDevice final : public Device {
   void take(const std::vector<TermInput>& inputs);
   void deliver(Input& input);
   void check_hang_up() const;
+  void ask_capabilities();
+  void ask_for_room();
   void show(const Picture& picture);
+  void show_pixels(const Frame& frame, const PixelPlacement& place);
+  void leave_pixels();
   bool follow_resize();
   void write_out(const std::string& bytes) const;
 
@@ -68,11 +79,20 @@ class TerminalDevice final : public Device {
   bool hung_up_ = false;
   bool sounding_ = false;
 
+  TermEnvironment env_;
+  TermCaps caps_;
   int columns_ = 80, rows_ = 25;
-  // What is shown, for the pointer: the graphics frame's size and place.
-  bool showing_graphics_ = false;
+  int width_px_ = 0, height_px_ = 0;  // TIOCGWINSZ's pixel size; 0 unknown
+  // What is shown, for the pointer: the text screen, the message of a terminal
+  // too small (keys wait, clicks are dropped), or a graphics frame in cells or pixels.
+  enum class Shown { text, too_small, cells, pixels };
+  Shown shown_ = Shown::text;
   int frame_width_ = 0, frame_height_ = 0;
-  GraphicsPlacement placement_;
+  ScreenPlacement screen_place_;
+  CellArea cell_area_;
+  PixelPlacement pixel_place_;
+  SixelWriter sixel_;
+  bool pixels_on_screen_ = false;
 
   Picture last_picture_;  // valid until the program draws again: see present()
   bool pending_show_ = false;
@@ -86,11 +106,50 @@ bool TerminalDevice::open(int in_fd, int out_fd, std::string& error) {
     error = "standard input and output are not a terminal";
     return false;
   }
+  env_ = read_environment();
+  if (const auto refused = refusal(env_, terminfo_has_cursor_addressing(env_.term))) {
+    error = *refused;
+    return false;
+  }
   in_fd_ = in_fd;
   out_fd_ = out_fd;
   if (!session_.open(in_fd, out_fd, error)) return false;
-  session_.size(columns_, rows_);
+  session_.size(columns_, rows_, width_px_, height_px_);
+  ask_capabilities();
+  ask_for_room();
   return true;
+}
+
+// Sends the queries and waits, briefly, for the answers; keys typed meanwhile
+// go on to the key decoder.
+void TerminalDevice::ask_capabilities() {
+  write_out(std::string(kCapabilityQueries));
+  AnswerReader reader;
+  const std::uint64_t end = now_ms() + kAnswerWaitMs;
+  for (std::uint64_t now = now_ms(); now < end && !reader.done(); now = now_ms()) {
+    pollfd fd{in_fd_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(end - now)) <= 0 || !(fd.revents & POLLIN)) continue;
+    char buf[512];
+    const ssize_t n = ::read(in_fd_, buf, sizeof buf);
+    if (n <= 0) break;
+    reader.feed(std::string_view(buf, static_cast<std::size_t>(n)));
+  }
+  std::vector<TermInput> inputs;
+  decoder_.feed(reader.take_input(), now_ms(), inputs);
+  take(inputs);
+  caps_ = decide_caps(env_, reader.answers(), columns_, rows_, width_px_, height_px_);
+  writer_.set_depth(caps_.colours);
+}
+
+// A terminal smaller than the screen (the common 80x24) is asked to grow;
+// terminals that allow it do so at once.
+void TerminalDevice::ask_for_room() {
+  if (!too_small_for_screen(columns_, rows_)) return;
+  write_out("\x1b[8;" + std::to_string(std::max(rows_, TextScreen::kRows)) + ";" +
+            std::to_string(std::max(columns_, TextScreen::kColumns)) + "t");
+  pollfd fd{session_.resize_fd(), POLLIN, 0};
+  poll(&fd, 1, kResizeWaitMs);
+  follow_resize();
 }
 
 // The program installs its own signal handlers after the device opens; the
@@ -145,13 +204,17 @@ void TerminalDevice::take(const std::vector<TermInput>& inputs) {
         if (!click) break;
         MouseEvent e;
         e.word = click->word;
-        if (showing_graphics_) {
-          placement_.pixel_at(click->column, click->row, frame_width_, frame_height_, e.x, e.y);
+        if (shown_ == Shown::too_small) break;
+        if (shown_ == Shown::cells || shown_ == Shown::pixels) {
+          if (shown_ == Shown::cells)
+            cell_area_.pixel_at(click->column, click->row, frame_width_, frame_height_, e.x, e.y);
+          else
+            pixel_place_.pixel_at(click->column, click->row, frame_width_, frame_height_, e.x, e.y);
           e.column = e.x / kCellWidth + 1;
           e.row = e.y / kCellHeight + 1;
         } else {
-          e.column = click->column;
-          e.row = click->row;
+          e.column = std::clamp(click->column - screen_place_.left + 1, 1, TextScreen::kColumns);
+          e.row = std::clamp(click->row - screen_place_.top + 1, 1, TextScreen::kRows);
           e.x = (e.column - 1) * kCellWidth + kCellWidth / 2;
           e.y = (e.row - 1) * kCellHeight + kCellHeight / 2;
         }
@@ -163,6 +226,8 @@ void TerminalDevice::take(const std::vector<TermInput>& inputs) {
 }
 
 void TerminalDevice::deliver(Input& input) {
+  // While the terminal is too small the screen cannot be seen: keys wait.
+  if (shown_ == Shown::too_small) return;
   while (pending_.key_waiting()) input.push_char(pending_.pop_key());
   while (pending_.mouse_waiting()) input.push_mouse(pending_.pop_mouse());
 }
@@ -225,28 +290,78 @@ void TerminalDevice::present(const Picture& picture) {
 
 bool TerminalDevice::follow_resize() {
   if (!session_.take_resize()) return false;
-  session_.size(columns_, rows_);
+  session_.size(columns_, rows_, width_px_, height_px_);
+  if (width_px_ >= columns_ && height_px_ >= rows_ && columns_ > 0 && rows_ > 0) {
+    caps_.cell_width_px = width_px_ / columns_;
+    caps_.cell_height_px = height_px_ / rows_;
+  }
   writer_.invalidate();
+  sixel_.invalidate();
   return true;
 }
 
 void TerminalDevice::show(const Picture& picture) {
   pending_show_ = false;
   last_show_ms_ = now_ms();
-  TermGrid grid;
-  if (picture.graphics) {
-    showing_graphics_ = true;
-    frame_width_ = picture.graphics->width;
-    frame_height_ = picture.graphics->height;
-    placement_ = place_graphics(columns_, rows_);
-    grid = compose_graphics(*picture.graphics, columns_, rows_);
-  } else if (picture.text) {
-    showing_graphics_ = false;
-    grid = compose_text(*picture.text, columns_, rows_);
-  } else {
+  if (!picture.graphics && !picture.text) return;
+  if (too_small_for_screen(columns_, rows_)) {
+    leave_pixels();
+    shown_ = Shown::too_small;
+    write_out(writer_.update(compose_too_small(columns_, rows_)));
     return;
   }
-  write_out(writer_.update(grid));
+  if (picture.graphics) {
+    const Frame& frame = *picture.graphics;
+    frame_width_ = frame.width;
+    frame_height_ = frame.height;
+    if (caps_.pixels != PixelProtocol::none) {
+      const PixelPlacement place =
+          place_pixel_picture(frame.width, frame.height, columns_, rows_, caps_.cell_width_px, caps_.cell_height_px);
+      if (place.fits) {
+        show_pixels(frame, place);
+        return;
+      }
+    }
+    leave_pixels();
+    shown_ = Shown::cells;
+    cell_area_ = place_cell_picture(columns_, rows_);
+    write_out(writer_.update(compose_cell_picture(frame, columns_, rows_, caps_.cells)));
+    return;
+  }
+  leave_pixels();
+  shown_ = Shown::text;
+  screen_place_ = place_screen(columns_, rows_);
+  write_out(writer_.update(compose_text(*picture.text, columns_, rows_)));
+}
+
+// The cells are blanked (no cursor, no character over the picture), then the
+// picture is sent: by sixel only what changed, by kitty the whole image.
+void TerminalDevice::show_pixels(const Frame& frame, const PixelPlacement& place) {
+  std::string out;
+  if (shown_ != Shown::pixels || !(place == pixel_place_)) {
+    out += writer_.update(TermGrid(columns_, rows_));
+    sixel_.invalidate();
+  }
+  shown_ = Shown::pixels;
+  pixel_place_ = place;
+  if (caps_.pixels == PixelProtocol::sixel) {
+    out += sixel_.update(frame, place);
+  } else {
+    out += "\x1b[" + std::to_string(place.top) + ";" + std::to_string(place.left) + "H";
+    out += kitty_image(frame, place.scale);
+  }
+  writer_.forget_cursor();
+  pixels_on_screen_ = true;
+  write_out(out);
+}
+
+// Cells are about to be drawn where a picture was: it is removed first.
+void TerminalDevice::leave_pixels() {
+  if (!pixels_on_screen_) return;
+  pixels_on_screen_ = false;
+  if (caps_.pixels == PixelProtocol::kitty) write_out(kitty_delete_all());
+  writer_.invalidate();  // the repaint clears the screen, sixel pictures with it
+  sixel_.invalidate();
 }
 
 void TerminalDevice::write_out(const std::string& bytes) const {

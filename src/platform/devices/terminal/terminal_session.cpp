@@ -171,11 +171,14 @@ bool TerminalSession::take_resize() {
   return any;
 }
 
-void TerminalSession::size(int& columns, int& rows) const {
+void TerminalSession::size(int& columns, int& rows, int& width_px, int& height_px) const {
   winsize ws{};
+  width_px = height_px = 0;
   if (ioctl(saved.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     columns = ws.ws_col;
     rows = ws.ws_row;
+    width_px = ws.ws_xpixel;
+    height_px = ws.ws_ypixel;
   } else {
     columns = 80;
     rows = 25;

@@ -28,8 +28,8 @@ class TerminalSession {
   int resize_fd() const;
   bool take_resize();
 
-  // The terminal's size in cells; 80x25 when it cannot be told.
-  void size(int& columns, int& rows) const;
+  // The terminal's size in cells, 80x25 when it cannot be told, and in pixels, 0 when not given.
+  void size(int& columns, int& rows, int& width_px, int& height_px) const;
 
  private:
   bool open_ = false;

@@ -1,0 +1,403 @@
+#include "platform/devices/terminal/cell_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/text_screen.h"
+
+namespace velmo::platform::terminal {
+namespace {
+
+// A colour covering less of a cell than this is drawn as braille dots (a line,
+// a star, a dotted area); more, as blocks.
+constexpr double kThinShare = 0.3;
+// How far the stroked font's marks and descenders reach out of its text frame.
+constexpr int kMarkReach = 3;
+
+using Counts = std::array<int, 16>;
+
+struct Span {
+  int from, to;
+};
+Span span(int i, int parts, int length) {
+  const int from = static_cast<int>(static_cast<long long>(i) * length / parts);
+  const int to = std::max(from + 1, static_cast<int>(static_cast<long long>(i + 1) * length / parts));
+  return {std::min(from, length - 1), std::min(to, length)};
+}
+
+int distance(int a, int b) {
+  const Rgb x = kPalette[static_cast<std::size_t>(a)], y = kPalette[static_cast<std::size_t>(b)];
+  return (x.r - y.r) * (x.r - y.r) + (x.g - y.g) * (x.g - y.g) + (x.b - y.b) * (x.b - y.b);
+}
+
+class Picture {
+ public:
+  explicit Picture(const Frame& frame) : frame_(frame), text_pixel_(frame.pixels.size(), 0) {
+    // The texts' own pixels are left out: the words are written as characters.
+    // The box is widened by the marks and descenders that reach out of the text frame.
+    for (const FrameText& t : frame.texts) {
+      const int reach = t.stroked ? kMarkReach : 0;
+      for (int y = std::max(t.top - (t.upward ? 0 : reach), 0);
+           y <= std::min(t.bottom + (t.upward ? 0 : reach), frame.height - 1); ++y)
+        for (int x = std::max(t.left - (t.upward ? reach : 0), 0);
+             x <= std::min(t.right + (t.upward ? reach : 0), frame.width - 1); ++x)
+          if (frame.at(x, y) == shown(t.colour)) text_pixel_[index(x, y)] = 1;
+    }
+    Counts whole{};
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x)
+        if (!text_pixel_[index(x, y)]) ++whole[shown(frame.at(x, y))];
+    long long all = 0;
+    for (int n : whole) all += n;
+    for (std::size_t c = 0; c < 16; ++c)
+      weight_[c] = whole[c] ? std::sqrt(static_cast<double>(all) / whole[c]) : 1.0;
+  }
+
+  std::uint8_t shown(std::uint8_t index) const { return frame_.monochrome ? (index ? 15 : 0) : index & 15; }
+
+  // The colours in a box; the text pixels too when nothing else is there.
+  Counts count(int x0, int x1, int y0, int y1) const {
+    Counts n{};
+    int any = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (!text_pixel_[index(x, y)]) {
+          ++n[shown(frame_.at(x, y))];
+          ++any;
+        }
+    if (any == 0)
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++n[shown(frame_.at(x, y))];
+    return n;
+  }
+  double weight(int colour) const { return weight_[static_cast<std::size_t>(colour)]; }
+
+ private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width) + static_cast<std::size_t>(x);
+  }
+  const Frame& frame_;
+  std::vector<std::uint8_t> text_pixel_;
+  std::array<double, 16> weight_{};
+};
+
+// One cell from the pixels under it.
+TermCell compose_cell(const Picture& pic, Span xs, Span ys, CellDetail detail) {
+  const Counts all = pic.count(xs.from, xs.to, ys.from, ys.to);
+  int total = 0, a = 0;
+  for (int c = 0; c < 16; ++c) {
+    total += all[static_cast<std::size_t>(c)];
+    if (all[static_cast<std::size_t>(c)] > all[static_cast<std::size_t>(a)]) a = c;
+  }
+  // The second colour: the strongest of the rest, rarer colours weighing more.
+  int b = -1;
+  double best = 0;
+  for (int c = 0; c < 16; ++c) {
+    const double score = all[static_cast<std::size_t>(c)] * pic.weight(c);
+    if (c != a && all[static_cast<std::size_t>(c)] > 0 && score > best) {
+      b = c;
+      best = score;
+    }
+  }
+  const auto a8 = static_cast<std::uint8_t>(a);
+  if (b < 0 || total == 0) return TermCell{U' ', a8, a8};
+  const auto b8 = static_cast<std::uint8_t>(b);
+  // Colours other than the two go to the nearer of them.
+  const auto is_b = [&](int c) { return c == b || (c != a && distance(c, b) < distance(c, a)); };
+  int b_pixels = 0;
+  for (int c = 0; c < 16; ++c)
+    if (is_b(c)) b_pixels += all[static_cast<std::size_t>(c)];
+
+  const int w = xs.to - xs.from, h = ys.to - ys.from;
+  if (b_pixels < kThinShare * total) {
+    unsigned bits = 0;
+    for (int r = 0; r < 4; ++r)
+      for (int col = 0; col < 2; ++col) {
+        const Span sx = span(col, 2, w), sy = span(r, 4, h);
+        const Counts n = pic.count(xs.from + sx.from, xs.from + sx.to, ys.from + sy.from, ys.from + sy.to);
+        for (int c = 0; c < 16; ++c)
+          if (is_b(c) && n[static_cast<std::size_t>(c)] > 0) {
+            bits |= 1u << (2 * r + col);
+            break;
+          }
+      }
+    return TermCell{braille_char(bits), b8, a8};
+  }
+  const int cols = detail == CellDetail::half ? 1 : 2;
+  const int rows = detail == CellDetail::sextant ? 3 : 2;
+  unsigned bits = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int col = 0; col < cols; ++col) {
+      const Span sx = span(col, cols, w), sy = span(r, rows, h);
+      const Counts n = pic.count(xs.from + sx.from, xs.from + sx.to, ys.from + sy.from, ys.from + sy.to);
+      int in_b = 0, in_a = 0;
+      for (int c = 0; c < 16; ++c) (is_b(c) ? in_b : in_a) += n[static_cast<std::size_t>(c)];
+      if (in_b >= in_a) bits |= 1u << (r * cols + col);
+    }
+  const unsigned full = (1u << (rows * cols)) - 1;
+  if (bits == 0) return TermCell{U' ', a8, a8};
+  if (bits == full) return TermCell{U' ', b8, b8};
+  char32_t ch = U' ';
+  if (detail == CellDetail::sextant)
+    ch = sextant_char(bits);
+  else if (detail == CellDetail::quadrant)
+    ch = quadrant_char(bits);
+  else
+    ch = bits == 1 ? U'\u2580' : U'\u2584';
+  return TermCell{ch, b8, a8};
+}
+
+// Texts on one line in one colour (the words of a paragraph, the numbers of a
+// scale) are runs; a text alone on its line is single.
+std::vector<bool> in_runs(const std::vector<FrameText>& texts) {
+  std::vector<bool> run(texts.size(), false);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i].text.empty() || texts[j].text.empty()) continue;
+      const FrameText& a = texts[i];
+      const FrameText& b = texts[j];
+      if (!a.upward && !b.upward && a.top == b.top && a.bottom == b.bottom && a.colour == b.colour &&
+          (b.left > a.right || a.left > b.right))
+        run[i] = run[j] = true;
+    }
+  return run;
+}
+
+class TextLayer {
+ public:
+  TextLayer(const Frame& frame, const CellArea& area, TermGrid& g)
+      : frame_(frame), area_(area), g_(g), taken_(g.cells.size(), 0) {}
+
+  int col_of(double x) const { return area_.left + static_cast<int>(std::floor(x * area_.width / frame_.width)); }
+  int row_of(double y) const { return area_.top + static_cast<int>(std::floor(y * area_.height / frame_.height)); }
+  int right_end() const { return area_.left + area_.width; }  // one past the last column
+
+  // The cells free, and a cell on each side free of other text, so words stay apart.
+  bool free_at(int c0, int r, int len) const {
+    if (r < area_.top || r >= area_.top + area_.height || c0 < area_.left || c0 + len > right_end()) return false;
+    for (int c = std::max(c0 - 1, area_.left); c < std::min(c0 + len + 1, right_end()); ++c)
+      if (taken_[cell(c, r)]) return false;
+    return true;
+  }
+
+  void write(const FrameText& t, int c0, int r) {
+    if (r < 1 || r > g_.rows) return;
+    const std::uint8_t fg = frame_.monochrome ? (t.colour ? 15 : 0) : t.colour & 15;
+    for (std::size_t i = 0; i < t.text.size(); ++i) {
+      const int c = c0 + static_cast<int>(i);
+      if (c < area_.left || c >= right_end()) continue;
+      TermCell& out = g_.at(c, r);
+      std::uint8_t bg = out.bg;
+      if (bg == fg) bg = fg == 0 ? 15 : 0;
+      out = TermCell{cp437_to_unicode(static_cast<std::uint8_t>(t.text[i])), fg, bg};
+      taken_[cell(c, r)] = 1;
+    }
+  }
+
+ private:
+  std::size_t cell(int c, int r) const {
+    return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(g_.columns) + static_cast<std::size_t>(c - 1);
+  }
+  const Frame& frame_;
+  const CellArea& area_;
+  TermGrid& g_;
+  std::vector<std::uint8_t> taken_;
+};
+
+// Where a single text would stand: its row, and its first column (an upward
+// text is written across, centred where it stands).
+void place_single(const TextLayer& layer, const CellArea& area, const FrameText& t, int lead, int& col, int& row) {
+  const int len = static_cast<int>(t.text.size());
+  row = layer.row_of((t.top + t.bottom + 1) / 2.0);
+  col = t.upward ? layer.col_of((t.left + t.right + 1) / 2.0) - len / 2 : layer.col_of(t.left) + lead;
+  col = std::clamp(col, area.left, std::max(area.left, layer.right_end() - len));
+}
+
+// The words of each line of runs, laid out from their places so that they stay
+// apart and inside the area. Lines in one colour closer than a row (a
+// paragraph's) take a row each; a line so moved is written after the others.
+void write_runs(TextLayer& layer, const CellArea& area, const std::vector<FrameText>& texts,
+                const std::vector<int>& lead, const std::vector<bool>& run) {
+  struct Line {
+    int top, row;
+    bool moved;
+    std::vector<const FrameText*> words;
+    std::vector<int> leads;
+  };
+  std::vector<Line> lines;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (!run[k] || texts[k].text.empty()) continue;
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
+      return l.top == texts[k].top && l.words.front()->colour == texts[k].colour;
+    });
+    if (it == lines.end()) {
+      lines.push_back(Line{texts[k].top, 0, false, {}, {}});
+      it = lines.end() - 1;
+    }
+    it->words.push_back(&texts[k]);
+    it->leads.push_back(lead[k]);
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Line& line = lines[i];
+    const FrameText& first = *line.words.front();
+    line.row = layer.row_of((first.top + first.bottom + 1) / 2.0);
+    for (std::size_t j = i; j-- > 0;) {
+      if (lines[j].words.front()->colour != first.colour) continue;
+      if (lines[j].row >= line.row) {
+        line.row = lines[j].row + 1;
+        line.moved = true;
+      }
+      break;
+    }
+  }
+  for (const bool moved : {false, true}) {
+    for (Line& line : lines) {
+      if (line.moved != moved) continue;
+      // Left to right (the words of a line are drawn in that order).
+      const auto& words = line.words;
+      std::vector<int> col(words.size()), len(words.size());
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        len[i] = static_cast<int>(words[i]->text.size());
+        col[i] = layer.col_of(words[i]->left) + line.leads[i];
+        if (i > 0) col[i] = std::max(col[i], col[i - 1] + len[i - 1] + 1);
+      }
+      for (std::size_t i = words.size(); i-- > 0;) {
+        const int limit = i + 1 < words.size() ? col[i + 1] - 1 : layer.right_end();
+        col[i] = std::max(std::min(col[i], limit - len[i]), area.left);
+      }
+      for (std::size_t i = 0; i < words.size(); ++i)
+        if (layer.free_at(col[i], line.row, len[i]) && (i + 1 == words.size() || col[i] + len[i] < col[i + 1]))
+          layer.write(*words[i], col[i], line.row);
+    }
+  }
+}
+
+// The texts as characters at the cells of their place in the picture: first
+// the single texts (a label, a header or legend line, a key row) whose place
+// is free, then the runs, then the other single texts, each at the nearest free
+// place (rows before columns) or, finding none, over what is there.
+void write_texts(const Frame& frame, const CellArea& area, TermGrid& g) {
+  TextLayer layer(frame, area, g);
+  // Spaces around a text are not written: they would cover other words.
+  std::vector<FrameText> texts = frame.texts;
+  std::vector<int> lead(texts.size(), 0);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    std::string& s = texts[k].text;
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) {
+      s.clear();
+      continue;
+    }
+    s = s.substr(first, s.find_last_not_of(' ') + 1 - first);
+    lead[k] = static_cast<int>(first);
+  }
+  const std::vector<bool> run = in_runs(texts);
+  std::vector<std::size_t> moved;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    const FrameText& t = texts[k];
+    if (run[k] || t.text.empty()) continue;
+    int col = 0, row = 0;
+    place_single(layer, area, t, lead[k], col, row);
+    if (layer.free_at(col, row, static_cast<int>(t.text.size())))
+      layer.write(t, col, row);
+    else
+      moved.push_back(k);
+  }
+  write_runs(layer, area, texts, lead, run);
+  for (const std::size_t k : moved) {
+    const FrameText& t = texts[k];
+    const int len = static_cast<int>(t.text.size());
+    int col = 0, row = 0;
+    place_single(layer, area, t, lead[k], col, row);
+    int best_c = col, best_r = row;
+    bool found = false;
+    for (const int max_shift : {2, len}) {
+      for (const int dr : {0, 1, -1, 2, -2, 3, -3}) {
+        for (int dc = 0; dc <= max_shift && !found; ++dc)
+          for (const int sign : {1, -1})
+            if (!found && layer.free_at(col + sign * dc, row + dr, len)) {
+              best_c = col + sign * dc;
+              best_r = row + dr;
+              found = true;
+            }
+        if (found) break;
+      }
+      if (found) break;
+    }
+    layer.write(t, best_c, best_r);
+  }
+}
+
+}  // namespace
+
+char32_t sextant_char(unsigned bits) {
+  bits &= 63;
+  switch (bits) {
+    case 0: return U' ';
+    case 21: return U'\u258C';  // left half
+    case 42: return U'\u2590';  // right half
+    case 63: return U'\u2588';
+    default: return static_cast<char32_t>(0x1FB00 + bits - 1 - (bits > 21) - (bits > 42));
+  }
+}
+
+char32_t quadrant_char(unsigned bits) {
+  static constexpr char32_t kQuadrants[16] = {U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C',
+                                              U'\u259E', U'\u259B', U'\u2597', U'\u259A', U'\u2590', U'\u259C',
+                                              U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
+  return kQuadrants[bits & 15];
+}
+
+char32_t braille_char(unsigned bits) {
+  // Braille numbers the dots down the left column (1, 2, 3), down the right (4, 5, 6), then 7 and 8 below.
+  static constexpr unsigned kDot[8] = {0x01, 0x08, 0x02, 0x10, 0x04, 0x20, 0x40, 0x80};
+  unsigned code = 0;
+  for (unsigned i = 0; i < 8; ++i)
+    if (bits & (1u << i)) code |= kDot[i];
+  return static_cast<char32_t>(0x2800 + code);
+}
+
+CellArea place_cell_picture(int columns, int rows) {
+  columns = std::max(columns, 1);
+  rows = std::max(rows, 1);
+  CellArea a;
+  if (columns * TextScreen::kRows <= rows * TextScreen::kColumns) {
+    a.width = columns;
+    a.height = std::clamp((columns * TextScreen::kRows + TextScreen::kColumns / 2) / TextScreen::kColumns, 1, rows);
+  } else {
+    a.height = rows;
+    a.width = std::clamp((rows * TextScreen::kColumns + TextScreen::kRows / 2) / TextScreen::kRows, 1, columns);
+  }
+  a.left = 1 + (columns - a.width) / 2;
+  a.top = 1 + (rows - a.height) / 2;
+  return a;
+}
+
+void CellArea::pixel_at(int column, int row, int frame_width, int frame_height, int& x, int& y) const {
+  const double fx = (column - left + 0.5) * frame_width / width;
+  const double fy = (row - top + 0.5) * frame_height / height;
+  x = std::clamp(static_cast<int>(fx), 0, frame_width - 1);
+  y = std::clamp(static_cast<int>(fy), 0, frame_height - 1);
+}
+
+TermGrid compose_cell_picture(const Frame& frame, int columns, int rows, CellDetail detail) {
+  columns = std::max(columns, 1);
+  rows = std::max(rows, 1);
+  TermGrid g(columns, rows);
+  if (frame.width <= 0 || frame.height <= 0) return g;
+  const CellArea area = place_cell_picture(columns, rows);
+  const Picture pic(frame);
+  for (int r = 0; r < area.height; ++r) {
+    const Span ys = span(r, area.height, frame.height);
+    for (int c = 0; c < area.width; ++c)
+      g.at(area.left + c, area.top + r) = compose_cell(pic, span(c, area.width, frame.width), ys, detail);
+  }
+  write_texts(frame, area, g);
+  return g;
+}
+
+}  // namespace velmo::platform::terminal

@@ -1,0 +1,38 @@
+#include "support/settled_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/console.h"
+#include "platform/devices/headless/headless_device.h"
+#include "platform/devices/headless/script.h"
+#include "shell/program.h"
+
+namespace velmo::testing {
+namespace {
+
+class FrameKeeper : public platform::HeadlessDevice {
+ public:
+  using HeadlessDevice::HeadlessDevice;
+  void idle(platform::Console& console) override {
+    if (console.graphics()) frame = console.graphics()->frame();
+    HeadlessDevice::idle(console);
+  }
+  platform::Frame frame;
+};
+
+}  // namespace
+
+platform::Frame settled_frame(const std::string& tokens) {
+  const platform::ScriptParse parsed = platform::parse_script(tokens);
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  FrameKeeper device(parsed.tokens);
+  platform::Console console(device);
+  console.set_fixed_now({1993, 3, 21, 22, 0});
+  try {
+    shell::run_program(console);
+  } catch (const platform::ProgramExit&) {
+  }
+  return device.frame;
+}
+
+}  // namespace velmo::testing
