@@ -1,12 +1,13 @@
 // Helper of the window display scripts, run under Xvfb.
 //
-//   window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--diff OUT.png]
+//   window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--by-palette] [--diff OUT.png]
 //     Scales the screenshot back onto the headless PNG and compares every pixel:
 //     output pixel (x, y) of the view must show frame pixel
 //     (floor((x - X) * fw / W), floor((y - Y) * fh / H)), and the window outside
 //     the view must be black. The view defaults to the whole screenshot. With
 //     --cursor the text cursor may differ: one cell's bottom two rows in a single
-//     colour. --diff writes the expected picture with the wrong pixels in light
+//     colour. --by-palette takes each screenshot pixel as the palette colour
+//     nearest to it (for terminals given colours in coarser steps). --diff writes the expected picture with the wrong pixels in light
 //     magenta, --actual what the window shows scaled back (colours outside the
 //     palette as light magenta), both when the pictures differ.
 //     Exit 0 when they match, 1 when not, 2 on bad input.
@@ -57,6 +58,19 @@ struct Image {
 };
 
 bool same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+Rgb nearest_palette_colour(const Rgb& c) {
+  Rgb best = velmo::platform::kPalette[0];
+  long best_d = -1;
+  for (const Rgb& p : velmo::platform::kPalette) {
+    const long d = (c.r - p.r) * (c.r - p.r) + (c.g - p.g) * (c.g - p.g) + (c.b - p.b) * (c.b - p.b);
+    if (best_d < 0 || d < best_d) {
+      best = p;
+      best_d = d;
+    }
+  }
+  return best;
+}
 
 std::uint32_t be32(const std::vector<unsigned char>& d, std::size_t at) {
   return std::uint32_t{d[at]} << 24 | std::uint32_t{d[at + 1]} << 16 | std::uint32_t{d[at + 2]} << 8 | d[at + 3];
@@ -117,7 +131,8 @@ struct View {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--diff OUT.png]\n"
+               "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--by-palette]\n"
+               "                          [--diff OUT.png]\n"
                "                          [--actual OUT.png]\n"
                "       window_shot close WINDOW_ID\n"
                "       window_shot icon WINDOW_ID SIZE\n"
@@ -136,7 +151,7 @@ int compare(int argc, char** argv) {
     return 2;
   }
   View view{0, 0, shot->width, shot->height};
-  bool cursor_allowed = false;
+  bool cursor_allowed = false, by_palette = false;
   std::string diff_path, actual_path;
   for (int i = 4; i < argc; ++i) {
     const std::string a = argv[i];
@@ -144,6 +159,8 @@ int compare(int argc, char** argv) {
       if (std::sscanf(argv[++i], "%d,%d,%d,%d", &view.x, &view.y, &view.w, &view.h) != 4) return usage();
     } else if (a == "--cursor") {
       cursor_allowed = true;
+    } else if (a == "--by-palette") {
+      by_palette = true;
     } else if (a == "--diff" && i + 1 < argc) {
       diff_path = argv[++i];
     } else if (a == "--actual" && i + 1 < argc) {
@@ -164,7 +181,7 @@ int compare(int argc, char** argv) {
   bool wrong_colours_agree = true;
   for (int y = 0; y < shot->height; ++y) {
     for (int x = 0; x < shot->width; ++x) {
-      const Rgb& got = shot->at(x, y);
+      const Rgb got = by_palette ? nearest_palette_colour(shot->at(x, y)) : shot->at(x, y);
       if (x < view.x || y < view.y || x >= view.x + view.w || y >= view.y + view.h) {
         if (!same(got, Rgb{0, 0, 0})) ++bar_mismatches;
         continue;
@@ -203,7 +220,9 @@ int compare(int argc, char** argv) {
         const int y = view.y + static_cast<int>((static_cast<long long>(fy) * view.h + actual.height - 1) / actual.height);
         std::uint8_t index = 13;
         for (std::uint8_t i = 0; i < 16; ++i)
-          if (x < view.x + view.w && y < view.y + view.h && same(shot->at(x, y), velmo::platform::kPalette[i])) index = i;
+          if (x < view.x + view.w && y < view.y + view.h &&
+              same(by_palette ? nearest_palette_colour(shot->at(x, y)) : shot->at(x, y), velmo::platform::kPalette[i]))
+            index = i;
         actual.at(fx, fy) = index;
       }
     if (!velmo::platform::write_png(actual, actual_path, error)) std::fprintf(stderr, "window_shot: %s\n", error.c_str());

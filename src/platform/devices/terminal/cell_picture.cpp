@@ -265,10 +265,14 @@ void write_runs(TextLayer& layer, const CellArea& area, const std::vector<FrameT
         col[i] = layer.col_of(words[i]->left) + line.leads[i];
         if (i > 0) col[i] = std::max(col[i], col[i - 1] + len[i - 1] + 1);
       }
-      for (std::size_t i = words.size(); i-- > 0;) {
-        const int limit = i + 1 < words.size() ? col[i + 1] - 1 : layer.right_end();
-        col[i] = std::max(std::min(col[i], limit - len[i]), area.left);
-      }
+      // A line that fits is moved back from the right edge; a longer one loses its end.
+      int needed = -1;
+      for (const int l : len) needed += l + 1;
+      if (needed <= area.width)
+        for (std::size_t i = words.size(); i-- > 0;) {
+          const int limit = i + 1 < words.size() ? col[i + 1] - 1 : layer.right_end();
+          col[i] = std::max(std::min(col[i], limit - len[i]), area.left);
+        }
       for (std::size_t i = 0; i < words.size(); ++i)
         if (layer.free_at(col[i], line.row, len[i]) && (i + 1 == words.size() || col[i] + len[i] < col[i + 1]))
           layer.write(*words[i], col[i], line.row);

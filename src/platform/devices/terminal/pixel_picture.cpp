@@ -103,7 +103,7 @@ std::string sixel_image(const Frame& frame, int scale, int from_y, int to_y) {
       for (int x = 0; x < frame.width; ++x) {
         const std::uint8_t c = shown(frame, frame.at(x, fy));
         bits[static_cast<std::size_t>(x)][c] |= static_cast<std::uint8_t>(1u << k);
-        last[c] = x + 1;
+        last[c] = std::max(last[c], x + 1);
       }
     }
     bool first_colour = true;
