@@ -110,8 +110,32 @@ xdotool key --window "$win" Return 2>/dev/null
 settle "$settled"
 compare_picture calendar
 
+# ---- an 80x24 xterm that allows it is asked to grow to 80x25 --------------------
+kill "$xterm_pid" 2>/dev/null
+wait "$xterm_pid" 2>/dev/null
+xterm -ti vt340 -xrm 'XTerm*allowWindowOps: true' -fn fixed -b 0 -bw 0 +sb -bg black -fg white \
+  -geometry 80x24+0+0 -name velmosmall -e sh -c "exec '$bin' --device terminal --now $now" &
+xterm_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --classname velmosmall 2>/dev/null | head -n1)
+[ -n "$win" ] || fail "no 80x24 xterm window"
+settle ""
+size=$(xdotool getwindowgeometry "$win" 2>/dev/null | sed -n 's/.*Geometry: //p')
+[ "$size" = "$((80 * cell_w))x$((25 * cell_h))" ] || fail "the 80x24 xterm is $size, not grown to 80x25 cells"
+grown=$settled
+# It shows what an xterm of 80x25 from the start shows (the pixels: the end of the xwd files).
+kill "$xterm_pid" 2>/dev/null
+wait "$xterm_pid" 2>/dev/null
+xterm -ti vt340 -fn fixed -b 0 -bw 0 +sb -bg black -fg white \
+  -geometry 80x25+0+0 -name velmosmall -e sh -c "exec '$bin' --device terminal --now $now" &
+xterm_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --classname velmosmall 2>/dev/null | head -n1)
+settle ""
+bytes=$((80 * cell_w * 25 * cell_h * 4))
+cmp -s <(tail -c "$bytes" "$grown") <(tail -c "$bytes" "$settled") ||
+  fail "the grown xterm does not show the screen an 80x25 xterm shows"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1
 fi
-echo "xterm -ti vt340: sky map, its step and the year chart by sixel as the headless PNGs; the menu comes back"
+echo "xterm -ti vt340: sky map, its step and the year chart by sixel as the headless PNGs; the menu comes back; 80x24 grows to 80x25"

@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# The terminal device in tmux, which shows no pixels: the graphics views in
+# cells, every word of them as text; a terminal of 80x24 that cannot grow gets
+# the message in Estonian and English, keys typed meanwhile wait and the screen
+# comes back when it is large enough; NO_COLOR gives the monochrome look; a
+# dumb terminal is refused.
+#
+#   terminal_cells_tmux.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
+set -uo pipefail
+
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
+bin=$(readlink -f "$1")
+scratch=${2:-${TMPDIR:-/tmp}}
+export LC_ALL=C.UTF-8
+mkdir -p "$scratch"
+work=$(mktemp -d "$scratch/terminal_cells_tmux.XXXXXX")
+sock="velmo-cells-$$"
+now=1993-03-21T22:00
+failures=0
+
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pane() { tm capture-pane -p -N -t "$1"; }
+
+# Waits for the pane to change from $2 (up to 10 s), then to stay the same for 0.5 s.
+settle() {
+  local target=$1 before=$2 cur prev same=0 i
+  for i in $(seq 200); do
+    cur=$(pane "$target")
+    [ "$cur" != "$before" ] && break
+    sleep 0.05
+  done
+  prev=$cur
+  for i in $(seq 200); do
+    sleep 0.05
+    cur=$(pane "$target")
+    if [ "$cur" == "$prev" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 10 ] && return 0
+    else
+      same=0
+      prev=$cur
+    fi
+  done
+}
+
+# start NAME COLUMNS ROWS [ENV...]: the program in a new session; its exit status goes to NAME.rc.
+start() {
+  local name=$1 columns=$2 rows=$3
+  shift 3
+  tm new-session -d -s "$name" -x "$columns" -y "$rows" \
+    "cd '$work' && env $* '$bin' --device terminal --now $now 2>$name.err; echo \$? > $name.rc; sleep 600"
+  settle "$name" ""
+}
+send() {
+  local target=$1 before
+  shift
+  before=$(pane "$target")
+  tm send-keys -t "$target" "$@"
+  settle "$target" "$before"
+}
+# Every line of $2 (a word list) is in the pane of $1.
+expect_words() {
+  local target=$1 list=$2 text word missing=0
+  text=$(pane "$target")
+  while IFS= read -r word; do
+    [ -z "$word" ] && continue
+    grep -qF -- "$word" <<<"$text" || { fail "$target: \"$word\" is not in the pane"; missing=1; }
+  done <<<"$list"
+  [ "$missing" -eq 0 ] || echo "$text"
+}
+
+# ---- the sky map over Tartu, 21 March 1993 22:00, at 80x25 --------------------
+start sky 80 25
+send sky Enter
+expect_words sky "VELMORAATI
+TARTU  58°23'pl
+26°45'ip
+(GMT+02)
+21. Märts 1993
+kell 22.00
+KUU FAAS:
+PõHI
+LõUNA
+IDA
+LÄÄS
+PÄIKESE KõRGUS:
+-25°
+TÄHISTUSED:
+ekliptika
+taevaekvaator
+taevapoolus
+hajusparv
+galaktika
+linnutee
+Tähed heleduse
+järgi:
+- 0.5
+0.5 - 1.5
+1.5 - 2.5
+2.5 - 3.5
+Deneb
+Vega
+Andromeeda udukogu
+Põhjanael
+Gemma
+Plejaadid
+Capella
+Arcturus
+Aldebaran
+Castor
+Pollux
+Betelgeuse
+MARSS
+Rigel
+Spica
+JUPITER
+Regulus
+Procyon
+Sirius
+SPACE:     20 minutit edasi
+BACKSPACE: 20 minutit tagasi
+ESC:       menüüsse"
+# The dotted disc and the sky outside it look different.
+grep -q '⣿' <<<"$(pane sky)" || fail "sky: the dotted disc is not drawn in braille"
+pane sky >"$work/sky.txt"
+
+# ---- the year chart of 1993 ----------------------------------------------------
+send sky Escape
+send sky Down
+send sky Enter
+send sky Enter
+hours=$(pane sky | head -n1)
+for h in 12 13 14 15 16 17 18 19 20 21 22 23 24 1 2 3 4 5 6 7 8 9 10 11; do
+  grep -qE "(^|[^0-9])$h([^0-9]|$)" <<<"$hours" || fail "calendar: hour $h is not in the top row: $hours"
+done
+expect_words sky "MURSELOKANTIV
+1993
+TARTU
+Jaan.
+Veebr.
+Märts
+Aprill
+Mai
+Juuni
+Juuli
+Aug.
+Sept.
+Okt.
+Nov.
+Dets.
+Merkuur
+Veenus
+Marss
+Jupiter
+Saturn
+Siirius
+T  =  Tõus
+L  =  Loojang
+SPACE: aasta edasi
+ESC: menüüsse"
+pane sky >"$work/calendar.txt"
+
+# ---- 80x24: the message, keys held, the screen back ------------------------------
+start small 80 24
+text=$(pane small)
+grep -q "Terminali suurus on 80x24 märki" <<<"$text" || fail "80x24: no Estonian message: $text"
+grep -q "The terminal is 80x24" <<<"$text" || fail "80x24: no English message: $text"
+grep -q "80x25" <<<"$text" || fail "80x24: the size needed is not given"
+# Up and Enter (the exit item) while the message shows: held, not acted on.
+tm send-keys -t small Up
+tm send-keys -t small Enter
+sleep 0.7
+[ -e "$work/small.rc" ] && fail "80x24: keys acted while the message showed (the program ended)"
+[ "$(pane small)" = "$text" ] || fail "80x24: keys changed the screen while the message showed"
+# Made large enough, the screen comes back and the held keys act: the program ends.
+tm resize-window -t small -x 80 -y 25
+for i in $(seq 50); do [ -s "$work/small.rc" ] && break; sleep 0.1; done
+[ "$(cat "$work/small.rc" 2>/dev/null)" = 0 ] || fail "80x24 made 80x25: the held keys did not end the program"
+
+# ---- a larger terminal: the 80x25 screen centred -----------------------------------
+start large 100 31
+pane large | sed -n '4,28p' | sed -E 's/^.{10}//; s/^(.{80}).*/\1/' >"$work/large.txt"
+start plain 80 25
+pane plain >"$work/plain.txt"
+diff <(sed 's/ *$//' "$work/plain.txt") <(sed 's/ *$//' "$work/large.txt") >/dev/null ||
+  fail "100x31: the screen is not the 80x25 screen centred"
+
+# ---- NO_COLOR: bold, faint, underline and reverse, no colours ----------------------
+start mono 80 25 NO_COLOR=1
+codes=$(tm capture-pane -p -e -t mono | grep -o $'\e\\[[0-9;]*m' | sort -u | tr '\n' ' ')
+grep -qE '\[[0-9;]*(3[0-7]|9[0-7]|4[0-7]|10[0-7]|38|48)[;m]' <<<"${codes//$'\e'/}" && fail "NO_COLOR: colours used: $codes"
+grep -q '7m' <<<"$codes" || fail "NO_COLOR: the menu bar is not in reverse: $codes"
+
+# ---- TERM=dumb: refused with a message, exit 1 -------------------------------------
+start dumb 80 25 TERM=dumb
+for i in $(seq 50); do [ -s "$work/dumb.rc" ] && break; sleep 0.1; done
+[ "$(cat "$work/dumb.rc" 2>/dev/null)" = 1 ] || fail "TERM=dumb: exit status $(cat "$work/dumb.rc" 2>/dev/null), wanted 1"
+grep -q "TERM=dumb" "$work/dumb.err" || fail "TERM=dumb: no clear message: $(cat "$work/dumb.err")"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "terminal in tmux: the sky map's and the year chart's words as text; 80x24 message with keys held; centred; NO_COLOR; TERM=dumb refused"
