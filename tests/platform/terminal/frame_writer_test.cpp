@@ -250,3 +250,55 @@ TEST(FrameWriter, GraphicsAndTextTakeTurns) {
 
 }  // namespace
 }  // namespace velmo::platform::terminal
+
+namespace velmo::platform::terminal {
+namespace {
+
+TEST(FrameWriterColours, TheNearestEntriesOfThe256ColourTable) {
+  const struct {
+    int colour, entry;
+  } table[] = {{0, 16}, {1, 19}, {6, 130}, {7, 248}, {8, 240}, {12, 203}, {15, 231}};
+  for (const auto& t : table) EXPECT_EQ(nearest_256(t.colour), t.entry) << t.colour;
+}
+
+TEST(FrameWriterColours, EachDepthWritesItsOwnColourSequences) {
+  TermGrid g(4, 1);
+  g.at(1, 1) = TermCell{U'A', 6, 1};   // brown on blue
+  g.at(2, 1) = TermCell{U'B', 15, 0};  // bright white on black
+  g.at(3, 1) = TermCell{U'C', 0, 7};   // black on light grey
+  const struct {
+    ColourDepth depth;
+    std::vector<std::string> want;
+  } table[] = {
+      {ColourDepth::ansi16, {"\x1b[33;44mA", "\x1b[97;40mB", "\x1b[30;47mC"}},
+      {ColourDepth::ansi256, {"\x1b[38;5;130;48;5;19mA", "\x1b[38;5;231;48;5;16mB"}},
+      {ColourDepth::direct, {"\x1b[38;2;170;85;0;48;2;0;0;170mA", "\x1b[38;2;255;255;255;48;2;0;0;0mB"}},
+      // Brown on blue is plain, bright white bold, a lighter background reversed.
+      {ColourDepth::monochrome, {"\x1b[0m\x1b[2J\x1b[HA\x1b[0;1mB\x1b[0;7mC"}},
+  };
+  for (const auto& t : table) {
+    FrameWriter writer(t.depth);
+    const std::string out = writer.update(g);
+    for (const std::string& w : t.want) EXPECT_NE(out.find(w), std::string::npos) << static_cast<int>(t.depth) << ": " << out;
+  }
+}
+
+TEST(FrameWriterColours, TheMonochromeLookOfColourPairs) {
+  const struct {
+    int fg, bg;
+    MonoLook look;
+  } table[] = {
+      {7, 0, {}},                          // plain
+      {15, 0, {true, false, false, false}},  // bold
+      {8, 0, {false, true, false, false}},   // faint
+      {1, 0, {false, false, true, false}},   // blue text: underlined
+      {0, 7, {false, false, false, true}},   // reverse
+      {0, 15, {true, false, false, true}},   // bright reverse
+      {15, 1, {true, false, false, false}},  // white on blue: the light text stays bold
+      {0, 0, {}},
+  };
+  for (const auto& t : table) EXPECT_EQ(mono_look(t.fg, t.bg), t.look) << t.fg << "/" << t.bg;
+}
+
+}  // namespace
+}  // namespace velmo::platform::terminal

@@ -227,7 +227,7 @@ void TerminalDevice::take(const std::vector<TermInput>& inputs) {
 
 void TerminalDevice::deliver(Input& input) {
   // While the terminal is too small the screen cannot be seen: keys wait.
-  if (shown_ == Shown::too_small) return;
+  if (too_small_for_screen(columns_, rows_)) return;
   while (pending_.key_waiting()) input.push_char(pending_.pop_key());
   while (pending_.mouse_waiting()) input.push_mouse(pending_.pop_mouse());
 }
@@ -242,7 +242,9 @@ void TerminalDevice::idle(Console& console) {
   arm();
   // Console presents before it idles, so console.picture() is what was last presented.
   if (follow_resize() || pending_show_) show(console.picture());
-  int wait_ms = kIdleWaitMs;
+  // Keys held while the terminal was too small are handed on at once.
+  const bool held = !too_small_for_screen(columns_, rows_) && (pending_.key_waiting() || pending_.mouse_waiting());
+  int wait_ms = held ? 0 : kIdleWaitMs;
   if (const auto deadline = decoder_.deadline_ms()) {
     const std::uint64_t now = now_ms();
     wait_ms = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(wait_ms),
