@@ -6,7 +6,7 @@
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev libcli11-dev console-setup-linux hershey-fonts-data)
 package_packages=("${build_packages[@]}" dpkg-dev file)
-test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux
+test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux xterm kitty
   lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)

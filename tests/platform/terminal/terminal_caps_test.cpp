@@ -42,6 +42,8 @@ const Recorded kTerminals[] = {
     // Sixel without any pixel size: cells.
     {"sixel, size unknown", {"xterm", "", "", false}, "\x1b[?63;4c", 80, 25, 0, 0, PixelProtocol::none,
      ColourDepth::ansi16, CellDetail::quadrant, 0, 0},
+    {"the Linux console", {"linux", "", "", false}, "\x1b[?6c", 80, 25, 0, 0, PixelProtocol::none,
+     ColourDepth::ansi16, CellDetail::half, 0, 0},
     {"NO_COLOR in foot", {"foot", "", "truecolor", true}, "\x1b[?62;4;22c", 99, 33, 693, 462,
      PixelProtocol::sixel, ColourDepth::monochrome, CellDetail::sextant, 7, 14},
 };

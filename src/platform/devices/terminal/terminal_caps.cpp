@@ -204,9 +204,12 @@ TermCaps decide_caps(const TermEnvironment& env, const QueryAnswers& answers, in
       caps.pixels = PixelProtocol::sixel;
   }
 
-  // Terminals that draw the block characters themselves have the sextants.
+  // Terminals that draw the block characters themselves have the sextants;
+  // the Linux console's fonts have only the half blocks.
   if (!multiplexer && (env.term == "xterm-kitty" || starts_with(env.term, "foot") || env.term_program == "WezTerm"))
     caps.cells = CellDetail::sextant;
+  else if (env.term == "linux")
+    caps.cells = CellDetail::half;
 
   if (columns > 0 && rows > 0) {
     if (window_width_px >= columns && window_height_px >= rows) {

@@ -2,11 +2,14 @@
 // The terminal device: the program in a text terminal. Every termios call and
 // escape sequence lives in this folder.
 //
-// The text screen is drawn at the top left in 16 ANSI colours (a terminal
-// smaller than 80x25 shows a message instead). A graphics view has no
-// framebuffer on a terminal: its frame is scaled down into upper half blocks
-// (two pixels a cell, each in one of the 16 colours) filling the terminal at 4:3.
-// Only cells that changed are written. The tone is the terminal bell.
+// At start the terminal is asked what it can show (terminal_caps.h). The text
+// screen is drawn centred, in the palette's colours as exactly as the terminal
+// allows (24-bit, the nearest of 256, 16, or NO_COLOR's monochrome look); a
+// terminal smaller than 80x25 is asked to grow, and while it stays smaller a
+// message says so and keys wait. A graphics view is sent as real pixels where
+// the terminal has sixel or kitty graphics (pixel_picture.h), and otherwise
+// drawn in the finest cells with its words as text (cell_picture.h). Only what
+// changed is written. The tone is the terminal bell. A dumb terminal is refused.
 #include <memory>
 #include <string>
 
