@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 
@@ -153,6 +155,52 @@ TEST(CellPicture, TextsAreWrittenAsCharactersInTheirColourAndMovedApartWhenTheyM
     for (int r = 1; r <= 25; ++r)
       if (g.at(c, r).ch != U' ' && !std::isalpha(static_cast<int>(g.at(c, r).ch)) && g.at(c, r).ch != U'õ')
         ADD_FAILURE() << "a stray character at " << c << "," << r;
+}
+
+}  // namespace
+}  // namespace velmo::platform::terminal
+
+namespace velmo::platform::terminal {
+namespace {
+
+// The year chart's areas: night black, day dark grey, twilight hatched (rows of
+// the two by turns), under a dotted light grey grid. Each reads differently at
+// every size.
+TEST(CellPicture, NightTwilightAndDayAreDistinguishableAtEverySize) {
+  Frame f(640, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const int area = x * 3 / 640;  // 0 night, 1 twilight, 2 day
+      std::uint8_t c = area == 0 ? 0 : area == 2 ? 8 : (y % 2 ? 0 : 8);
+      if ((x % 20 == 0 && y % 4 < 2) || (y % 30 == 0 && x % 4 < 2)) c = 7;
+      f.at(x, y) = c;
+    }
+  for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{200, 60}, std::pair{120, 40}}) {
+    for (const CellDetail detail : {CellDetail::half, CellDetail::quadrant, CellDetail::sextant}) {
+      const TermGrid g = compose_cell_picture(f, columns, rows, detail);
+      const CellArea a = place_cell_picture(columns, rows);
+      // How each area's cells look, by the colours they show and whether shaded.
+      std::array<std::map<std::string, int>, 3> looks;
+      for (int r = a.top; r < a.top + a.height; ++r)
+        for (int c = a.left; c < a.left + a.width; ++c) {
+          const int area = (c - a.left) * 3 / a.width;
+          if ((c - a.left) * 3 % a.width == 0) continue;  // a cell on the border of two areas
+          const TermCell& cell = g.at(c, r);
+          std::string look = std::to_string(cell.bg);
+          if (cell.ch == U'▒') look += "▒" + std::to_string(cell.fg);
+          ++looks[static_cast<std::size_t>(area)][look];
+        }
+      // The look most cells of an area have is the area's own, and no two areas share it.
+      std::set<std::string> main_looks;
+      for (const auto& area_looks : looks) {
+        const auto best = std::max_element(area_looks.begin(), area_looks.end(),
+                                           [](const auto& x, const auto& y) { return x.second < y.second; });
+        main_looks.insert(best->first);
+      }
+      std::string seen; for (const auto& al : looks) { for (const auto& [k, n] : al) seen += k + ":" + std::to_string(n) + " "; seen += "| "; }
+      EXPECT_EQ(main_looks.size(), 3u) << columns << "x" << rows << " detail " << static_cast<int>(detail) << " " << seen;
+    }
+  }
 }
 
 }  // namespace

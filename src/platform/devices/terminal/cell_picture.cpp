@@ -92,10 +92,16 @@ TermCell compose_cell(const Picture& pic, Span xs, Span ys, CellDetail detail) {
     total += all[static_cast<std::size_t>(c)];
     if (all[static_cast<std::size_t>(c)] > all[static_cast<std::size_t>(a)]) a = c;
   }
-  // The second colour: the strongest of the rest, rarer colours weighing more.
+  // The second colour: another area's where one covers a good part of the cell
+  // (an edge, a hatching); else the strongest of the rest, rarer colours
+  // weighing more (a line, a star, dots).
   int b = -1;
+  for (int c = 0; c < 16; ++c)
+    if (c != a && all[static_cast<std::size_t>(c)] >= kThinShare * total &&
+        (b < 0 || all[static_cast<std::size_t>(c)] > all[static_cast<std::size_t>(b)]))
+      b = c;
   double best = 0;
-  for (int c = 0; c < 16; ++c) {
+  for (int c = 0; c < 16 && b < 0; ++c) {
     const double score = all[static_cast<std::size_t>(c)] * pic.weight(c);
     if (c != a && all[static_cast<std::size_t>(c)] > 0 && score > best) {
       b = c;
@@ -129,6 +135,7 @@ TermCell compose_cell(const Picture& pic, Span xs, Span ys, CellDetail detail) {
   const int cols = detail == CellDetail::half ? 1 : 2;
   const int rows = detail == CellDetail::sextant ? 3 : 2;
   unsigned bits = 0;
+  bool mixed_everywhere = true;
   for (int r = 0; r < rows; ++r)
     for (int col = 0; col < cols; ++col) {
       const Span sx = span(col, cols, w), sy = span(r, rows, h);
@@ -136,10 +143,11 @@ TermCell compose_cell(const Picture& pic, Span xs, Span ys, CellDetail detail) {
       int in_b = 0, in_a = 0;
       for (int c = 0; c < 16; ++c) (is_b(c) ? in_b : in_a) += n[static_cast<std::size_t>(c)];
       if (in_b >= in_a) bits |= 1u << (r * cols + col);
+      mixed_everywhere = mixed_everywhere && std::min(in_a, in_b) * 4 >= in_a + in_b;
     }
+  // Both colours in every part of the cell: a fine mix (hatching), shown as a shade.
   const unsigned full = (1u << (rows * cols)) - 1;
-  if (bits == 0) return TermCell{U' ', a8, a8};
-  if (bits == full) return TermCell{U' ', b8, b8};
+  if (mixed_everywhere || bits == 0 || bits == full) return TermCell{U'\u2592', b8, a8};
   char32_t ch = U' ';
   if (detail == CellDetail::sextant)
     ch = sextant_char(bits);
