@@ -126,9 +126,10 @@ grown=$settled
 kill "$xterm_pid" 2>/dev/null
 wait "$xterm_pid" 2>/dev/null
 xterm -ti vt340 -fn fixed -b 0 -bw 0 +sb -bg black -fg white \
-  -geometry 80x25+0+0 -name velmosmall -e sh -c "exec '$bin' --device terminal --now $now" &
+  -geometry 80x25+0+0 -name velmoreference -e sh -c "exec '$bin' --device terminal --now $now" &
 xterm_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --classname velmosmall 2>/dev/null | head -n1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --classname velmoreference 2>/dev/null | head -n1)
+[ -n "$win" ] || fail "no 80x25 xterm window"
 settle ""
 bytes=$((80 * cell_w * 25 * cell_h * 4))
 cmp -s <(tail -c "$bytes" "$grown") <(tail -c "$bytes" "$settled") ||
