@@ -35,7 +35,7 @@ fail() {
 (cd "$work" && "$bin" --device headless --now "$now" --keys 'Enter png:sky.png Space png:step.png' >/dev/null 2>&1)
 [ -s "$work/step.png" ] || { fail "the headless run wrote no pictures"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for i in $(seq 100); do
   [ -s "$work/display" ] && break

@@ -41,7 +41,8 @@ for p in menu sky step calendar; do
   [ -s "$work/$p.png" ] || { fail "the headless run wrote no $p.png"; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fp built-ins 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the server stays up between one xterm and the next.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -fp built-ins 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for i in $(seq 100); do
   [ -s "$work/display" ] && break
