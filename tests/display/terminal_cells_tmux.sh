@@ -67,6 +67,15 @@ send() {
   tm send-keys -t "$target" "$@"
   settle "$target" "$before"
 }
+# Waits (up to 60 s: a sanitizer build draws slowly) for the pane of $1 to show $2, then to settle.
+wait_for() {
+  local i
+  for i in $(seq 600); do
+    pane "$1" | grep -qF -- "$2" && break
+    sleep 0.1
+  done
+  settle "$1" ""
+}
 # Every line of $2 (a word list) is in the pane of $1.
 expect_words() {
   local target=$1 list=$2 text word missing=0
@@ -81,6 +90,7 @@ expect_words() {
 # ---- the sky map over Tartu, 21 March 1993 22:00, at 80x25 --------------------
 start sky 80 25
 send sky Enter
+wait_for sky "ESC:       menüüsse"
 expect_words sky "VELMORAATI
 TARTU  58°23'pl
 26°45'ip
@@ -138,6 +148,7 @@ send sky Escape
 send sky Down
 send sky Enter
 send sky Enter
+wait_for sky "ESC: menüüsse"
 hours=$(pane sky | head -n1)
 for h in 12 13 14 15 16 17 18 19 20 21 22 23 24 1 2 3 4 5 6 7 8 9 10 11; do
   grep -qE "(^|[^0-9])$h([^0-9]|$)" <<<"$hours" || fail "calendar: hour $h is not in the top row: $hours"
