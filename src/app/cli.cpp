@@ -1,5 +1,7 @@
 #include "app/cli.h"
 
+#include <array>
+
 #include <CLI/CLI.hpp>
 
 #include "app/option_values.h"
@@ -55,8 +57,7 @@ std::string refused(const std::string& option, const std::string& value, std::st
 
 struct Typed {
   std::string device, now, graphics, keys, script;
-  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics;
-  int scale = 1;
+  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics, scale;
 };
 
 void add_render_options(CLI::App& render, Typed& t) {
@@ -101,8 +102,7 @@ void add_render_options(CLI::App& render, Typed& t) {
       ->type_name("FILE");
   render.add_flag("--paper")->description("skymap, calendar: a print palette, white paper and dark ink (e.g. --paper)");
   render.add_option("--scale", t.scale, "skymap, calendar: enlarge the picture N times, 1-8 (e.g. --scale 2)")
-      ->type_name("N")
-      ->check(CLI::Range(1, 8).description(""));
+      ->type_name("N");
   render.add_option("--csv", t.csv,
                     "calendar: the times of every day of the chart as CSV, '-' for standard output "
                     "(e.g. --csv 1996.csv)")
@@ -133,8 +133,22 @@ RenderArguments render_arguments(const CLI::App& r, const Typed& t) {
   a.graphics = given(r, "--graphics", t.render_graphics);
   a.paper = r.count("--paper") > 0;
   a.text = r.count("--text") > 0;
-  if (r.count("--scale") > 0) a.scale = t.scale;
+  a.scale = given(r, "--scale", t.scale);
   return a;
+}
+
+constexpr std::array<const char*, 6> kProgramOptions = {"--device", "--now", "--graphics", "--keys", "--script",
+                                                         "--version"};
+
+// The arguments left over, in the order given (CLI11's own message lists them backwards).
+std::string unexpected(const std::vector<std::string>& left) {
+  for (const std::string& arg : left)
+    for (const char* option : kProgramOptions)
+      if (arg == option || arg.rfind(std::string(option) + "=", 0) == 0)
+        return std::string(option) + " is not an option of render; it goes before 'render', for the interactive program";
+  std::string listed;
+  for (const std::string& arg : left) listed += " " + arg;
+  return (left.size() > 1 ? "unexpected arguments:" : "unexpected argument:") + listed;
 }
 
 }  // namespace
@@ -186,13 +200,16 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   } catch (const CLI::CallForHelp&) {
     r.help = app.help();
     return r;
+  } catch (const CLI::ExtrasError&) {
+    r.error = unexpected(app.remaining(true));
+    return r;
   } catch (const CLI::ParseError& e) {
     r.error = e.what();
     return r;
   }
 
   if (render->parsed()) {
-    for (const char* top : {"--device", "--now", "--graphics", "--keys", "--script", "--version"})
+    for (const char* top : kProgramOptions)
       if (app.count(top) > 0) {
         r.error = std::string(top) + " is not an option of render; render's own options follow 'render VIEW'";
         return r;

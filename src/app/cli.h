@@ -19,7 +19,7 @@ struct RenderArguments {
   std::optional<std::string> graphics;
   bool paper = false;
   bool text = false;
-  std::optional<int> scale;
+  std::optional<std::string> scale;
 };
 
 struct CommandLine {

@@ -110,7 +110,14 @@ RenderJob check(const RenderArguments& a) {
   }
   job.paper = a.paper;
   job.text = a.text;
-  job.scale = a.scale.value_or(1);
+  if (a.scale) {
+    const std::string& n = *a.scale;
+    const std::size_t digits = n.find_first_not_of('0');
+    const bool whole = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
+    if (!whole || digits == std::string::npos || n.size() - digits > 1 || n[digits] > '8')
+      throw Failure{"--scale " + n + ": give a whole number from 1 to 8"};
+    job.scale = n[digits] - '0';
+  }
   job.output = a.output;
   job.csv = a.csv;
   if (a.output && a.output->empty()) throw Failure{"-o needs a file name"};

@@ -106,7 +106,7 @@ TEST(Render, CalendarIsThePictureTheViewShowsForTheSameState) {
 TEST(Render, PaperAndScaleKeepThePixelsAndChangeOnlyTheirColoursAndSize) {
   const std::string dir = scratch_dir("render-paper");
   ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/a.png").status, 0);
-  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 --paper --scale 3 -o " + dir + "/b.png").status, 0);
+  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 --paper --scale 03 -o " + dir + "/b.png").status, 0);
   const platform::Frame a = png_pixels(dir + "/a.png"), b = png_pixels(dir + "/b.png");
   ASSERT_EQ(b.width, 3 * a.width);
   ASSERT_EQ(b.height, 3 * a.height);
@@ -261,6 +261,10 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"skymap --show planets --hide planets", "both"},
       {"skymap --stars 2.5", "--stars 2.5"},
       {"skymap --scale 9", "--scale"},
+      {"skymap --scale 00", "--scale 00"},
+      {"skymap --scale 010", "--scale 010"},  // not read as octal 8
+      {"skymap --scale 0x2", "--scale 0x2"},
+      {"skymap --scale ' 2'", "--scale  2"},
       {"skymap --graphics none", "none"},
       {"skymap --frobnicate", "--frobnicate"},
       {"globe", "globe"},
