@@ -13,7 +13,7 @@ namespace {
 
 // The star limit item's text for limit 0, 2 and 4, as the menu stores it.
 const char* star_limit_text(int limit) {
-  return limit == 4 ? "heleduseni 3.5" : limit == 2 ? "heleduseni 1.5" : "mitte näidata"_cp437;
+  return limit == 4 ? "heleduseni 3.5" : limit == 2 ? "heleduseni 1.5" : " mitte näidata"_cp437;
 }
 
 void set_up(shell::Program& p, const RenderJob& job) {
