@@ -45,6 +45,23 @@ namespace {
 // else: they are written where they are, never replaced.
 bool is_special(const std::string& path) { return path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0; }
 
+// The file a link names when that file does not exist yet but its folder does (so writing
+// creates it, as a shell's redirection would); empty otherwise.
+std::string new_file_a_link_names(const std::string& link) {
+  std::error_code ec;
+  std::filesystem::path target = std::filesystem::read_symlink(link, ec);
+  if (ec) return {};
+  if (target.is_relative()) target = std::filesystem::path(link).parent_path() / target;
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 || errno != ENOENT) return {};
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (!real) return {};
+  const std::string resolved = (std::filesystem::path(real) / target.filename()).string();
+  std::free(real);
+  return is_special(resolved) ? std::string() : resolved;
+}
+
 // The regular file to replace: path itself, or the file a symbolic link leads to (so the link
 // stays); empty when path names anything else and is to be written in place.
 std::string file_to_replace(const std::string& path) {
@@ -54,7 +71,7 @@ std::string file_to_replace(const std::string& path) {
   if (S_ISREG(st.st_mode)) return path;
   if (!S_ISLNK(st.st_mode)) return {};
   char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return {};
+  if (!real) return errno == ENOENT ? new_file_a_link_names(path) : std::string();
   std::string target(real);
   std::free(real);
   if (is_special(target) || ::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};

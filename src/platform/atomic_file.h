@@ -9,7 +9,8 @@ namespace velmo::platform {
 // A regular file (or a new one) is written to a temporary file in the same folder and renamed
 // over the path only after every write, the flush and the close succeeded; on failure the
 // temporary file is removed and the old file, if any, is left as it was. A symbolic link keeps
-// pointing where it did: the regular file it leads to is the one replaced. Anything else (a
+// pointing where it did: the regular file it leads to is the one replaced, or created when
+// the link names a file not there yet in a folder that is. Anything else (a
 // device, a FIFO, whatever lies under /dev or /proc, such as /dev/stdout) is written in place,
 // never created or replaced, with the same checks.
 class AtomicFile {

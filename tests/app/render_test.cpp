@@ -338,6 +338,25 @@ TEST(Render, ADashAsOutputIsStandardOutput) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
 }
 
+// A link to a file not written yet is followed, as a shell's redirection follows it: the
+// file is created where the link points, and the link stays.
+TEST(Render, AnOutputThroughALinkToANewFileCreatesThatFile) {
+  namespace fs = std::filesystem;
+  const std::string dir = scratch_dir("render-new-link");
+  fs::create_directory(dir + "/maps");
+  fs::create_symlink("maps/tonight.png", dir + "/latest.png");
+  const ProcessResult r = run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/latest.png");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_symlink(dir + "/latest.png"));
+  EXPECT_EQ(png_pixels(dir + "/maps/tonight.png").width, 640);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/maps"), fs::directory_iterator()), 1);
+
+  // A link into a missing folder is still a folder that is missing.
+  fs::create_symlink("nowhere/tonight.png", dir + "/broken.png");
+  const ProcessResult missing = run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/broken.png");
+  EXPECT_EQ(missing.status, 2) << missing.out;
+}
+
 TEST(Render, HelpDescribesEveryOptionWithAnExample) {
   const ProcessResult top = run_program("--help");
   ASSERT_EQ(top.status, 0);
