@@ -181,13 +181,15 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
                  "(e.g. --graphics herc)")
       ->type_name("vga|ega|herc|none")
       ->check(CLI::IsMember({"vga", "ega", "herc", "none"}).description(""));
-  CLI::Option* keys = app.add_option("--keys", t.keys,
-                                     "headless: the script tokens to run, see docs/scripting.md "
-                                     "(e.g. --keys 'Enter png:map.png Esc Up Enter')")
-                          ->type_name("TOKENS");
-  app.add_option("--script", t.script, "headless: a file of script tokens, '#' comments (e.g. --script run.txt)")
-      ->type_name("FILE")
-      ->excludes(keys);
+  // --keys and --script exclude each other, checked below: CLI11's own check would print
+  // "Excludes: ..." into the option's column of the help.
+  app.add_option("--keys", t.keys,
+                 "headless: the script tokens to run, see docs/scripting.md "
+                 "(e.g. --keys 'Enter png:map.png Esc Up Enter')")
+      ->type_name("TOKENS");
+  app.add_option("--script", t.script,
+                 "headless: a file of script tokens, '#' comments; instead of --keys (e.g. --script run.txt)")
+      ->type_name("FILE");
 
   CLI::App* render = app.add_subcommand("render", kRenderSummary);
   render->footer(std::string("\n") + kRenderDescription + kRenderViews + kRenderExamples);
@@ -233,6 +235,10 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   if (app.count("--graphics") > 0) r.line.graphics = *platform::parse_graphics_mode(t.graphics);
   if (app.count("--keys") > 0) r.line.keys = t.keys;
   if (app.count("--script") > 0) r.line.script = t.script;
+  if (r.line.keys && r.line.script) {
+    r.error = "give --keys or --script, not both";
+    return r;
+  }
   if ((r.line.keys || r.line.script) && r.line.device != DeviceKind::headless &&
       r.line.device != DeviceKind::automatic) {
     r.error = "--keys and --script need --device headless";

@@ -33,6 +33,7 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
       {"--graphics cga", "cga"},
       {"--device headless --script /", "cannot read script file: /"},
       {"--device headless --script /dev/zero", "larger than 16 MiB: /dev/zero"},
+      {"--keys Esc --script /dev/null", "--keys or --script, not both"},
       {"render skymap --text one 'two three' four", "arguments: one two three four"},  // in the order given
       {"render skymap --text --now 1993-03-21T22:00", "--now is not an option of render"},
       {"render skymap --text --device=headless", "--device is not an option of render"},
