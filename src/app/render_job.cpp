@@ -86,6 +86,7 @@ RenderJob check(const RenderArguments& a) {
   if (a.city && (a.lat || a.lon)) throw Failure{"--city and --lat/--lon name the place twice: give one of them"};
   if (a.lat.has_value() != a.lon.has_value()) throw Failure{"--lat and --lon go together"};
   if (a.city) {
+    if (a.city->empty()) throw Failure{"--city needs a name from the city list (see render --help)"};
     job.city = shell::find_city_by_name(*a.city);
     if (!job.city) throw Failure{"--city " + *a.city + ": no such place in the city list"};
   }

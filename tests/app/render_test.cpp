@@ -255,6 +255,7 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"skymap --zone +13", "Olematu ajavöönd!"},
       {"skymap --zone ' 3'", "Ei saa aru!"},
       {"skymap --city Atlantis", "no such place"},
+      {"skymap --city ''", "--city needs a name"},
       {"skymap --city Tartu --lat 58:00 --lon 26:00", "--city"},
       {"skymap --lat 58:00", "--lat and --lon go together"},
       {"skymap --hide stars", "unknown layer 'stars'"},
