@@ -83,10 +83,17 @@ left_px=$(( (columns * cell_w - 640) / 2 / cell_w * cell_w ))
 top_px=$(( ((rows - 1) * cell_h - 480) / 2 / cell_h * cell_h ))
 view=$left_px,$top_px,640,480
 
+# The window must come to show the picture (a slow build, a sanitizer's, draws for
+# a while): screenshots are compared until one matches or 30 s have passed.
 compare_picture() {
-  local name=$1 out
-  out=$("$shot_tool" compare "$settled" "$work/$name.png" --view "$view" --by-palette \
-    --diff "$work/$name.diff.png" --actual "$work/$name.actual.png")
+  local name=$1 out i
+  for i in $(seq 60); do
+    out=$("$shot_tool" compare "$settled" "$work/$name.png" --view "$view" --by-palette \
+      --diff "$work/$name.diff.png" --actual "$work/$name.actual.png")
+    case $out in identical*) break ;; esac
+    sleep 0.5
+    settle ""
+  done
   echo "$name: $out"
   case $out in identical*) ;; *) fail "$name: the xterm does not show the headless picture" ;; esac
 }
