@@ -52,7 +52,7 @@ constexpr const char* kRenderExamples =
 
 // The CP437 message of a dialog check, for the terminal.
 std::string refused(const std::string& option, const std::string& value, std::string_view message) {
-  return option + " " + value + ": " + platform::cp437_to_utf8(message);
+  return option + " " + platform::shown_in_message(value) + ": " + platform::cp437_to_utf8(message);
 }
 
 struct Typed {
@@ -147,7 +147,7 @@ std::string unexpected(const std::vector<std::string>& left) {
       if (arg == option || arg.rfind(std::string(option) + "=", 0) == 0)
         return std::string(option) + " is not an option of render; it goes before 'render', for the interactive program";
   std::string listed;
-  for (const std::string& arg : left) listed += " " + arg;
+  for (const std::string& arg : left) listed += " " + platform::shown_in_message(arg);
   return (left.size() > 1 ? "unexpected arguments:" : "unexpected argument:") + listed;
 }
 

@@ -23,7 +23,7 @@ const char* view_name(RenderView v) {
 
 template <class T>
 T checked(const char* option, const std::string& typed, const Checked<T>& c) {
-  if (!c.value) throw Failure{std::string(option) + " " + typed + ": " + platform::cp437_to_utf8(c.message)};
+  if (!c.value) throw Failure{std::string(option) + " " + platform::shown_in_message(typed) + ": " + platform::cp437_to_utf8(c.message)};
   return *c.value;
 }
 
@@ -56,7 +56,7 @@ void add_switches(RenderJob& job, const char* option, const std::string& list, b
     if (!found) {
       std::string known;
       for (const LayerName& l : layer_names()) known += std::string(known.empty() ? "" : ", ") + l.name;
-      throw Failure{std::string(option) + ": unknown layer '" + name + "' (layers: " + known + ")"};
+      throw Failure{std::string(option) + ": unknown layer '" + platform::shown_in_message(name) + "' (layers: " + known + ")"};
     }
     for (const auto& [code, was_shown] : job.switches)
       if (code == found->code && was_shown != shown)
@@ -88,7 +88,7 @@ RenderJob check(const RenderArguments& a) {
   if (a.city) {
     if (a.city->empty()) throw Failure{"--city needs a name from the city list (see render --help)"};
     job.city = shell::find_city_by_name(*a.city);
-    if (!job.city) throw Failure{"--city " + *a.city + ": no such place in the city list"};
+    if (!job.city) throw Failure{"--city " + platform::shown_in_message(*a.city) + ": no such place in the city list"};
   }
   if (a.lat) job.lat = checked("--lat", *a.lat, check_latitude(*a.lat));
   if (a.lon) job.lon = checked("--lon", *a.lon, check_longitude(*a.lon));
@@ -98,7 +98,7 @@ RenderJob check(const RenderArguments& a) {
     if (*a.stars == "3.5") job.star_limit = 4;
     else if (*a.stars == "1.5") job.star_limit = 2;
     else if (*a.stars == "none") job.star_limit = 0;
-    else throw Failure{"--stars " + *a.stars + ": give 3.5, 1.5 or none"};
+    else throw Failure{"--stars " + platform::shown_in_message(*a.stars) + ": give 3.5, 1.5 or none"};
   }
   if (a.show) add_switches(job, "--show", *a.show, true);
   if (a.hide) add_switches(job, "--hide", *a.hide, false);
@@ -106,7 +106,7 @@ RenderJob check(const RenderArguments& a) {
   if (a.graphics) {
     const std::optional<platform::GraphicsMode> mode = platform::parse_graphics_mode(*a.graphics);
     if (!mode || *mode == platform::GraphicsMode::none)
-      throw Failure{"--graphics " + *a.graphics + ": give vga, ega or herc"};
+      throw Failure{"--graphics " + platform::shown_in_message(*a.graphics) + ": give vga, ega or herc"};
     job.graphics = *mode;
   }
   job.paper = a.paper;
@@ -116,7 +116,7 @@ RenderJob check(const RenderArguments& a) {
     const std::size_t digits = n.find_first_not_of('0');
     const bool whole = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
     if (!whole || digits == std::string::npos || n.size() - digits > 1 || n[digits] > '8')
-      throw Failure{"--scale " + n + ": give a whole number from 1 to 8"};
+      throw Failure{"--scale " + platform::shown_in_message(n) + ": give a whole number from 1 to 8"};
     job.scale = n[digits] - '0';
   }
   job.output = a.output;

@@ -64,4 +64,26 @@ std::string utf8_to_cp437(std::string_view utf8) {
   return out;
 }
 
+std::string shown_in_message(std::string_view token) {
+  constexpr std::size_t kShownChars = 40;
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t chars = 0; pos < token.size() && chars < kShownChars; ++chars) {
+    const std::size_t start = pos;
+    const char32_t cp = next_utf8(token, pos);
+    const bool printable = (cp >= 0x20 && cp < 0x7F && cp != '\\') || (cp >= 0xA0 && cp != 0xFFFD);
+    if (printable) {
+      out.append(token.substr(start, pos - start));
+      continue;
+    }
+    for (std::size_t i = start; i < pos; ++i) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const auto b = static_cast<unsigned char>(token[i]);
+      out += b == '\\' ? std::string("\\\\") : std::string{'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+    }
+  }
+  if (pos < token.size()) out += "...";
+  return out;
+}
+
 }  // namespace velmo::platform

@@ -26,4 +26,9 @@ void append_utf8(std::string& out, char32_t code_point);
 // Decodes the code point at utf8[pos], advancing pos; malformed bytes give U+FFFD.
 char32_t next_utf8(std::string_view utf8, std::size_t& pos);
 
+// Text a user gave, for an error message: at most 40 characters, and every byte that is not
+// printable UTF-8 written as \xNN (a backslash as \\), so neither a huge value nor control
+// or binary bytes reach the terminal.
+std::string shown_in_message(std::string_view utf8);
+
 }  // namespace velmo::platform

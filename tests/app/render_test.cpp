@@ -256,6 +256,7 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"skymap --zone ' 3'", "Ei saa aru!"},
       {"skymap --city Atlantis", "no such place"},
       {"skymap --city ''", "--city needs a name"},
+      {"skymap --city \"$(printf '\\033[2J')\"", "--city \\x1b[2J: no such place"},  // no escape sequence reaches the terminal
       {"skymap --city Tartu --lat 58:00 --lon 26:00", "--city"},
       {"skymap --lat 58:00", "--lat and --lon go together"},
       {"skymap --hide stars", "unknown layer 'stars'"},

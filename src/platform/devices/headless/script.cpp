@@ -86,29 +86,8 @@ std::optional<ScriptToken> click_token(std::string_view token, bool& bad_positio
   return t;
 }
 
-// The token for an error message: at most kShownChars characters, and every byte that is not
-// printable UTF-8 written as \xNN, so neither a huge token nor binary bytes reach the terminal.
-std::string shown(std::string_view token) {
-  constexpr std::size_t kShownChars = 40;
-  std::string out;
-  std::size_t pos = 0;
-  for (std::size_t chars = 0; pos < token.size() && chars < kShownChars; ++chars) {
-    const std::size_t start = pos;
-    const char32_t cp = next_utf8(token, pos);
-    const bool printable = (cp >= 0x20 && cp < 0x7F && cp != '\\') || (cp >= 0xA0 && cp != 0xFFFD);
-    if (printable) {
-      out.append(token.substr(start, pos - start));
-      continue;
-    }
-    for (std::size_t i = start; i < pos; ++i) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      const auto b = static_cast<unsigned char>(token[i]);
-      out += b == '\\' ? std::string("\\\\") : std::string{'\\', 'x', kHex[b >> 4], kHex[b & 15]};
-    }
-  }
-  if (pos < token.size()) out += "...";
-  return out;
-}
+// The token for an error message, cut and escaped.
+std::string shown(std::string_view token) { return shown_in_message(token); }
 
 }  // namespace
 
