@@ -35,19 +35,24 @@ bool Console::poll(bool found) {
   if (++empty_polls_ >= kIdlePolls) {
     empty_polls_ = 0;
     device_.idle(*this);
-    device_.pump(input_);
+    pump_device();
     return true;  // the caller re-checks its queue
   }
   return false;
 }
 
-bool Console::key_pressed() {
+void Console::pump_device() {
   device_.pump(input_);
+  if (device_.closed()) exit_program(0);
+}
+
+bool Console::key_pressed() {
+  pump_device();
   return poll(input_.key_waiting()) && input_.key_waiting();
 }
 
 bool Console::mouse_event_pending() {
-  device_.pump(input_);
+  pump_device();
   return poll(input_.mouse_waiting()) && input_.mouse_waiting();
 }
 
@@ -87,6 +92,13 @@ void Console::close_graphics() {
   if (!graphics_) return;
   graphics_.reset();
   ++graphics_epoch_;
+}
+
+Frame Console::close_graphics_keeping_frame() {
+  if (!graphics_) return {};
+  Frame frame = graphics_->release_frame();
+  close_graphics();
+  return frame;
 }
 
 }  // namespace velmo::platform

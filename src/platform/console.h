@@ -55,6 +55,8 @@ class Console {
   // Graphics: open fails (returns nullptr) when the adapter is none.
   GraphicsSurface* open_graphics();
   void close_graphics();
+  // Closes graphics and hands over the last picture (empty when none was open).
+  Frame close_graphics_keeping_frame();
   GraphicsSurface* graphics() { return graphics_.get(); }
   const GraphicsSurface* graphics() const { return graphics_.get(); }
   GraphicsMode adapter() const { return adapter_; }
@@ -66,6 +68,7 @@ class Console {
 
  private:
   bool poll(bool found);
+  void pump_device();
   std::uint64_t drawn_generation() const;
 
   Device& device_;

@@ -70,6 +70,7 @@ class WindowDevice final : public Device {
   void delay_ms(int ms) override;
   void tone(int hz) override { tone_.start(hz); }
   void tone_off() override { tone_.stop(SDL_GetTicks64()); }
+  bool closed() const override { return close_requested_; }
 
  private:
   void drain_events();
@@ -176,7 +177,6 @@ void WindowDevice::pump(Input& input) {
     }
   }
   deliver(input);
-  if (close_requested_) throw ProgramExit{0};
 }
 
 void WindowDevice::drain_events() {
@@ -295,7 +295,6 @@ void WindowDevice::idle(Console& console) {
   last_pump_ms_ = SDL_GetTicks64();
   update_blink(last_pump_ms_);
   deliver(console.input());
-  if (close_requested_) console.exit_program(0);
 }
 
 void WindowDevice::delay_ms(int ms) {
