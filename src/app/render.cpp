@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "app/render_scene.h"
@@ -29,7 +30,7 @@ namespace {
 
 namespace exit_status = platform::exit_status;
 
-platform::Frame enlarged(const platform::Frame& f, int n) {
+platform::Frame enlarged(platform::Frame f, int n) {
   if (n == 1) return f;
   platform::Frame big(f.width * n, f.height * n, f.monochrome);
   for (int y = 0; y < big.height; ++y)
@@ -58,8 +59,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 constexpr const char* kStandardOutput = "-";
 
-void add_picture(Outputs& out, const RenderJob& job, const platform::Frame& frame) {
-  out.files.push_back({*job.output, enlarged(frame, job.scale), {}});
+void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame) {
+  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}});
 }
 
 // A file, or standard output for "-".
@@ -72,9 +73,9 @@ void add_text(Outputs& out, const std::string& path, std::string text) {
 
 Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
   Outputs out;
-  const SkyMapPicture picture = draw_sky_map_picture(scene);
+  SkyMapPicture picture = draw_sky_map_picture(scene);
   if (job.text) out.printed = joined(views::describe_sky_map(picture.sun_altitude, picture.drawn));
-  if (job.output) add_picture(out, job, picture.frame);
+  if (job.output) add_picture(out, job, std::move(picture.frame));
   return out;
 }
 

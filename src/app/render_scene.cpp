@@ -53,11 +53,13 @@ SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
   SkyMapPicture picture;
   views::LogicalScreen ls;
   if (!views::start_graphics_screen(scene.console(), ls, p.model.body_colour)) return picture;
-  views::MapCanvas canvas(*scene.console().graphics(), ls, p.model);
-  canvas.drawn = &picture.drawn;
-  views::draw_sky_map(canvas);
-  picture.sun_altitude = canvas.state.sun_altitude;
-  picture.frame = scene.console().graphics()->frame();
+  {
+    views::MapCanvas canvas(*scene.console().graphics(), ls, p.model);
+    canvas.drawn = &picture.drawn;
+    views::draw_sky_map(canvas);
+    picture.sun_altitude = canvas.state.sun_altitude;
+  }
+  picture.frame = scene.console().close_graphics_keeping_frame();
   return picture;
 }
 
@@ -65,10 +67,12 @@ platform::Frame draw_calendar_picture(RenderScene& scene, int year) {
   shell::Program& p = scene.program();
   views::LogicalScreen ls;
   if (!views::start_calendar_screen(scene.console(), p.model, ls)) return {};
-  views::ChartCanvas canvas(*scene.console().graphics(), ls);
-  views::CalendarState state;
-  views::draw_calendar_year(scene.console(), p.model, canvas, state, year);
-  return scene.console().graphics()->frame();
+  {
+    views::ChartCanvas canvas(*scene.console().graphics(), ls);
+    views::CalendarState state;
+    views::draw_calendar_year(scene.console(), p.model, canvas, state, year);
+  }
+  return scene.console().close_graphics_keeping_frame();
 }
 
 std::string tables_text(RenderScene& scene) {

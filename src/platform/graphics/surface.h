@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <utility>
+
 #include "platform/frame.h"
 #include "platform/graphics/mode.h"
 #include "platform/graphics/styles.h"
@@ -21,6 +23,8 @@ class GraphicsSurface {
   int max_colour() const { return geometry_of(mode_).max_colour; }
 
   const Frame& frame() const { return frame_; }
+  // The framebuffer, moved out: for a surface about to close (Console::close_graphics).
+  Frame release_frame() { return std::move(frame_); }
   // Increments on every change of the framebuffer.
   std::uint64_t generation() const { return generation_; }
   // Operations aimed outside the framebuffer: a pixel, a line end, an ellipse centre,
