@@ -1,8 +1,10 @@
 // Flood fill bounded by a colour. The region is found first, on the picture as
-// it was, with an explicit stack of seeds and a mask of the pixels taken; then
-// it is painted. So the fill ends whatever the pattern paints, even the border
-// colour itself.
+// it was, with an explicit stack of seeds and a mask of the pixels it cannot
+// take (the border colour, and those taken); then it is painted. So the fill
+// ends whatever the pattern paints, even the border colour itself.
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/surface.h"
@@ -14,6 +16,13 @@ struct Span {
   int y, left, right;
 };
 
+// Column of the first byte equal to value in row[from..to], or to + 1.
+int find_in_row(const std::uint8_t* row, int from, int to, std::uint8_t value) {
+  if (from > to) return to + 1;
+  const void* at = std::memchr(row + from, value, static_cast<std::size_t>(to - from + 1));
+  return at ? static_cast<int>(static_cast<const std::uint8_t*>(at) - row) : to + 1;
+}
+
 }  // namespace
 
 void GraphicsSurface::flood_fill(int x, int y, int border_colour) {
@@ -23,35 +32,30 @@ void GraphicsSurface::flood_fill(int x, int y, int border_colour) {
   if (frame_.at(x, y) == border) return;
 
   const int w = frame_.width, h = frame_.height;
-  std::vector<std::uint8_t> taken_mask(frame_.pixels.size(), 0);
-  // Plain pointers in the inner loops: the fill visits every pixel of a region.
-  std::uint8_t* const taken = taken_mask.data();
-  const std::uint8_t* const pixels = frame_.pixels.data();
-  const auto index = [w](int px, int py) { return static_cast<std::size_t>(py) * w + px; };
-  const auto open = [&](int px, int py) {
-    const std::size_t i = index(px, py);
-    return !taken[i] && pixels[i] != border;
-  };
+  fill_blocked_.resize(frame_.pixels.size());
+  std::uint8_t* const blocked = fill_blocked_.data();
+  std::transform(frame_.pixels.begin(), frame_.pixels.end(), blocked,
+                 [border](std::uint8_t p) { return static_cast<std::uint8_t>(p == border); });
 
   std::vector<Span> spans;
   std::vector<std::pair<int, int>> seeds{{x, y}};
   while (!seeds.empty()) {
     const auto [sx, sy] = seeds.back();
     seeds.pop_back();
-    if (!open(sx, sy)) continue;
-    int left = sx, right = sx;
-    while (left > 0 && open(left - 1, sy)) --left;
-    while (right < w - 1 && open(right + 1, sy)) ++right;
-    for (int px = left; px <= right; ++px) taken[index(px, sy)] = 1;
+    std::uint8_t* const row = blocked + static_cast<std::size_t>(sy) * w;
+    if (row[sx]) continue;
+    int left = sx;
+    while (left > 0 && !row[left - 1]) --left;
+    const int right = find_in_row(row, sx, w - 1, 1) - 1;
+    std::memset(row + left, 1, static_cast<std::size_t>(right - left + 1));
     spans.push_back({sy, left, right});
     // One seed per run of open pixels in the rows above and below.
     for (const int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= h) continue;
-      bool in_run = false;
-      for (int px = left; px <= right; ++px) {
-        const bool o = open(px, ny);
-        if (o && !in_run) seeds.emplace_back(px, ny);
-        in_run = o;
+      const std::uint8_t* const next = blocked + static_cast<std::size_t>(ny) * w;
+      for (int px = find_in_row(next, left, right, 0); px <= right; px = find_in_row(next, px, right, 0)) {
+        seeds.emplace_back(px, ny);
+        px = find_in_row(next, px, right, 1);
       }
     }
   }

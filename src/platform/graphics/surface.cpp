@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/graphics/fill_pattern.h"
 
@@ -50,7 +51,10 @@ void GraphicsSurface::fill_span(int y, int x1, int x2) {
   std::array<std::uint8_t, 8> period;
   for (int i = 0; i < 8; ++i) period[static_cast<std::size_t>(i)] = pattern_set(fill_pattern_, i, y) ? fill_colour_ : background_;
   std::uint8_t* row = &frame_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width)];
-  for (int x = x1; x <= x2; ++x) row[x] = period[static_cast<std::size_t>(x & 7)];
+  int x = x1;
+  for (; x <= x2 && (x & 7) != 0; ++x) row[x] = period[static_cast<std::size_t>(x & 7)];
+  for (; x + 7 <= x2; x += 8) std::memcpy(row + x, period.data(), period.size());
+  for (; x <= x2; ++x) row[x] = period[static_cast<std::size_t>(x & 7)];
 }
 
 void GraphicsSurface::set_text_style(Font font, TextDirection direction, int size) {

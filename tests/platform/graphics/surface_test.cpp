@@ -172,6 +172,41 @@ TEST(GraphicsSurface, FloodFillOfTheWholeScreen) {
   EXPECT_EQ(count_colour(g, 3), 640 * 480);
 }
 
+// On scattered border pixels, with mazes of narrow runs, the fill takes exactly the
+// 4-connected region of the seed, as a plain pixel-by-pixel search finds it.
+TEST(GraphicsSurface, FloodFillTakesTheConnectedRegionOfTheSeed) {
+  for (const int percent : {20, 40, 55}) {
+    SCOPED_TRACE(percent);
+    GraphicsSurface g(GraphicsMode::vga);
+    const int w = g.max_x() + 1, h = g.max_y() + 1;
+    unsigned state = 12345u + static_cast<unsigned>(percent);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        state = state * 1103515245u + 12345u;
+        g.put_pixel(x, y, (state >> 16) % 100 < static_cast<unsigned>(percent) ? 4 : 1);
+      }
+    const int sx = 320, sy = 240;
+    g.put_pixel(sx, sy, 1);
+    std::vector<bool> region(static_cast<std::size_t>(w * h));
+    std::vector<std::pair<int, int>> todo{{sx, sy}};
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      if (x < 0 || y < 0 || x >= w || y >= h || region[static_cast<std::size_t>(y * w + x)] || g.get_pixel(x, y) == 4)
+        continue;
+      region[static_cast<std::size_t>(y * w + x)] = true;
+      todo.insert(todo.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    }
+    g.set_fill_style(FillPattern::solid, 10);
+    g.flood_fill(sx, sy, 4);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) wrong += (g.get_pixel(x, y) == 10) != region[static_cast<std::size_t>(y * w + x)];
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(std::count(region.begin(), region.end(), true), 1);
+  }
+}
+
 // Every ellipse outline is closed for a 4-connected fill: filling inside,
 // solid or with a pattern that paints the border colour itself, leaves every
 // pixel outside the outline untouched.
