@@ -54,7 +54,7 @@ double local_mean_time(int hour, int minute, int zone, double lon_decimal) {
   return clock_hours - (static_cast<double>(zone) - lon_decimal / 15.0);
 }
 
-void recompute_positions(Observer& obs, Sky& sky, bool with_planets) {
+void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_planets) {
   obs.lon_decimal = dms_to_decimal(obs.lon_deg, obs.lon_min, 0);
   obs.lat_decimal = dms_to_decimal(obs.lat_deg, obs.lat_min, 0);
 
@@ -70,6 +70,10 @@ void recompute_positions(Observer& obs, Sky& sky, bool with_planets) {
 
   sky.lat_suffix = latitude_suffix(obs.lat_decimal);
   sky.lon_suffix = longitude_suffix(obs.lon_decimal);
+}
+
+void recompute_positions(Observer& obs, Sky& sky, bool with_planets) {
+  recompute_positions_without_status(obs, sky, with_planets);
   sky.date_line = make_date_line(obs);
   sky.place_line = make_place_line(obs, sky.lat_suffix, sky.lon_suffix);
 }

@@ -20,5 +20,8 @@ double local_mean_time(int hour, int minute, int zone, double lon_decimal);
 // Writes lat_decimal and lon_decimal into the observer and everything in the sky record.
 // Without planets, ra[1..5] and dec[1..5] keep the values they had.
 void recompute_positions(Observer& obs, Sky& sky, bool with_planets);
+// The same but date_line and place_line, which keep the values they had: for the passes
+// that walk the date through a year and show neither.
+void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_planets);
 
 }  // namespace velmo::astro

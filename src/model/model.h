@@ -18,6 +18,8 @@ struct Model {
   // Time base, positions and status texts from the observer; without planets their
   // positions keep the values they had.
   void recompute(bool with_planets = true);
+  // The same without the date and place lines of the status, which keep what they had.
+  void recompute_without_status(bool with_planets);
 };
 
 }  // namespace velmo::model

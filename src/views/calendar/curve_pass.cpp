@@ -27,7 +27,7 @@ bool draw_curve_pass(platform::Console& console, model::Model& m, ChartCanvas& c
   for (int i = 1; i <= kCalendarRows; ++i) {
     if (leave_requested(console)) return false;
     next_calendar_row(state, running);
-    m.recompute(options.show_planets);
+    m.recompute_without_status(options.show_planets);
     compute_sun_day(state.sun, running, m.sky);
     c.g.set_line_style(platform::LineStyle::solid);
     c.label_style();
