@@ -83,6 +83,7 @@ void Console::tone_off() { device_.tone_off(); }
 
 GraphicsSurface* Console::open_graphics() {
   if (adapter_ == GraphicsMode::none) return nullptr;
+  if (graphics_) closed_outside_aims_ += graphics_->outside_aims();
   graphics_ = std::make_unique<GraphicsSurface>(adapter_);
   ++graphics_epoch_;
   return graphics_.get();
@@ -90,6 +91,7 @@ GraphicsSurface* Console::open_graphics() {
 
 void Console::close_graphics() {
   if (!graphics_) return;
+  closed_outside_aims_ += graphics_->outside_aims();
   graphics_.reset();
   ++graphics_epoch_;
 }

@@ -60,6 +60,10 @@ class Console {
   GraphicsSurface* graphics() { return graphics_.get(); }
   const GraphicsSurface* graphics() const { return graphics_.get(); }
   GraphicsMode adapter() const { return adapter_; }
+  // Graphics operations aimed outside the mode, on every graphics screen opened so far.
+  std::uint64_t outside_graphics_aims() const {
+    return closed_outside_aims_ + (graphics_ ? graphics_->outside_aims() : 0);
+  }
 
   // What the screen shows now.
   Picture picture() const;
@@ -81,6 +85,7 @@ class Console {
   int empty_polls_ = 0;
   std::uint64_t presented_generation_ = ~0ull;
   std::uint64_t graphics_epoch_ = 0;  // bumps when graphics opens or closes
+  std::uint64_t closed_outside_aims_ = 0;
 };
 
 }  // namespace velmo::platform

@@ -57,12 +57,13 @@ class CheckedDevice : public platform::HeadlessDevice {
     HeadlessDevice::idle(console);
   }
 
- private:
+  // Also after the program ended; the counts take in the graphics screens closed.
   void check_writes() const {
     if (console_->screen().outside_writes() != 0) broken("a text write outside the 80x25 cells");
-    if (const platform::GraphicsSurface* g = console_->graphics(); g && g->outside_aims() != 0)
-      broken("a drawing aimed outside the graphics mode");
+    if (console_->outside_graphics_aims() != 0) broken("a drawing aimed outside the graphics mode");
   }
+
+ private:
   [[noreturn]] void broken(const std::string& what) const {
     throw RuleBroken{what + " (after " + std::to_string(idle_count()) + " tokens)"};
   }
@@ -117,14 +118,17 @@ CheckedRun run_checked(const std::vector<platform::ScriptToken>& tokens, const C
   program.help_dirs = {options.help_dir};
   device.watch(console, program);
   try {
-    shell::start_up(program);
-    shell::main_loop(program);
-  } catch (const platform::ProgramExit& e) {
-    run.status = e.status;
-    if (e.status == 0 && program.last_choice != shell::code::quit)
-      run.violation = "the program ended with status 0 without \"V\xC3\x84LJA\"";
-    else if (e.status != 0 && e.status != 3)
-      run.violation = "the program ended with status " + std::to_string(e.status);
+    try {
+      shell::start_up(program);
+      shell::main_loop(program);
+    } catch (const platform::ProgramExit& e) {
+      run.status = e.status;
+      if (e.status == 0 && program.last_choice != shell::code::quit)
+        run.violation = "the program ended with status 0 without \"V\xC3\x84LJA\"";
+      else if (e.status != 0 && e.status != 3)
+        run.violation = "the program ended with status " + std::to_string(e.status);
+    }
+    device.check_writes();
   } catch (const RuleBroken& b) {
     run.violation = b.what;
   }

@@ -11,7 +11,9 @@
 
 #include "support/pixels.h"
 
+#include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/devices/headless/headless_device.h"
 #include "platform/fonts.h"
 
 namespace velmo::platform {
@@ -564,6 +566,20 @@ TEST(GraphicsSurface, OperationsAimedOffTheModeAreCountedWhatRunsOffFromInsideIs
   g.ellipse(700, 100, 0, 360, 5, 5);
   g.out_text_xy(10, 480, "x");
   EXPECT_EQ(g.outside_aims(), 6u);
+}
+
+// The console keeps the count of the graphics screens it has closed.
+TEST(GraphicsSurface, OutsideAimsOfClosedScreensStayCounted) {
+  HeadlessDevice device;
+  Console console(device);
+  console.open_graphics()->put_pixel(-1, 0, 15);
+  console.close_graphics();
+  EXPECT_EQ(console.outside_graphics_aims(), 1u);
+  console.open_graphics()->put_pixel(0, 0, 15);
+  EXPECT_EQ(console.outside_graphics_aims(), 1u);
+  console.open_graphics()->line(0, 0, 0, 500);  // opened again without closing
+  console.close_graphics();
+  EXPECT_EQ(console.outside_graphics_aims(), 2u);
 }
 
 }  // namespace
