@@ -1,5 +1,5 @@
 // A long seeded run of random tokens through the whole program on every adapter,
-// with the rules of the checked run held at every poll; and the observer check itself.
+// with the rules of the checked run held throughout; and the observer check itself.
 #include <sys/resource.h>
 
 #include <cstdio>

@@ -19,7 +19,8 @@ struct RuleBroken {
   std::string what;
 };
 
-// A headless device that checks the rules at every poll and every idle poll, and
+// A headless device that checks the rules whenever the program waits for input (the
+// write counts only grow, so none is missed between), counts the polls in between, and
 // ends the program quietly when its tokens run out.
 class CheckedDevice : public platform::HeadlessDevice {
  public:
@@ -37,7 +38,6 @@ class CheckedDevice : public platform::HeadlessDevice {
   void pump(platform::Input&) override {
     if (++polls_since_idle_ > poll_bound_)
       broken("the program polled " + std::to_string(poll_bound_) + " times without waiting for input");
-    check_writes();
   }
 
   void idle(platform::Console& console) override {
