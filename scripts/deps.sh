@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|test|package|measure
+#   source scripts/deps.sh; need_packages build|test|package|measure|web_measure
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -10,8 +10,9 @@ test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux 
   lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
+web_measure_packages=("${build_packages[@]}" emscripten chromium nodejs)
 # npm for the web page's test driver; a Node.js from elsewhere brings its own.
-command -v npm >/dev/null 2>&1 || test_packages+=(npm)
+command -v npm >/dev/null 2>&1 || test_packages+=(npm) web_measure_packages+=(npm)
 
 need_packages() {
   local -n wanted="$1_packages"

@@ -155,22 +155,26 @@ const readyMs = Number(await page.evaluate(() => document.body.dataset.ready));
 
 await expect('menu', 'menu.png');
 
-// At rest the program stays in one wait while the page blinks the cursor.
-const rest = await page.evaluate(async () => {
+// At rest the program stays in one wait while the page blinks the cursor: the
+// picture shows the cursor's cell as the headless frame does and then differing
+// there alone, by turns.
+await page.evaluate(() => {
   const pageSide = Module.velmoPage, wait = pageSide.wait;
   let waits = 0;
   pageSide.wait = (...args) => (++waits, wait.apply(pageSide, args));
-  const seen = new Set();
-  for (let i = 0; i < 30; ++i) {
-    seen.add(getComputedStyle(document.getElementById('cursor')).opacity);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  pageSide.wait = wait;
-  return { waits, opacities: [...seen].sort() };
+  window.velmoRestEnded = () => ((pageSide.wait = wait), waits);
 });
-if (rest.waits !== 0) fail(`at rest the program waited ${rest.waits} more times in 1.5 s`);
-if (rest.opacities.join() !== '0,1') fail(`the cursor does not blink: opacities ${rest.opacities}`);
-else console.log('rest: no program code ran for 1.5 s; the cursor blinked');
+const blinkStates = new Set(), restStart = Date.now();
+for (let i = 0; i < 40 && (blinkStates.size < 2 || Date.now() - restStart < 1500); ++i) {
+  const c = await compare(await page.locator('#screen').screenshot(), 'menu.png');
+  blinkStates.add(c.differ === 0 ? 'as headless' : c.cursor ? 'the cursor differs' : `${c.differ} pixels differ`);
+  await page.waitForTimeout(70 * (i % 4));  // shots out of step with the blink
+}
+const restWaits = await page.evaluate(() => window.velmoRestEnded());
+const restSeconds = ((Date.now() - restStart) / 1000).toFixed(1);
+if (restWaits !== 0) fail(`at rest the program waited ${restWaits} more times in ${restSeconds} s`);
+if ([...blinkStates].sort().join() !== 'as headless,the cursor differs') fail(`the cursor does not blink: ${[...blinkStates]}`);
+else console.log(`rest: no program code ran for ${restSeconds} s; the cursor blinked`);
 await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
 await expect('options', 'options.png');
 await keys('ArrowDown', 'Enter', 'Enter');
@@ -298,35 +302,6 @@ await page.waitForSelector('body[data-ready]', { timeout: 20000 });
 let gzip = 0;
 for (const f of fs.readdirSync(pageDir)) gzip += zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length;
 console.log(`page: ${(gzip / 1024).toFixed(0)} KiB gzip; load to main menu ${readyMs} ms`);
-
-// The renderers' CPU time at rest at the main menu (the cursor blinking), from /proc.
-function rendererPids() {
-  const pids = [];
-  for (const d of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(d)) continue;
-    try {
-      const cmd = fs.readFileSync(`/proc/${d}/cmdline`, 'latin1');
-      if (cmd.includes('--type=renderer') && cmd.includes(`--user-data-dir=`) && cmd.includes('playwright')) pids.push(d);
-    } catch {}
-  }
-  return pids;
-}
-const cpuTicks = (pids) => pids.reduce((sum, pid) => {
-  try {
-    const f = fs.readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
-    return sum + Number(f[11]) + Number(f[12]);
-  } catch { return sum; }
-}, 0);
-if (process.env.VELMO_IDLE_SECONDS) {
-  await checker.close();
-  await page.waitForTimeout(1000);
-  const pids = rendererPids();
-  const t0 = cpuTicks(pids), s0 = Date.now();
-  await page.waitForTimeout(Number(process.env.VELMO_IDLE_SECONDS) * 1000);
-  const used = (cpuTicks(pids) - t0) * 10, elapsed = Date.now() - s0;
-  console.log(`idle at the main menu for ${elapsed} ms: the renderers (${pids.length} processes) used ${used} ms of CPU, ` +
-              `${((100 * used) / elapsed).toFixed(2)} % of a core`);
-}
 
 await browser.close();
 server.close();

@@ -7,8 +7,8 @@
 # the sky map, the year chart, the help pages; F12 and the button's PNGs; a
 # smaller page; a tap and a long press; VÄLJA and a new start; the sky map in
 # the EGA and monochrome modes (see page_test.mjs). Prints the
-# page's size (gzip) and its time from load to the main menu; with
-# VELMO_IDLE_SECONDS=N also the renderer's CPU at rest for N seconds.
+# page's size (gzip) and its time from load to the main menu (its CPU at rest is
+# measured by scripts/measure-web-idle).
 #
 #   page_test.sh PAGE_DIR PATH/TO/native/velmoraati WORK_DIR
 # Exits 77 (skipped) without chromium, node or npm, or when npm cannot install the driver.

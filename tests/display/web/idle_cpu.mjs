@@ -1,0 +1,107 @@
+// The CPU the browser's renderer uses while the page rests, measured (not checked).
+//   node idle_cpu.mjs PAGE_DIR [SECONDS] [RUNS]   (NPM_DIR: where npm ci put
+//   playwright-core; CHROMIUM: the browser to run)
+// Each run starts the browser afresh, opens the page served on 127.0.0.1, waits for
+// the main menu (its cursor blinking), and reads the CPU time of the browser's
+// renderer processes from /proc over SECONDS; then the same at the sky map, where
+// nothing moves. Prints each run, then the medians and the machine's load.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const { chromium } = createRequire(path.join(process.env.NPM_DIR, 'package.json'))('playwright-core');
+const [pageDir, secondsArg = '10', runsArg = '5'] = process.argv.slice(2);
+const seconds = Number(secondsArg), runs = Number(runsArg);
+const root = path.resolve(pageDir);
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const server = http.createServer((request, response) => {
+  let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.join(root, path.normalize(name));
+  fs.readFile(file, (error, data) => {
+    if (error || !file.startsWith(root)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(data);
+  });
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+// The renderer processes of the browser this script started (its descendants),
+// not those of any other browser on the machine.
+function renderers() {
+  const children = new Map();
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const ppid = fs.readFileSync(`/proc/${d}/stat`, 'latin1').split(') ')[1].split(' ')[1];
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(d);
+    } catch {}
+  }
+  const found = [];
+  const walk = (pid) => {
+    for (const child of children.get(pid) || []) {
+      try {
+        if (fs.readFileSync(`/proc/${child}/cmdline`, 'latin1').includes('--type=renderer')) found.push(child);
+      } catch {}
+      walk(child);
+    }
+  };
+  walk(String(process.pid));
+  return found;
+}
+// CPU time in ns: the sum over each process's threads (the scheduler's count).
+function cpuNs(pids) {
+  let sum = 0;
+  for (const pid of pids) {
+    let threads = [];
+    try { threads = fs.readdirSync(`/proc/${pid}/task`); } catch {}
+    for (const t of threads)
+      try { sum += Number(fs.readFileSync(`/proc/${pid}/task/${t}/schedstat`, 'latin1').split(' ')[0]); } catch {}
+  }
+  return sum;
+}
+async function atRest(page) {
+  await page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
+  await page.waitForTimeout(2000);
+  const pids = renderers();
+  const n0 = cpuNs(pids), t0 = process.hrtime.bigint();
+  await page.waitForTimeout(seconds * 1000);
+  const used = cpuNs(pids) - n0, elapsed = Number(process.hrtime.bigint() - t0);
+  return { percent: (100 * used) / elapsed, processes: pids.length };
+}
+
+const loadavg = () => fs.readFileSync('/proc/loadavg', 'latin1').split(' ').slice(0, 3).join(' ');
+const load0 = loadavg();
+const menu = [], sky = [];
+for (let run = 1; run <= runs; ++run) {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM,
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  });
+  const page = await (await browser.newContext({ viewport: { width: 1280, height: 1000 }, deviceScaleFactor: 1 })).newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  const m = await atRest(page);
+  await page.keyboard.press('Enter');
+  const s = await atRest(page);
+  await browser.close();
+  menu.push(m.percent);
+  sky.push(s.percent);
+  console.log(`run ${run}: main menu ${m.percent.toFixed(3)} %, sky map ${s.percent.toFixed(3)} % of a core ` +
+              `(${m.processes} renderer process${m.processes === 1 ? '' : 'es'}, ${seconds} s each)`);
+}
+server.close();
+const median = (v) => {
+  const s = [...v].sort((a, b) => a - b), h = s.length >> 1;
+  return s.length % 2 ? s[h] : (s[h - 1] + s[h]) / 2;
+};
+console.log(`median of ${runs} runs: main menu (cursor blinking) ${median(menu).toFixed(2)} %, ` +
+            `sky map (nothing moves) ${median(sky).toFixed(2)} % of a core; load ${load0} before, ${loadavg()} after`);
