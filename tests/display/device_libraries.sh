@@ -6,29 +6,13 @@
 #   device_libraries.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
 set -uo pipefail
 
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-bin=$(readlink -f "$1")
-scratch=${2:-${TMPDIR:-/tmp}}
-mkdir -p "$scratch"
-work=$(mktemp -d "$scratch/device_libraries.XXXXXX")
-sock="velmo-libraries-$$"
-failures=0
-xvfb_pid=
+source "$(dirname "$0")/display_lib.bash" "$1"
+need_tools tmux
+make_work device_libraries "${2:-}"
+use_tmux velmo-libraries
 window_pid=
+kill_on_exit window_pid
 
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # The shared objects in a maps file, by file name.
 objects() { awk '$6 ~ /\.so/ { n = split($6, p, "/"); print p[n] }' "$1" | sort -u; }
 quit_keys='Down Down Down Down Down Enter'
@@ -51,10 +35,7 @@ echo "headless: $(echo "$loaded" | wc -l) objects loaded"
 # Terminal, chosen by default with no display: its mapped objects while it waits at the menu.
 tm new-session -d -s term -x 80 -y 25 \
   "cd '$work' && sh -c 'echo \$\$ > term.pid; exec env -u DISPLAY -u WAYLAND_DISPLAY \"$bin\"'; echo \$? > term.rc; sleep 600"
-for _ in $(seq 100); do
-  [ -s "$work/term.pid" ] && [ "$(tm display -p -t term '#{alternate_on}')" = 1 ] && break
-  sleep 0.05
-done
+wait_until 100 0.05 program_started term
 sleep 0.5
 pid=$(cat "$work/term.pid" 2>/dev/null)
 if [ -n "$pid" ] && cp "/proc/$pid/maps" "$work/term.maps" 2>/dev/null; then
@@ -65,10 +46,7 @@ else
   fail "the terminal run did not start"
 fi
 for k in $quit_keys; do tm send-keys -t term "$k"; sleep 0.1; done
-for _ in $(seq 100); do
-  [ -s "$work/term.rc" ] && break
-  sleep 0.05
-done
+wait_until 100 0.05 test -s "$work/term.rc"
 [ "$(cat "$work/term.rc" 2>/dev/null)" = 0 ] || fail "the terminal run did not end through the menu"
 
 # Without its module the window cannot start, and the message says so.
@@ -81,18 +59,10 @@ grep -q 'the window device cannot start' "$work/alone.out" || fail "no message w
 
 # The window maps its module and SDL2 (under Xvfb, when it is installed).
 if command -v Xvfb >/dev/null 2>&1; then
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  DISPLAY=":$(head -n1 "$work/display")" "$bin" --device window >"$work/window.log" 2>&1 &
+  start_xvfb -screen 0 1600x1200x24 -nolisten tcp
+  "$bin" --device window >"$work/window.log" 2>&1 &
   window_pid=$!
-  for _ in $(seq 100); do
-    grep -q velmoraati-window "/proc/$window_pid/maps" 2>/dev/null && break
-    sleep 0.1
-  done
+  wait_until 100 0.1 grep -qs velmoraati-window "/proc/$window_pid/maps"
   sleep 0.5
   cp "/proc/$window_pid/maps" "$work/window.maps" 2>/dev/null
   objects "$work/window.maps" | grep -q '^velmoraati-window.so$' || fail "the window run does not map its module"
@@ -102,5 +72,4 @@ else
   echo "window: not checked (no Xvfb)"
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+finish

@@ -8,49 +8,17 @@
 #   terminal_cells_tmux.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
 set -uo pipefail
 
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-bin=$(readlink -f "$1")
-scratch=${2:-${TMPDIR:-/tmp}}
+source "$(dirname "$0")/display_lib.bash" "$1"
+need_tools tmux
 export LC_ALL=C.UTF-8
-mkdir -p "$scratch"
-work=$(mktemp -d "$scratch/terminal_cells_tmux.XXXXXX")
-sock="velmo-cells-$$"
+make_work terminal_cells_tmux "${2:-}"
+use_tmux velmo-cells
 now=1993-03-21T22:00
-failures=0
 
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 pane() { tm capture-pane -p -N -t "$1"; }
 
 # Waits for the pane to change from $2 (up to 10 s), then to stay the same for 0.5 s.
-settle() {
-  local target=$1 before=$2 cur prev same=0 i
-  for i in $(seq 200); do
-    cur=$(pane "$target")
-    [ "$cur" != "$before" ] && break
-    sleep 0.05
-  done
-  prev=$cur
-  for i in $(seq 200); do
-    sleep 0.05
-    cur=$(pane "$target")
-    if [ "$cur" == "$prev" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 10 ] && return 0
-    else
-      same=0
-      prev=$cur
-    fi
-  done
-}
+settle() { settle_pane "$1" "$2" 200 200 10; }
 
 # start NAME COLUMNS ROWS [ENV...]: the program in a new session; its exit status goes to NAME.rc.
 start() {
@@ -67,13 +35,10 @@ send() {
   tm send-keys -t "$target" "$@"
   settle "$target" "$before"
 }
+pane_shows() { pane "$1" | grep -qF -- "$2"; }
 # Waits (up to 60 s: a sanitizer build draws slowly) for the pane of $1 to show $2, then to settle.
 wait_for() {
-  local i
-  for i in $(seq 600); do
-    pane "$1" | grep -qF -- "$2" && break
-    sleep 0.1
-  done
+  wait_until 600 0.1 pane_shows "$1" "$2"
   settle "$1" ""
 }
 # Every line of $2 (a word list) is in the pane of $1.
@@ -194,7 +159,7 @@ sleep 0.7
 [ "$(pane small)" = "$text" ] || fail "80x24: keys changed the screen while the message showed"
 # Made large enough, the screen comes back and the held keys act: the program ends.
 tm resize-window -t small -x 80 -y 25
-for i in $(seq 50); do [ -s "$work/small.rc" ] && break; sleep 0.1; done
+wait_until 50 0.1 test -s "$work/small.rc"
 [ "$(cat "$work/small.rc" 2>/dev/null)" = 0 ] || fail "80x24 made 80x25: the held keys did not end the program"
 
 # ---- a larger terminal: the 80x25 screen centred -----------------------------------
@@ -213,12 +178,8 @@ grep -q '7m' <<<"$codes" || fail "NO_COLOR: the menu bar is not in reverse: $cod
 
 # ---- TERM=dumb: refused with a message, exit 1 -------------------------------------
 start dumb 80 25 TERM=dumb
-for i in $(seq 50); do [ -s "$work/dumb.rc" ] && break; sleep 0.1; done
+wait_until 50 0.1 test -s "$work/dumb.rc"
 [ "$(cat "$work/dumb.rc" 2>/dev/null)" = 1 ] || fail "TERM=dumb: exit status $(cat "$work/dumb.rc" 2>/dev/null), wanted 1"
 grep -q "TERM=dumb" "$work/dumb.err" || fail "TERM=dumb: no clear message: $(cat "$work/dumb.err")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "terminal in tmux: the sky map's and the year chart's words as text; 80x24 message with keys held; centred; NO_COLOR; TERM=dumb refused"
+finish "terminal in tmux: the sky map's and the year chart's words as text; 80x24 message with keys held; centred; NO_COLOR; TERM=dumb refused"

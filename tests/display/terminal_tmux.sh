@@ -7,53 +7,18 @@
 #   terminal_tmux.sh PATH/TO/velmoraati [SCRATCH_DIR]     exit 77: no tmux
 set -uo pipefail
 
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-bin=$(readlink -f "$1")
-scratch=${2:-${TMPDIR:-/tmp}}
-
+source "$(dirname "$0")/display_lib.bash" "$1"
+need_tools tmux
 export LC_ALL=C.UTF-8
-mkdir -p "$scratch"
-work=$(mktemp -d "$scratch/terminal_tmux.XXXXXX")
-sock="velmo-terminal-$$"
+make_work terminal_tmux "${2:-}"
+use_tmux velmo-terminal
 now=1996-03-31T12:00
-failures=0
-
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # The visible pane, trailing spaces dropped (as in the compared snapshots).
 pane() { tm capture-pane -p -N -t "$1" | sed 's/ *$//'; }
 
 # Waits for the pane to change from $2 (up to 2 s), then to stay the same for 0.25 s.
-settle() {
-  local target=$1 before=$2 cur prev same=0 i
-  for i in $(seq 40); do
-    cur=$(pane "$target")
-    [ "$cur" != "$before" ] && break
-    sleep 0.05
-  done
-  prev=$cur
-  for i in $(seq 100); do
-    sleep 0.05
-    cur=$(pane "$target")
-    if [ "$cur" == "$prev" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 5 ] && return 0
-    else
-      same=0
-      prev=$cur
-    fi
-  done
-}
+settle() { settle_pane "$1" "$2" 40 100 5; }
 
 # Starts the program in a new 80x25 session; it writes its pid, then its exit
 # status and the line settings before and after.
@@ -62,21 +27,17 @@ start() {
   local name=$1 device=${2---device terminal} before=${3-}
   tm new-session -d -s "$name" -x 80 -y 25 \
     "cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec $before \"$bin\" $device --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
-  local i
-  for i in $(seq 100); do
-    [ -s "$work/$name.pid" ] && [ "$(tm display -p -t "$name" '#{alternate_on}')" = 1 ] && break
-    sleep 0.05
-  done
+  wait_until 100 0.05 program_started "$name"
   settle "$name" ""
 }
 
+# The program has ended and the line settings after it are written.
+ended() { [ -s "$work/$1.rc" ] && [ -s "$work/$1.stty_after" ]; }
+
 # Waits for the program to end; checks its status and that the terminal is restored.
 expect_end() {
-  local name=$1 status=$2 i
-  for i in $(seq 100); do
-    [ -s "$work/$name.rc" ] && [ -s "$work/$name.stty_after" ] && break
-    sleep 0.05
-  done
+  local name=$1 status=$2
+  wait_until 100 0.05 ended "$name"
   [ -s "$work/$name.rc" ] || { fail "$name: the program did not end"; return; }
   [ "$(cat "$work/$name.rc")" = "$status" ] || fail "$name: exit status $(cat "$work/$name.rc"), wanted $status"
   cmp -s "$work/$name.stty_before" "$work/$name.stty_after" ||
@@ -180,15 +141,11 @@ expect_end quit 0
 
 # ---- run 4: no device named and a display that is gone: the terminal is used ------
 # (SDL is tried first: LeakSanitizer is told about the D-Bus connection it keeps.)
-supp=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_lsan.supp
+supp=$display_dir/window_lsan.supp
 start stale "" "env -u WAYLAND_DISPLAY DISPLAY=:4711 LSAN_OPTIONS=suppressions=$supp:print_suppressions=0"
 pane stale | diff -u "$work/head_0.trimmed" - >/dev/null || fail "stale DISPLAY: the pane is not the start screen"
 send_item stale Up
 send_item stale Enter
 expect_end stale 0
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "terminal device in tmux: ${#steps[@]} screens as the text snapshots; exits 143, 130, 0 restore the terminal; a stale DISPLAY falls back to it"
+finish "terminal device in tmux: ${#steps[@]} screens as the text snapshots; exits 143, 130, 0 restore the terminal; a stale DISPLAY falls back to it"

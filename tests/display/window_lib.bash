@@ -1,69 +1,35 @@
-# Shared by the window display scripts (sourced): an X server of their own
-# (Xvfb) with a small window manager, the program in a window, keys and clicks
-# typed into it from outside, and screenshots compared with headless PNGs.
+# Shared by the window display scripts (sourced; display_lib.bash comes with
+# it): an X server of their own (Xvfb) with a small window manager, the program
+# in a window, keys and clicks typed into it from outside, and screenshots
+# compared with headless PNGs.
 #
 #   source window_lib.bash PATH/TO/velmoraati TESTS_BINARY_DIR NAME
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, the window manager or the
 # screenshot helper is missing, or the program was built without the window.
 
-bin=$(readlink -f "$1")
-tests_dir=$(readlink -f "${2:-.}")
-shot_tool=$tests_dir/window_shot
+source "$(dirname "${BASH_SOURCE[0]}")/display_lib.bash" "$1"
 now=1993-03-21T22:00
 title='VELMORAATI ja MURSELOKANTIV'
 # The screen: room for the window at its default whole scale of 2 (1280x960).
 screen_w=1600
 screen_h=1200
 
-for tool in Xvfb xdotool xwd evilwm; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -x "$shot_tool" ] || { echo "SKIP: $shot_tool is not built"; exit 77; }
+need_tools Xvfb xdotool xwd evilwm
+need_shot_tool "${2:-.}"
 
 export LC_ALL=C.UTF-8
 # A sanitizer build: the system libraries' own leaks at exit are not the program's.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-work=$(mktemp -d "${TMPDIR:-/tmp}/$3.XXXXXX")
-failures=0
-xvfb_pid=
+export LSAN_OPTIONS="suppressions=$display_dir/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+make_work "$3"
 wm_pid=
 pid=
 win=
-
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "files kept in $work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-finish() {
-  if [ "$failures" -eq 0 ]; then echo "PASS"; exit 0; fi
-  echo "$failures failure(s)"
-  exit 1
-}
+kill_on_exit pid wm_pid
 
 # An X server on a free display (it picks the number itself) and the window manager.
 start_x() {
   # The server's built-in "fixed" font is the one the window manager needs.
-  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -fp built-ins 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || { echo "SKIP: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-  unset WAYLAND_DISPLAY
+  start_xvfb -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -fp built-ins || skip "Xvfb did not start"
   # A window manager: fullscreen is a request to it.
   evilwm -fn fixed >"$work/wm.log" 2>&1 &
   wm_pid=$!
@@ -78,7 +44,7 @@ start_program() {
   pid=$!
   win=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
   if [ -z "$win" ]; then
-    grep -q 'no window device' "$work/program.log" && { echo "SKIP: built without SDL2"; exit 77; }
+    grep -q 'no window device' "$work/program.log" && skip "built without SDL2"
     fail "no window titled \"$title\" appeared"
     cat "$work/program.log"
     return 1
@@ -88,16 +54,11 @@ start_program() {
 
 # Waits for the program to end; sets status.
 wait_exit() {
-  local i
   status=
-  for i in $(seq 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  wait_until 200 0.1 exited "$pid" || {
     fail "the program did not end"
     kill "$pid"
-  fi
+  }
   wait "$pid"
   status=$?
   pid=

@@ -21,13 +21,12 @@ mkdir -p "$HOME/.config" "$HOME/Pildid" "$work/cwd"
 echo 'XDG_PICTURES_DIR="$HOME/Pildid"' >"$HOME/.config/user-dirs.dirs"
 
 # shots FOLDER COUNT: waits for COUNT screenshots in FOLDER, sets "taken" to them.
+shots_taken() {
+  mapfile -t taken < <(ls "$1"/velmoraati-*.png 2>/dev/null | LC_ALL=C sort)
+  [ "${#taken[@]}" -ge "$2" ]
+}
 shots() {
-  local i
-  for i in $(seq 100); do
-    mapfile -t taken < <(ls "$1"/velmoraati-*.png 2>/dev/null | LC_ALL=C sort)
-    [ "${#taken[@]}" -ge "$2" ] && return 0
-    sleep 0.1
-  done
+  wait_until 100 0.1 shots_taken "$1" "$2" && return 0
   fail "$2 screenshot(s) expected in $1, found ${#taken[@]}: $(ls -a "$1")"
   return 1
 }
@@ -43,12 +42,11 @@ shots "$HOME/Pildid" 1 && { cmp -s "${taken[0]}" "$h.menu.png" || fail "the menu
 [ -s "$work/keys.log" ] && fail "F12 reached the program: $(cat "$work/keys.log")"
 # The title names the file until the next key.
 want="$title - pilt salvestatud: $(basename "${taken[0]:-}")"
-for i in $(seq 50); do
+title_is_want() {
   name=$(xdotool getwindowname "$win")
-  [ "$name" = "$want" ] && break
-  sleep 0.1
-done
-[ "$name" = "$want" ] || fail "title after F12: $name"
+  [ "$name" = "$want" ]
+}
+wait_until 50 0.1 title_is_want || fail "title after F12: $name"
 mv "${taken[0]}" "$work/menu-shot.png"
 
 keys Return
