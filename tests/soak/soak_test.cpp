@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,30 @@ TEST_P(Soak, RandomTokensKeepEveryRuleOfTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(EveryAdapter, Soak,
                          ::testing::Values(GraphicsMode::vga, GraphicsMode::ega, GraphicsMode::herc, GraphicsMode::none));
+
+// The fuzz target runs one input after another in a process: what one leaves (a city
+// chosen, options switched, a year chart drawn) must not reach the next.
+TEST(CheckedRun, NothingCarriesOverFromOneInputToTheNext) {
+  const auto tokens = [](std::string_view script) { return platform::parse_script(script).tokens; };
+  // A picks a city in Asia and hides the planets and the Milky Way; B draws a year chart
+  // and then shows the place and the switches.
+  const std::vector<platform::ScriptToken> a =
+      tokens("Down Down Down Down Enter Down Enter Down Enter Right Enter Down Down Enter Down Enter");
+  const std::vector<platform::ScriptToken> b = tokens("Down Enter Enter Esc Down Down Down Enter");
+  CheckedRunOptions options;
+  options.help_dir = VELMO_HELP_DIR;
+  options.keep_final_screen = true;
+  const CheckedRun a_first = run_checked(a, options);
+  const CheckedRun b_second = run_checked(b, options);
+  const CheckedRun b_first = run_checked(b, options);
+  const CheckedRun a_second = run_checked(a, options);
+  ASSERT_EQ(a_first.violation, "");
+  ASSERT_EQ(b_first.violation, "");
+  EXPECT_NE(a_first.final_screen, b_first.final_screen);  // the two leave different states
+  EXPECT_GT(a_first.graphics_idles + b_first.graphics_idles, 0u);
+  EXPECT_TRUE(a_first == a_second);
+  EXPECT_TRUE(b_first == b_second);
+}
 
 TEST(ObserverCheck, StatesTheDialogsRefuseAreFound) {
   const astro::Observer good;

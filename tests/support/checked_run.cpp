@@ -135,6 +135,7 @@ CheckedRun run_checked(const std::vector<platform::ScriptToken>& tokens, const C
   run.idles = static_cast<std::uint64_t>(device.idle_count());
   run.graphics_idles = device.graphics_idles;
   run.main_menu_idles = device.main_menu_idles;
+  if (options.keep_final_screen) run.final_screen = console.screen().to_utf8() + console.screen().attributes_hex();
   return run;
 }
 

@@ -23,6 +23,9 @@ struct CheckedRun {
   std::uint64_t idles = 0; // idle polls, one per token handed out
   std::uint64_t graphics_idles = 0;   // of those, with a graphics screen shown
   std::uint64_t main_menu_idles = 0;  // of those, with the main menu waiting
+  std::string final_screen;           // the text screen at the end, when asked for
+
+  bool operator==(const CheckedRun&) const = default;
 };
 
 struct CheckedRunOptions {
@@ -31,6 +34,7 @@ struct CheckedRunOptions {
   // Polls in a row without the program waiting for input that count as a hang.
   std::uint64_t poll_bound = 20'000'000;
   platform::LocalDateTime now{1993, 3, 21, 22, 0};
+  bool keep_final_screen = false;
 };
 
 // Snapshot tokens are refused (a violation): the checked program writes no files.
