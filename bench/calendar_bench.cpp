@@ -1,5 +1,7 @@
 // The sky calendar's whole year: the two passes of 365 recomputations with the day values,
-// and the same with the drawing of the frame, the legend and the curves.
+// and the same with the drawing of the frame, the legend and the curves. The positions of
+// a day are kept once computed: the same year again (as these run) finds them; a year
+// not shown for a while (NewYear, another each time) computes them.
 #include <benchmark/benchmark.h>
 
 #include "astro/time_base.h"
@@ -22,13 +24,15 @@ astro::Observer tartu() {
 }
 
 // Computation only: the frame pass's Sun, then the curve pass's Sun, Sirius and planets.
-void BM_CalendarYearComputation(benchmark::State& state) {
+void calendar_year_computation(benchmark::State& state, bool new_year) {
   astro::Observer o = tartu();
   astro::Sky sky;
   views::CalendarState cal;
+  int year = 1993;
   for (auto _ : state) {
+    if (new_year) year = year == 2099 ? 1900 : year + 1;
     for (const bool curves : {false, true}) {
-      views::start_calendar_pass(cal, o, 1993);
+      views::start_calendar_pass(cal, o, year);
       for (int i = 1; i <= views::kCalendarRows; ++i) {
         views::next_calendar_row(cal, o);
         astro::recompute_positions(o, sky, curves);
@@ -42,7 +46,10 @@ void BM_CalendarYearComputation(benchmark::State& state) {
     benchmark::DoNotOptimize(cal.sun.sunrise);
   }
 }
+void BM_CalendarYearComputation(benchmark::State& state) { calendar_year_computation(state, false); }
+void BM_CalendarYearComputationNewYear(benchmark::State& state) { calendar_year_computation(state, true); }
 BENCHMARK(BM_CalendarYearComputation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarYearComputationNewYear)->Unit(benchmark::kMillisecond);
 
 // One year as the screen draws it on a 640 x 480 device, every curve shown.
 void BM_CalendarYearDrawn(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "astro/time_base.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "astro/angles.h"
@@ -15,6 +17,53 @@ namespace {
 constexpr double kTropicalYearDays = 365.2422;
 constexpr double kSiderealHoursPerDay = 0.065694;
 constexpr double kEquinoxToZeroSiderealDays = 2.35;  // S is 0 h this long after the equinox
+
+// The Sun's and the planets' positions depend on the day count alone, and the year
+// chart's two passes, its next years and the tables come back to the same days: the
+// last positions of each day of a 2048-day cycle (five and a half years) are kept, 136
+// bytes a day.
+class KeptPositions {
+ public:
+  // Writes the Sun's vector and position, and the planets' with_planets.
+  void compute(Sky& sky, bool with_planets) {
+    Entry& e = entries_[slot(sky.day_count)];
+    if (!e.filled || e.day_count != sky.day_count) {
+      compute_sun(sky);
+      e = Entry{true, false, sky.day_count, sky.sun_x, sky.sun_y, sky.sun_z, sky.ra, sky.dec};
+    }
+    sky.sun_x = e.sun_x;
+    sky.sun_y = e.sun_y;
+    sky.sun_z = e.sun_z;
+    sky.ra[0] = e.ra[0];
+    sky.dec[0] = e.dec[0];
+    if (!with_planets) return;
+    if (!e.with_planets) {
+      for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
+      e.ra = sky.ra;
+      e.dec = sky.dec;
+      e.with_planets = true;
+    }
+    sky.ra = e.ra;
+    sky.dec = e.dec;
+  }
+
+ private:
+  struct Entry {
+    bool filled = false;
+    bool with_planets = false;
+    double day_count = 0.0;
+    double sun_x = 0.0, sun_y = 0.0, sun_z = 0.0;
+    std::array<double, kBodyCount> ra{}, dec{};
+  };
+  static constexpr std::int64_t kDays = 2048;
+  static std::size_t slot(double day_count) {
+    const auto day = static_cast<std::int64_t>(std::floor(day_count));
+    return static_cast<std::size_t>(((day % kDays) + kDays) % kDays);
+  }
+  std::array<Entry, kDays> entries_{};
+};
+
+KeptPositions kept_positions;
 
 }  // namespace
 
@@ -63,10 +112,7 @@ void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_plane
   const double lmt = local_mean_time(obs.hour, obs.minute, obs.zone, obs.lon_decimal);
   sky.local_sidereal_time = degrees_in_turn(((sky.noon_sidereal_time + lmt) - 12.0) * 15.0);
 
-  compute_sun(sky);
-  if (with_planets) {
-    for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
-  }
+  kept_positions.compute(sky, with_planets);
 
   sky.lat_suffix = latitude_suffix(obs.lat_decimal);
   sky.lon_suffix = longitude_suffix(obs.lon_decimal);

@@ -5,6 +5,8 @@
 
 #include "astro/calendar.h"
 #include "astro/observer.h"
+#include "astro/orbit.h"
+#include "astro/planets.h"
 #include "astro/sky.h"
 #include "astro/time_base.h"
 #include "astro/time_steps.h"
@@ -94,6 +96,40 @@ TEST(TimeBase, CenturyYearsAreLeapYears) {
   EXPECT_EQ(days_in_month(2, 1900), 29);
   // 28 February to 1 March 1900 is two days.
   EXPECT_DOUBLE_EQ(day_count_of(1900, 3, 1, 0, 0) - day_count_of(1900, 2, 28, 0, 0), 2.0);
+}
+
+// The recomputation keeps each day's positions for when it comes back to that day: what
+// it gives is what computing them afresh gives, across days that share a kept slot
+// (2048 days apart), moments within a day, and without the planets (whose values then
+// stay as they were).
+TEST(TimeBase, KeptPositionsAreThoseComputedAfresh) {
+  struct Moment {
+    int year, month, day, hour, minute;
+    bool planets;
+  };
+  const Moment walk[] = {
+      {1993, 3, 21, 0, 0, false}, {1993, 3, 21, 0, 0, true},   {1993, 3, 21, 0, 0, false},
+      {1998, 10, 29, 0, 0, true},  {1993, 3, 21, 0, 0, true},   {1993, 3, 21, 22, 20, true},
+      {1993, 3, 21, 0, 0, false}, {1995, 1, 1, 0, 0, false},   {1993, 6, 1, 0, 0, true},
+      {1993, 6, 1, 0, 0, false},  {1970, 12, 31, 23, 40, true}, {1965, 5, 23, 0, 0, false},
+      {1970, 12, 31, 23, 40, true}, {2099, 12, 31, 0, 0, true}, {1900, 1, 1, 0, 0, true}};
+  Sky kept;
+  Sky fresh;
+  for (int round = 0; round < 2; ++round)
+    for (const Moment& m : walk) {
+      Observer o = observer(m.year, m.month, m.day, m.hour, m.minute, 2);
+      recompute_positions(o, kept, m.planets);
+      fresh.day_count = kept.day_count;
+      compute_sun(fresh);
+      if (m.planets)
+        for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, fresh);
+      const std::string at = std::to_string(m.year) + "-" + std::to_string(m.month) + "-" + std::to_string(m.day) +
+                             " " + std::to_string(m.hour) + ":" + std::to_string(m.minute);
+      EXPECT_EQ(kept.ra, fresh.ra) << at;
+      EXPECT_EQ(kept.dec, fresh.dec) << at;
+      EXPECT_EQ(kept.sun_x, fresh.sun_x) << at;
+      EXPECT_EQ(kept.sun_z, fresh.sun_z) << at;
+    }
 }
 
 TEST(StatusTexts, Lines) {
