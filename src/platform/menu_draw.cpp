@@ -9,6 +9,7 @@
 // rows are drawn, so what lies between them stays visible.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/menu.h"
 #include "text/cp437.h"
@@ -86,6 +87,7 @@ std::vector<Menu::SavedCell> Menu::cells_under(const Window& w) const {
 
   const TextScreen& screen = console_.screen();
   std::vector<SavedCell> saved;
+  saved.reserve(static_cast<std::size_t>(std::count(mask.begin(), mask.end(), true)));
   for (int r = 1; r <= TextScreen::kRows; ++r)
     for (int c = 1; c <= TextScreen::kColumns; ++c)
       if (mask[static_cast<std::size_t>((r - 1) * TextScreen::kColumns + c - 1)])
@@ -164,7 +166,7 @@ void Menu::paint_help_line() {
   const Window& w = windows_[static_cast<std::size_t>(open_.back())];
   if (w.help_row < 1 || w.help_row > TextScreen::kRows) return;
   const Item* item = current_item(w);
-  const std::string help = item ? item->help : std::string();
+  const std::string_view help = item ? std::string_view(item->help) : std::string_view();
   for (int c = 1; c <= TextScreen::kColumns; ++c) {
     const std::size_t i = static_cast<std::size_t>(c - 1);
     const std::uint8_t ch = i < help.size() ? static_cast<std::uint8_t>(help[i]) : ' ';
