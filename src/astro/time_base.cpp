@@ -19,18 +19,23 @@ constexpr double kSiderealHoursPerDay = 0.065694;
 constexpr double kEquinoxToZeroSiderealDays = 2.35;  // S is 0 h this long after the equinox
 
 // The Sun's and the planets' positions depend on the day count alone, and the year
-// chart's two passes, its next years and the tables come back to the same days: the
-// last positions of each day of a 2048-day cycle (five and a half years) are kept, 136
-// bytes a day.
+// chart's two passes, its next years and the tables come back to the same days. So the
+// positions are kept: two days for each day of a 2048-day cycle (five and a half years),
+// the one used last and the one before, 136 bytes a day.
 class KeptPositions {
  public:
   // Writes the Sun's vector and position, and the planets' with_planets.
   void compute(Sky& sky, bool with_planets) {
-    Entry& e = entries_[slot(sky.day_count)];
-    if (!e.filled || e.day_count != sky.day_count) {
+    Slot& slot = slots_[slot_of(sky.day_count)];
+    int way = 0;
+    while (way < 2 && !(slot.ways[way].filled && slot.ways[way].day_count == sky.day_count)) ++way;
+    if (way == 2) {
+      way = 1 - slot.last;
       compute_sun(sky);
-      e = Entry{true, false, sky.day_count, sky.sun_x, sky.sun_y, sky.sun_z, sky.ra, sky.dec};
+      slot.ways[way] = Entry{true, false, sky.day_count, sky.sun_x, sky.sun_y, sky.sun_z, sky.ra, sky.dec};
     }
+    slot.last = way;
+    Entry& e = slot.ways[way];
     sky.sun_x = e.sun_x;
     sky.sun_y = e.sun_y;
     sky.sun_z = e.sun_z;
@@ -55,12 +60,16 @@ class KeptPositions {
     double sun_x = 0.0, sun_y = 0.0, sun_z = 0.0;
     std::array<double, kBodyCount> ra{}, dec{};
   };
+  struct Slot {
+    std::array<Entry, 2> ways{};
+    int last = 0;
+  };
   static constexpr std::int64_t kDays = 2048;
-  static std::size_t slot(double day_count) {
+  static std::size_t slot_of(double day_count) {
     const auto day = static_cast<std::int64_t>(std::floor(day_count));
     return static_cast<std::size_t>(((day % kDays) + kDays) % kDays);
   }
-  std::array<Entry, kDays> entries_{};
+  std::array<Slot, kDays> slots_{};
 };
 
 KeptPositions kept_positions;

@@ -99,9 +99,9 @@ TEST(TimeBase, CenturyYearsAreLeapYears) {
 }
 
 // The recomputation keeps each day's positions for when it comes back to that day: what
-// it gives is what computing them afresh gives, across days that share a kept slot
-// (2048 days apart), moments within a day, and without the planets (whose values then
-// stay as they were).
+// it gives is what computing them afresh gives, across three days that share a kept slot
+// (2048 days apart, two kept at a time), moments within a day, and without the planets
+// (whose values then stay as they were).
 TEST(TimeBase, KeptPositionsAreThoseComputedAfresh) {
   struct Moment {
     int year, month, day, hour, minute;
@@ -111,7 +111,8 @@ TEST(TimeBase, KeptPositionsAreThoseComputedAfresh) {
       {1993, 3, 21, 0, 0, false}, {1993, 3, 21, 0, 0, true},   {1993, 3, 21, 0, 0, false},
       {1998, 10, 29, 0, 0, true},  {1993, 3, 21, 0, 0, true},   {1993, 3, 21, 22, 20, true},
       {1993, 3, 21, 0, 0, false}, {1995, 1, 1, 0, 0, false},   {1993, 6, 1, 0, 0, true},
-      {1993, 6, 1, 0, 0, false},  {1970, 12, 31, 23, 40, true}, {1965, 5, 23, 0, 0, false},
+      {1993, 6, 1, 0, 0, false},  {2004, 6, 7, 0, 0, true},   {1993, 3, 21, 0, 0, true},
+      {1998, 10, 29, 0, 0, false}, {2004, 6, 7, 0, 0, true},  {1970, 12, 31, 23, 40, true}, {1965, 5, 23, 0, 0, false},
       {1970, 12, 31, 23, 40, true}, {2099, 12, 31, 0, 0, true}, {1900, 1, 1, 0, 0, true}};
   Sky kept;
   Sky fresh;
