@@ -34,7 +34,8 @@ await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const url = `http://127.0.0.1:${server.address().port}/`;
 
 // The renderer processes of the browser this script started (its descendants),
-// not those of any other browser on the machine.
+// not those of any other browser on the machine: the pages' renderers, and
+// those of the browser's own interface (--top-chrome-webui), kept apart.
 function renderers() {
   const children = new Map();
   for (const d of fs.readdirSync('/proc')) {
@@ -45,11 +46,12 @@ function renderers() {
       children.get(ppid).push(d);
     } catch {}
   }
-  const found = [];
+  const found = { pages: [], ui: [] };
   const walk = (pid) => {
     for (const child of children.get(pid) || []) {
       try {
-        if (fs.readFileSync(`/proc/${child}/cmdline`, 'latin1').includes('--type=renderer')) found.push(child);
+        const cmd = fs.readFileSync(`/proc/${child}/cmdline`, 'latin1');
+        if (cmd.includes('--type=renderer')) found[cmd.includes('--top-chrome-webui') ? 'ui' : 'pages'].push(child);
       } catch {}
       walk(child);
     }
@@ -68,19 +70,20 @@ function cpuNs(pids) {
   }
   return sum;
 }
+// Percent of a core used by the pages' renderers and by all renderers at rest.
 async function atRest(page) {
   await page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
-  await page.waitForTimeout(2000);
-  const pids = renderers();
-  const n0 = cpuNs(pids), t0 = process.hrtime.bigint();
+  await page.waitForTimeout(3000);  // the cursor's canvas takes over from its box after 2 s
+  const { pages, ui } = renderers();
+  const p0 = cpuNs(pages), u0 = cpuNs(ui), t0 = process.hrtime.bigint();
   await page.waitForTimeout(seconds * 1000);
-  const used = cpuNs(pids) - n0, elapsed = Number(process.hrtime.bigint() - t0);
-  return { percent: (100 * used) / elapsed, processes: pids.length };
+  const p = cpuNs(pages) - p0, u = cpuNs(ui) - u0, elapsed = Number(process.hrtime.bigint() - t0);
+  return { page: (100 * p) / elapsed, all: (100 * (p + u)) / elapsed, pages: pages.length, ui: ui.length };
 }
 
 const loadavg = () => fs.readFileSync('/proc/loadavg', 'latin1').split(' ').slice(0, 3).join(' ');
 const load0 = loadavg();
-const menu = [], sky = [];
+const figures = { menu: [], menuAll: [], sky: [], skyAll: [] };
 for (let run = 1; run <= runs; ++run) {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM,
@@ -93,15 +96,21 @@ for (let run = 1; run <= runs; ++run) {
   await page.keyboard.press('Enter');
   const s = await atRest(page);
   await browser.close();
-  menu.push(m.percent);
-  sky.push(s.percent);
-  console.log(`run ${run}: main menu ${m.percent.toFixed(3)} %, sky map ${s.percent.toFixed(3)} % of a core ` +
-              `(${m.processes} renderer process${m.processes === 1 ? '' : 'es'}, ${seconds} s each)`);
+  figures.menu.push(m.page);
+  figures.menuAll.push(m.all);
+  figures.sky.push(s.page);
+  figures.skyAll.push(s.all);
+  console.log(`run ${run}: main menu ${m.page.toFixed(3)} % (all renderers ${m.all.toFixed(3)} %), ` +
+              `sky map ${s.page.toFixed(3)} % (${s.all.toFixed(3)} %) of a core; ` +
+              `${m.pages} page and ${m.ui} interface renderer processes, ${seconds} s each`);
 }
 server.close();
 const median = (v) => {
   const s = [...v].sort((a, b) => a - b), h = s.length >> 1;
   return s.length % 2 ? s[h] : (s[h - 1] + s[h]) / 2;
 };
-console.log(`median of ${runs} runs: main menu (cursor blinking) ${median(menu).toFixed(2)} %, ` +
-            `sky map (nothing moves) ${median(sky).toFixed(2)} % of a core; load ${load0} before, ${loadavg()} after`);
+const f = (k) => median(figures[k]).toFixed(2);
+console.log(`median of ${runs} runs, the page's renderer (with the browser interface's renderer): ` +
+            `main menu, the cursor blinking ${f('menu')} % (${f('menuAll')} %), ` +
+            `sky map, nothing moving ${f('sky')} % (${f('skyAll')} %) of a core; ` +
+            `load ${load0} before, ${loadavg()} after`);

@@ -158,23 +158,27 @@ await expect('menu', 'menu.png');
 // At rest the program stays in one wait while the page blinks the cursor: the
 // picture shows the cursor's cell as the headless frame does and then differing
 // there alone, by turns.
-await page.evaluate(() => {
-  const pageSide = Module.velmoPage, wait = pageSide.wait;
-  let waits = 0;
-  pageSide.wait = (...args) => (++waits, wait.apply(pageSide, args));
-  window.velmoRestEnded = () => ((pageSide.wait = wait), waits);
-});
-const blinkStates = new Set(), restStart = Date.now();
-for (let i = 0; i < 40 && (blinkStates.size < 2 || Date.now() - restStart < 1500); ++i) {
-  const c = await compare(await page.locator('#screen').screenshot(), 'menu.png');
-  blinkStates.add(c.differ === 0 ? 'as headless' : c.cursor ? 'the cursor differs' : `${c.differ} pixels differ`);
-  await page.waitForTimeout(70 * (i % 4));  // shots out of step with the blink
+async function expectBlink(name, refName) {
+  await page.evaluate(() => {
+    const pageSide = Module.velmoPage, wait = pageSide.wait;
+    let waits = 0;
+    pageSide.wait = (...args) => (++waits, wait.apply(pageSide, args));
+    window.velmoRestEnded = () => ((pageSide.wait = wait), waits);
+  });
+  const states = new Set(), start = Date.now();
+  for (let i = 0; i < 40 && (states.size < 2 || Date.now() - start < 1500); ++i) {
+    const c = await compare(await page.locator('#screen').screenshot(), refName);
+    states.add(c.differ === 0 ? 'as headless' : c.cursor ? 'the cursor differs' : `${c.differ} pixels differ`);
+    await page.waitForTimeout(70 * (i % 4));  // shots out of step with the blink
+  }
+  const waits = await page.evaluate(() => window.velmoRestEnded());
+  const seconds = ((Date.now() - start) / 1000).toFixed(1);
+  if (waits !== 0) fail(`${name}: at rest the program waited ${waits} more times in ${seconds} s`);
+  if ([...states].sort().join() !== 'as headless,the cursor differs') fail(`${name}: the cursor does not blink: ${[...states]}`);
+  else console.log(`${name}: no program code ran for ${seconds} s; the cursor blinked`);
 }
-const restWaits = await page.evaluate(() => window.velmoRestEnded());
-const restSeconds = ((Date.now() - restStart) / 1000).toFixed(1);
-if (restWaits !== 0) fail(`at rest the program waited ${restWaits} more times in ${restSeconds} s`);
-if ([...blinkStates].sort().join() !== 'as headless,the cursor differs') fail(`the cursor does not blink: ${[...blinkStates]}`);
-else console.log(`rest: no program code ran for ${restSeconds} s; the cursor blinked`);
+// Just after the start the box itself blinks; later the canvas in it (see web_page.js).
+await expectBlink('rest', 'menu.png');
 await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
 await expect('options', 'options.png');
 await keys('ArrowDown', 'Enter', 'Enter');
@@ -218,6 +222,7 @@ await settle();
 p = await pagePoint(100, 50, 640, 480);  // the right button stands for Esc
 await page.mouse.click(p.x, p.y, { button: 'right' });
 await expect('end', 'end.png');
+await expectBlink('rest.later', 'end.png');
 
 // The snapshot key saves the canvas as PNG: the frame itself.
 download = page.waitForEvent('download', { timeout: 10000 });

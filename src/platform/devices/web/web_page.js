@@ -7,15 +7,31 @@ Module.velmoPage = (function () {
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', { alpha: false });
-  // The cursor is a one-pixel canvas stretched over its box. With the low-latency
-  // context its pixel goes to the browser's compositor as a frame of its own: a
-  // blink restyles nothing and needs no frame of the page, so a page at rest
-  // costs a timer and one pixel drawn each half-period (a box whose opacity was
-  // toggled cost three times as much). Browsers without that mode draw it as an
-  // ordinary canvas.
+  // The cursor is a box over the canvas. Once the page has settled, a one-pixel
+  // canvas with the low-latency context fills it: its pixel goes to the browser's
+  // compositor as a frame of its own, so a blink restyles nothing and needs no
+  // frame of the page, and a page at rest costs a timer and one pixel drawn each
+  // half-period (a third of the box's own blink). Until then the box itself
+  // blinks, its opacity toggled: Chromium can lose for good the pixels of such a
+  // canvas made while its window is new. Browsers without that mode draw it as
+  // an ordinary canvas.
   const cursorBox = document.getElementById('cursor');
-  const cursorPixel = cursorBox.getContext('2d', { desynchronized: true });
+  const CURSOR_CANVAS_AFTER_MS = 2000;
+  let cursorPixel = null;
   let cursorColour = '';
+  let cursorLit = false;
+  setTimeout(() => {
+    const pixel = document.createElement('canvas');
+    pixel.width = pixel.height = 1;
+    cursorBox.appendChild(pixel);
+    const context = pixel.getContext('2d', { desynchronized: true });
+    requestAnimationFrame(() => requestAnimationFrame(() => {  // the page has shown it
+      cursorPixel = context;
+      cursorBox.style.background = '';
+      cursorBox.style.opacity = '';
+      paintCursor(cursorLit);
+    }));
+  }, CURSOR_CANVAS_AFTER_MS);
   let blink = 0;
   let viewX = 0, viewY = 0;  // where the picture's box is, in device pixels
   const events = [];
@@ -179,7 +195,11 @@ Module.velmoPage = (function () {
   channel.port1.onmessage = () => yielded.shift()();
 
   function paintCursor(on) {
-    if (on) {
+    cursorLit = on;
+    if (!cursorPixel) {
+      cursorBox.style.background = cursorColour;
+      cursorBox.style.opacity = on ? '1' : '0';
+    } else if (on) {
       cursorPixel.fillStyle = cursorColour;
       cursorPixel.fillRect(0, 0, 1, 1);
     } else {
@@ -250,7 +270,7 @@ Module.velmoPage = (function () {
     cursor(x, y, w, h, rgb, halfPeriodMs) {
       clearInterval(blink);
       if (w <= 0) {
-        cursorBox.hidden = true;
+        paintCursor(false);
         return;
       }
       const style = cursorBox.style, d = devicePixelRatio || 1;
@@ -259,7 +279,6 @@ Module.velmoPage = (function () {
       style.width = w / d + 'px';
       style.height = h / d + 'px';
       cursorColour = '#' + rgb.toString(16).padStart(6, '0');
-      cursorBox.hidden = false;
       let on = true;
       paintCursor(on);
       blink = setInterval(() => paintCursor((on = !on)), halfPeriodMs);
