@@ -65,9 +65,12 @@ Menu::Span Menu::item_span(const Window& w, const Item& item) const {
 
 std::vector<Menu::SavedCell> Menu::cells_under(const Window& w) const {
   std::array<bool, TextScreen::kColumns * TextScreen::kRows> mask{};
-  const auto mark = [&mask](int column, int row) {
-    if (on_screen(column, row))
-      mask[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + column - 1)] = true;
+  std::size_t marked = 0;
+  const auto mark = [&mask, &marked](int column, int row) {
+    if (!on_screen(column, row)) return;
+    bool& m = mask[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + column - 1)];
+    marked += m ? 0 : 1;
+    m = true;
   };
   const int width = width_of(w);
   const int height = height_of(w);
@@ -87,7 +90,7 @@ std::vector<Menu::SavedCell> Menu::cells_under(const Window& w) const {
 
   const TextScreen& screen = console_.screen();
   std::vector<SavedCell> saved;
-  saved.reserve(static_cast<std::size_t>(std::count(mask.begin(), mask.end(), true)));
+  saved.reserve(marked);
   for (int r = 1; r <= TextScreen::kRows; ++r)
     for (int c = 1; c <= TextScreen::kColumns; ++c)
       if (mask[static_cast<std::size_t>((r - 1) * TextScreen::kColumns + c - 1)])
