@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/surface.h"
@@ -32,8 +33,10 @@ void GraphicsSurface::flood_fill(int x, int y, int border_colour) {
   if (frame_.at(x, y) == border) return;
 
   const int w = frame_.width, h = frame_.height;
-  fill_blocked_.resize(frame_.pixels.size());
-  std::uint8_t* const blocked = fill_blocked_.data();
+  // Made for each fill and let go after it: the memory serves what is drawn or
+  // written next (a surface keeping it would add a frame to the peak).
+  const std::unique_ptr<std::uint8_t[]> blocked_mask(new std::uint8_t[frame_.pixels.size()]);
+  std::uint8_t* const blocked = blocked_mask.get();
   std::transform(frame_.pixels.begin(), frame_.pixels.end(), blocked,
                  [border](std::uint8_t p) { return static_cast<std::uint8_t>(p == border); });
 

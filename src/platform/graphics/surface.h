@@ -4,7 +4,6 @@
 // the top left; anything outside the framebuffer is clipped.
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include <utility>
 
@@ -121,8 +120,6 @@ class GraphicsSurface {
   TextStyle text_style_;
   HorizontalJustify h_justify_ = HorizontalJustify::left;
   VerticalJustify v_justify_ = VerticalJustify::top;
-  // Kept between flood fills, which need a frame-sized mask each.
-  std::vector<std::uint8_t> fill_blocked_;
 };
 
 }  // namespace velmo::platform
