@@ -6,32 +6,16 @@
 // renderer processes from /proc over SECONDS; then the same at the sky map, where
 // nothing moves. Prints each run, then the medians and the machine's load.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+
+import { servePage } from './static_server.mjs';
 
 const { chromium } = createRequire(path.join(process.env.NPM_DIR, 'package.json'))('playwright-core');
 const [pageDir, secondsArg = '10', runsArg = '5'] = process.argv.slice(2);
 const seconds = Number(secondsArg), runs = Number(runsArg);
-const root = path.resolve(pageDir);
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  if (name.endsWith('/')) name += 'index.html';
-  const file = path.join(root, path.normalize(name));
-  fs.readFile(file, (error, data) => {
-    if (error || !file.startsWith(root)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(data);
-  });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/`;
+const { server, url } = await servePage(pageDir);
 
 // The renderer processes of the browser this script started (its descendants),
 // not those of any other browser on the machine: the pages' renderers, and

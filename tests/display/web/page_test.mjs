@@ -4,10 +4,11 @@
 // The browser's clock is fixed and its zone is Europe/Tallinn, so the program
 // starts at the moment the headless run is given with --now.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
+
+import { servePage } from './static_server.mjs';
 
 const { chromium } = createRequire(path.join(process.env.NPM_DIR, 'package.json'))('playwright-core');
 const [pageDir, refs, work] = process.argv.slice(2);
@@ -17,25 +18,7 @@ const fail = (what) => {
   failures += 1;
 };
 
-// ---- a static server for the page ----
-
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  if (name.endsWith('/')) name += 'index.html';
-  const file = path.join(pageDir, path.normalize(name));
-  fs.readFile(file, (error, data) => {
-    if (error || !file.startsWith(pageDir)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(data);
-  });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/`;
+const { server, url } = await servePage(pageDir);
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM,
