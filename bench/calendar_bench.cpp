@@ -6,7 +6,7 @@
 
 #include "astro/time_base.h"
 #include "model/model.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "views/calendar/calendar_frame.h"
 #include "views/calendar/calendar_legend.h"
 #include "views/calendar/curve_pass.h"

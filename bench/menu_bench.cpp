@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
 #include "shell/startup.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "model/model.h"
 #include "model/moment.h"
 #include "views/skymap/logical_screen.h"

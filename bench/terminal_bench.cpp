@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
-#include "platform/devices/terminal/cell_grid.h"
-#include "platform/devices/terminal/cell_picture.h"
-#include "platform/devices/terminal/frame_writer.h"
+#include "devices/headless/headless_device.h"
+#include "devices/terminal/cell_grid.h"
+#include "devices/terminal/cell_picture.h"
+#include "devices/terminal/frame_writer.h"
 #include "shell/program.h"
 
 namespace {

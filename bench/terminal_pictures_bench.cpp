@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
-#include "platform/devices/headless/script.h"
-#include "platform/devices/terminal/cell_picture.h"
-#include "platform/devices/terminal/frame_writer.h"
-#include "platform/devices/terminal/pixel_picture.h"
+#include "devices/headless/headless_device.h"
+#include "devices/headless/script.h"
+#include "devices/terminal/cell_picture.h"
+#include "devices/terminal/frame_writer.h"
+#include "devices/terminal/pixel_picture.h"
 #include "shell/program.h"
 
 namespace {

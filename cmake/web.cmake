@@ -36,7 +36,7 @@ add_compile_options(${VELMO_WEB_FLAGS})
 enable_testing()
 
 # The page has the web device only, and its own entry instead of the app layer.
-set(VELMO_WEB_LEFT_OUT_DIRS platform/devices/headless platform/devices/terminal platform/devices/window)
+set(VELMO_WEB_LEFT_OUT_DIRS devices/headless devices/terminal devices/window)
 
 # Called after the layers are declared: the web device, the page, its test.
 function(velmo_web_page)
@@ -45,12 +45,12 @@ function(velmo_web_page)
   target_link_libraries(velmo_platform PUBLIC velmo_fonts)
   set_target_properties(velmo_app PROPERTIES EXCLUDE_FROM_ALL ON)
   # The window's parts that are not SDL's: the blink, damage, clicks, 4:3 placement.
-  set(window ${CMAKE_SOURCE_DIR}/src/platform/devices/window)
+  set(window ${CMAKE_SOURCE_DIR}/src/devices/window)
   target_sources(velmo_devices PRIVATE
     ${window}/cursor_blink.cpp ${window}/damage.cpp ${window}/mouse_chord.cpp ${window}/viewport.cpp)
 
   set(page ${CMAKE_BINARY_DIR}/page)
-  set(page_js ${CMAKE_SOURCE_DIR}/src/platform/devices/web/web_page.js)
+  set(page_js ${CMAKE_SOURCE_DIR}/src/devices/web/web_page.js)
   add_executable(velmoraati_web src/app/web_entry.cxx)
   target_link_libraries(velmoraati_web PRIVATE velmo_shell velmo_devices)
   add_dependencies(velmoraati_web help_file)

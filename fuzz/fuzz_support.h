@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 
 namespace velmo::fuzz {
 

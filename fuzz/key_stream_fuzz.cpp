@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/devices/headless/script.h"
+#include "devices/headless/script.h"
 #include "support/checked_run.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "platform/devices/terminal/terminal_device.h"
+#include "devices/terminal/terminal_device.h"
 
 #include "app/window_module.h"
 

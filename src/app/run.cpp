@@ -12,7 +12,7 @@
 #include "app/devices.h"
 #include "app/render.h"
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "platform/exit_status.h"
 #include "platform/file_read.h"
 #include "shell/program.h"

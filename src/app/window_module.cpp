@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/devices/window/window_module.h"
+#include "devices/window/window_module.h"
 
 namespace velmo::app {
 

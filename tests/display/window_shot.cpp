@@ -42,7 +42,7 @@
 #include <X11/Xatom.h>
 
 #include "platform/frame.h"
-#include "platform/devices/window/x11_errors.h"
+#include "devices/window/x11_errors.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/png_writer.h"
 

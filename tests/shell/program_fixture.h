@@ -2,7 +2,7 @@
 // A started program on a headless device.
 #include <string>
 
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/harness.h"

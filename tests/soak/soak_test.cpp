@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/devices/headless/script.h"
+#include "devices/headless/script.h"
 #include "support/checked_run.h"
 
 namespace velmo::testing {

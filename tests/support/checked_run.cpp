@@ -6,7 +6,7 @@
 #include "astro/text_helpers.h"
 #include "dialogs/entries.h"
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"

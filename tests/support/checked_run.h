@@ -12,7 +12,7 @@
 
 #include "astro/observer.h"
 #include "platform/dates.h"
-#include "platform/devices/headless/script.h"
+#include "devices/headless/script.h"
 #include "platform/graphics/mode.h"
 
 namespace velmo::testing {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "support/bursts.h"
 
 namespace velmo::testing {

@@ -2,7 +2,7 @@
 // Checks that a frame's texts stand in a terminal cell grid as words.
 #include <functional>
 
-#include "platform/devices/terminal/cell_grid.h"
+#include "devices/terminal/cell_grid.h"
 #include "platform/frame.h"
 
 namespace velmo::testing {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
-#include "platform/devices/headless/script.h"
+#include "devices/headless/headless_device.h"
+#include "devices/headless/script.h"
 #include "shell/program.h"
 
 namespace velmo::testing {

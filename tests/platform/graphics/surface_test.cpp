@@ -13,7 +13,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "platform/fonts.h"
 
 namespace velmo::platform {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
-#include "platform/devices/headless/headless_device.h"
-#include "platform/devices/headless/script.h"
+#include "devices/headless/headless_device.h"
+#include "devices/headless/script.h"
 #include "shell/startup.h"
 #include "support/bursts.h"
 #include "shell/state.h"

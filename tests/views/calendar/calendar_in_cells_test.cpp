@@ -2,7 +2,7 @@
 // numbers, legend and key hints stand in the cells as text.
 #include <gtest/gtest.h>
 
-#include "platform/devices/terminal/cell_picture.h"
+#include "devices/terminal/cell_picture.h"
 #include "support/readable_words.h"
 #include "support/settled_frame.h"
 

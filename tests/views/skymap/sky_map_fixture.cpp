@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/devices/headless/script.h"
+#include "devices/headless/script.h"
 #include "shell/startup.h"
 #include "views/skymap/sky_map.h"
 

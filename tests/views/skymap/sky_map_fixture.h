@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/devices/headless/headless_device.h"
+#include "devices/headless/headless_device.h"
 #include "shell/state.h"
 #include "support/harness.h"
 #include "views/skymap/logical_screen.h"

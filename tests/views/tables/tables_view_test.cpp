@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "platform/devices/headless/headless_device.h"
-#include "platform/devices/headless/script.h"
+#include "devices/headless/headless_device.h"
+#include "devices/headless/script.h"
 #include "shell/program_fixture.h"
 #include "support/bursts.h"
 #include "support/process.h"

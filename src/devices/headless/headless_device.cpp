@@ -1,0 +1,101 @@
+#include "devices/headless/headless_device.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/atomic_file.h"
+#include "platform/console.h"
+#include "platform/exit_status.h"
+#include "platform/png_writer.h"
+#include "platform/text_raster.h"
+
+namespace velmo::platform {
+
+namespace {
+
+namespace exit_status = platform::exit_status;
+
+// Text cells count from 1,1; graphics pixels from 0,0.
+bool on_screen(const Console& console, std::pair<int, int> at) {
+  if (const GraphicsSurface* g = console.graphics())
+    return at.first < g->frame().width && at.second < g->frame().height;
+  return at.first >= 1 && at.first <= TextScreen::kColumns && at.second >= 1 && at.second <= TextScreen::kRows;
+}
+
+}  // namespace
+
+HeadlessDevice::HeadlessDevice(std::vector<ScriptToken> tokens) { add_tokens(tokens); }
+
+void HeadlessDevice::add_tokens(const std::vector<ScriptToken>& tokens) {
+  tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
+}
+
+void HeadlessDevice::idle(Console& console) {
+  ++idle_count_;
+  if (tokens_.empty()) {
+    std::cerr << "velmoraati: the script ran out before the program ended\n";
+    console.exit_program(3);
+  }
+  const ScriptToken token = tokens_.front();
+  tokens_.pop_front();
+  switch (token.kind) {
+    case ScriptToken::Kind::keys:
+      for (std::uint8_t k : token.keys) console.input().push_char(k);
+      break;
+    case ScriptToken::Kind::click: {
+      MouseEvent e = console.last_mouse_event();
+      e.word = token.mouse_word;
+      if (token.at) {
+        if (!on_screen(console, *token.at)) {
+          std::cerr << "velmoraati: click outside the screen: " << token.source << "\n";
+          console.exit_program(exit_status::kBadArguments);
+        }
+        if (console.graphics()) {
+          e.x = token.at->first;
+          e.y = token.at->second;
+          e.column = e.x / 8 + 1;
+          e.row = e.y / 16 + 1;
+        } else {
+          e.column = token.at->first;
+          e.row = token.at->second;
+          e.x = (e.column - 1) * 8 + 4;
+          e.y = (e.row - 1) * 16 + 8;
+        }
+      }
+      console.input().push_mouse(e);
+      break;
+    }
+    default:
+      snapshot(console, token);
+  }
+}
+
+void HeadlessDevice::snapshot(Console& console, const ScriptToken& token) {
+  std::string error;
+  bool ok = false;
+  switch (token.kind) {
+    case ScriptToken::Kind::text_snapshot: ok = write_text_snapshot(console, token.path, error); break;
+    case ScriptToken::Kind::attr_snapshot: ok = write_attr_snapshot(console, token.path, error); break;
+    case ScriptToken::Kind::png_snapshot: ok = write_png_snapshot(console, token.path, error); break;
+    default: ok = true;
+  }
+  if (!ok) {
+    std::cerr << "velmoraati: snapshot failed: " << error << "\n";
+    console.exit_program(exit_status::kWriteFailed);
+  }
+}
+
+bool write_text_snapshot(const Console& console, const std::string& path, std::string& error) {
+  return write_file_atomically(path, console.screen().to_utf8(), error);
+}
+
+bool write_attr_snapshot(const Console& console, const std::string& path, std::string& error) {
+  return write_file_atomically(path, console.screen().attributes_hex(), error);
+}
+
+bool write_png_snapshot(const Console& console, const std::string& path, std::string& error) {
+  if (const GraphicsSurface* g = console.graphics()) return write_png(g->frame(), path, error);
+  return write_png(rasterise_text(console.screen()), path, error);
+}
+
+}  // namespace velmo::platform

@@ -1,0 +1,109 @@
+#include "devices/window/screenshot_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/png_writer.h"
+
+namespace velmo::platform::window {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// The value of XDG_PICTURES_DIR in a user-dirs.dirs file: "$HOME/..." or an absolute path.
+std::string pictures_from_user_dirs(const std::string& file, const std::string& home) {
+  std::ifstream in(file);
+  std::string line, found;
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+  while (std::getline(in, line)) {
+    if (line.rfind(kKey, 0) != 0 || line.size() < kKey.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value.front() == '/') found = value;
+  }
+  return found;
+}
+
+bool usable_folder(const std::string& dir, const std::string& home) {
+  if (dir.empty()) return false;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return false;
+  // A pictures folder set to the home folder itself means "none" to the XDG folders.
+  return home.empty() || !fs::equivalent(dir, home, ec);
+}
+
+}  // namespace
+
+PicturesEnvironment PicturesEnvironment::current() {
+  return {env("HOME"), env("XDG_CONFIG_HOME"), env("XDG_PICTURES_DIR")};
+}
+
+std::string pictures_folder(const PicturesEnvironment& e) {
+  if (usable_folder(e.pictures_dir, e.home)) return e.pictures_dir;
+  std::string config = e.config_home;
+  if (config.empty() || config.front() != '/') config = e.home.empty() ? "" : e.home + "/.config";
+  if (!config.empty()) {
+    const std::string dir = pictures_from_user_dirs(config + "/user-dirs.dirs", e.home);
+    if (usable_folder(dir, e.home)) return dir;
+  }
+  return ".";
+}
+
+std::string screenshot_name(const std::tm& t, int copy) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  return "velmoraati-" + std::string(stamp) + (copy > 1 ? "-" + std::to_string(copy) : "") + ".png";
+}
+
+bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time,
+                     std::string& path, std::string& error) {
+  std::string temp = folder + "/.velmoraati-shot-XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) {
+    error = "cannot write in " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  close(fd);
+  temp = name.data();
+  if (!write_png(frame, temp, error)) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // A hard link gives the picture its name only if no file has it yet.
+  for (int copy = 1; copy <= 99; ++copy) {
+    const std::string candidate = folder + "/" + screenshot_name(local_time, copy);
+    if (link(temp.c_str(), candidate.c_str()) == 0) {
+      unlink(temp.c_str());
+      path = candidate;
+      return true;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without hard links: a rename, after checking the name is free.
+    std::error_code ec;
+    if (!fs::exists(candidate, ec) && std::rename(temp.c_str(), candidate.c_str()) == 0) {
+      path = candidate;
+      return true;
+    }
+    if (!fs::exists(candidate, ec)) break;
+  }
+  error = "cannot name the picture in " + folder + ": " + std::strerror(errno);
+  unlink(temp.c_str());
+  return false;
+}
+
+}  // namespace velmo::platform::window

@@ -1,0 +1,491 @@
+#include "devices/window/window_device.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "platform/console.h"
+#include "devices/window/cursor_blink.h"
+#include "devices/window/damage.h"
+#include "devices/window/key_map.h"
+#include "devices/window/mouse_chord.h"
+#include "devices/window/scaler.h"
+#include "devices/window/screenshot_file.h"
+#include "devices/window/tone_player.h"
+#include "devices/window/viewport.h"
+#include "devices/window/x11_errors.h"
+#include "platform/graphics/program_icon.h"
+#include "platform/input.h"
+#include "platform/text_raster.h"
+
+namespace velmo::platform {
+namespace {
+
+using window::Rect;
+
+constexpr char kTitle[] = "VELMORAATI ja MURSELOKANTIV";
+constexpr int kWindowIconSize = 64;
+constexpr int kCursorTop = 14;  // the cursor covers cell rows 14 and 15
+// While the program draws and polls, the picture is shown at most this often,
+// so presenting never slows a drawing loop; the last picture is shown when it settles.
+constexpr std::uint64_t kMinShowIntervalMs = 40;
+// pump() runs at every poll, thousands of times a second: it reads the clock
+// only every kPollsPerClockCheck polls and asks SDL for events every kPumpIntervalMs.
+constexpr unsigned kPollsPerClockCheck = 16;
+constexpr std::uint64_t kPumpIntervalMs = 2;
+
+// SDL_Init / SDL_Quit for the device's lifetime.
+struct SdlSession {
+  bool started = false;
+  ~SdlSession() {
+    if (started) SDL_Quit();
+  }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+// The program's icon, drawn as the desktop icons are.
+void set_icon(SDL_Window* w) {
+  IconImage icon = draw_program_icon(kWindowIconSize);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.size, icon.size, 32, icon.size * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(w, s);
+  SDL_FreeSurface(s);
+}
+
+class WindowDevice final : public Device {
+ public:
+  bool open(std::string& error);
+
+  void pump(Input& input) override;
+  void present(const Picture& picture) override;
+  void idle(Console& console) override;
+  void delay_ms(int ms) override;
+  void tone(int hz) override { tone_.start(hz); }
+  void tone_off() override { tone_.stop(SDL_GetTicks64()); }
+  bool closed() const override { return close_requested_; }
+
+ private:
+  void drain_events();
+  void handle(const SDL_Event& e);
+  void on_key(const SDL_KeyboardEvent& k);
+  void on_button(const SDL_MouseButtonEvent& b, bool down);
+  MouseEvent pointer_at(int window_x, int window_y) const;
+  void push_key(std::uint8_t code);
+  void push_mouse(const MouseEvent& e);
+  void deliver(Input& input);
+
+  void show(const Picture& picture);
+  void paint(const Rect& area, bool whole);
+  void toggle_fullscreen();
+  void save_picture();
+  void restore_title();
+
+  bool blinking() const { return showing_text_ && shown_text_.cursor_shown(); }
+  bool cursor_visible(std::uint64_t now_ms) const;
+  void update_blink(std::uint64_t now_ms);
+  Rect cursor_area() const;
+  void draw_cursor(bool on);
+
+  SdlSession session_;  // first member: SDL quits after everything below is gone
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  window::TonePlayer tone_;
+
+  // What the window shows: the frame, and for the text screen the cells it came from.
+  Frame shown_frame_;
+  TextScreen shown_text_;
+  bool showing_text_ = false;
+  bool cursor_drawn_ = false;
+  std::array<std::uint8_t, kCellWidth * (kCellHeight - kCursorTop)> under_cursor_{};
+
+  Picture last_picture_;  // valid until the program draws again: see present()
+  bool pending_show_ = false;
+  bool repaint_needed_ = false;
+  std::uint64_t last_show_ms_ = 0;
+  std::uint64_t blink_epoch_ms_ = 0;
+
+  Input pending_;  // input received while the program could not be handed it
+  window::MouseChord chord_;
+  MouseEvent chord_start_;
+  bool close_requested_ = false;
+  unsigned polls_ = 0;
+  std::uint64_t last_pump_ms_ = 0;
+
+  std::ofstream key_log_;
+  bool title_tells_of_picture_ = false;  // until the next key or click
+};
+
+bool WindowDevice::open(std::string& error) {
+  // The program ends on SIGINT/SIGTERM itself; the screen saver may run while it waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Plain shared-memory window surfaces: without this SDL probes OpenGL, which
+  // on a software renderer leaves a pool of rasteriser threads behind.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window::let_late_wakeups_pass();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  session_.started = true;
+  // Without a usable display SDL falls back to drivers that draw nowhere; a window nobody
+  // can see is a window that cannot be opened.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    error = "cannot open a window: no display (SDL video driver \"" + std::string(driver) + "\")";
+    return false;
+  }
+
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = window::default_scale(usable.w, usable.h);
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
+                                 480 * scale, SDL_WINDOW_RESIZABLE));
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), 320, 240);
+  set_icon(window_.get());
+  SDL_StartTextInput();
+
+  if (const char* log = std::getenv("VELMO_KEY_LOG"); log && *log) {
+    key_log_.open(log, std::ios::app);
+    if (!key_log_) {
+      error = std::string("cannot write ") + log;
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- input ------------------------------------------------------------------
+
+void WindowDevice::pump(Input& input) {
+  if (++polls_ % kPollsPerClockCheck == 0) {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - last_pump_ms_ >= kPumpIntervalMs) {
+      last_pump_ms_ = now;
+      drain_events();
+    }
+  }
+  deliver(input);
+}
+
+void WindowDevice::drain_events() {
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
+  if (repaint_needed_) paint({}, true);
+}
+
+void WindowDevice::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: close_requested_ = true; break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: close_requested_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: repaint_needed_ = true; break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN: on_key(e.key); break;
+    case SDL_TEXTINPUT:
+      for (std::uint8_t c : window::map_text_input(e.text.text)) push_key(c);
+      break;
+    case SDL_MOUSEBUTTONDOWN: on_button(e.button, true); break;
+    case SDL_MOUSEBUTTONUP: on_button(e.button, false); break;
+    default: break;
+  }
+}
+
+void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
+  const window::KeyAction a = window::map_key_down(k.keysym.sym, k.keysym.mod);
+  if (a.kind != window::KeyAction::Kind::screenshot) restore_title();
+  switch (a.kind) {
+    case window::KeyAction::Kind::code: push_key(a.value); break;
+    case window::KeyAction::Kind::extended:
+      push_key(0);
+      push_key(a.value);
+      break;
+    case window::KeyAction::Kind::toggle_fullscreen:
+      if (!k.repeat) toggle_fullscreen();
+      break;
+    case window::KeyAction::Kind::screenshot:
+      if (!k.repeat) save_picture();
+      break;
+    case window::KeyAction::Kind::none: break;
+  }
+}
+
+void WindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
+  if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return;
+  const auto button = b.button == SDL_BUTTON_LEFT ? window::Button::left : window::Button::right;
+  restore_title();
+  if (down) {
+    if (chord_.press(button)) chord_start_ = pointer_at(b.x, b.y);
+  } else if (const auto word = chord_.release(button)) {
+    MouseEvent e = chord_start_;
+    e.word = *word;
+    push_mouse(e);
+  }
+}
+
+// Window coordinates to the picture: pixels of the frame shown, and its text cell.
+MouseEvent WindowDevice::pointer_at(int window_x, int window_y) const {
+  MouseEvent e;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  if (!surface || ww <= 0 || wh <= 0 || shown_frame_.width <= 0) return e;
+  const int ox = window_x * surface->w / ww, oy = window_y * surface->h / wh;
+  const Rect view = window::fit_picture(surface->w, surface->h, shown_frame_.width);
+  const window::PixelPoint p = window::picture_pixel(view, shown_frame_.width, shown_frame_.height, ox, oy);
+  e.x = p.x;
+  e.y = p.y;
+  e.column = p.x / kCellWidth + 1;
+  e.row = p.y / kCellHeight + 1;
+  return e;
+}
+
+void WindowDevice::push_key(std::uint8_t code) {
+  pending_.push_char(code);
+  if (key_log_.is_open()) key_log_ << "key " << int{code} << std::endl;
+}
+
+void WindowDevice::push_mouse(const MouseEvent& e) {
+  pending_.push_mouse(e);
+  if (key_log_.is_open()) {
+    char line[64];
+    std::snprintf(line, sizeof line, "mouse %04X %d,%d %d,%d", e.word, e.column, e.row, e.x, e.y);
+    key_log_ << line << std::endl;
+  }
+}
+
+void WindowDevice::deliver(Input& input) {
+  while (pending_.key_waiting()) input.push_char(pending_.pop_key());
+  while (pending_.mouse_waiting()) input.push_mouse(pending_.pop_mouse());
+}
+
+// ---- waiting ----------------------------------------------------------------
+
+void WindowDevice::idle(Console& console) {
+  // Console presents before it idles, so console.picture() is what was last presented.
+  if (pending_show_) show(console.picture());
+  const std::uint64_t now = SDL_GetTicks64();
+  tone_.release_if_quiet(now);
+  const int wait_ms = window::idle_wait_ms(blinking(), now - blink_epoch_ms_);
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, wait_ms)) {
+    handle(e);
+    drain_events();
+  } else if (repaint_needed_) {
+    paint({}, true);
+  }
+  last_pump_ms_ = SDL_GetTicks64();
+  update_blink(last_pump_ms_);
+  deliver(console.input());
+}
+
+void WindowDevice::delay_ms(int ms) {
+  // Console presents before it delays, so last_picture_ is current here.
+  if (pending_show_) show(last_picture_);
+  if (ms <= 0) return;
+  const std::uint64_t end = SDL_GetTicks64() + static_cast<std::uint64_t>(ms);
+  for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(end - now))) {
+      handle(e);
+      drain_events();
+    }
+  }
+}
+
+// ---- the picture ------------------------------------------------------------
+
+void WindowDevice::present(const Picture& picture) {
+  // The picture's pointers stay valid until the program draws again, and it
+  // presents again before its next delay or idle: a deferred show uses them then.
+  last_picture_ = picture;
+  const std::uint64_t now = SDL_GetTicks64();
+  blink_epoch_ms_ = now;  // the cursor shows at once after every change
+  if (now - last_show_ms_ >= kMinShowIntervalMs)
+    show(picture);
+  else
+    pending_show_ = true;
+}
+
+// Repaints what changed since the last picture; all of the window after a
+// change between text and graphics or of the frame's size.
+void WindowDevice::show(const Picture& picture) {
+  pending_show_ = false;
+  last_show_ms_ = SDL_GetTicks64();
+  bool whole = repaint_needed_;
+  Rect changed;
+  if (picture.graphics) {
+    const Frame& f = *picture.graphics;
+    whole = whole || showing_text_ || f.width != shown_frame_.width || f.height != shown_frame_.height ||
+            f.monochrome != shown_frame_.monochrome;
+    if (!whole) changed = window::changed_rows(shown_frame_, f);
+    showing_text_ = false;
+    shown_frame_ = f;
+  } else if (picture.text) {
+    whole = whole || !showing_text_;
+    if (!whole) {
+      changed = window::changed_cells(shown_text_, *picture.text);
+      if (cursor_drawn_) changed = window::unite(changed, cursor_area());
+    }
+    showing_text_ = true;
+    shown_text_ = *picture.text;
+    shown_frame_.monochrome = false;
+    rasterise_text_into(shown_text_, shown_frame_, false);
+    cursor_drawn_ = false;
+    if (cursor_visible(last_show_ms_)) {
+      draw_cursor(true);
+      changed = window::unite(changed, cursor_area());
+    }
+  } else {
+    return;
+  }
+  if (whole)
+    paint({}, true);
+  else if (!window::empty(changed))
+    paint(changed, false);
+}
+
+bool WindowDevice::cursor_visible(std::uint64_t now_ms) const {
+  if (!shown_text_.cursor_shown()) return false;
+  return window::cursor_on(now_ms - blink_epoch_ms_);
+}
+
+void WindowDevice::update_blink(std::uint64_t now_ms) {
+  if (!blinking()) return;
+  const bool on = cursor_visible(now_ms);
+  if (on == cursor_drawn_) return;
+  draw_cursor(on);
+  paint(cursor_area(), false);
+}
+
+Rect WindowDevice::cursor_area() const {
+  return {(shown_text_.cursor_column() - 1) * kCellWidth, (shown_text_.cursor_row() - 1) * kCellHeight + kCursorTop,
+          kCellWidth, kCellHeight - kCursorTop};
+}
+
+// The underline cursor in the shown frame, as rasterise_text_into draws it:
+// the cell's bottom rows in its foreground colour. Off puts back the pixels it hid.
+void WindowDevice::draw_cursor(bool on) {
+  if (on == cursor_drawn_) return;
+  const Rect a = cursor_area();
+  const std::uint8_t fg = shown_text_.cell(shown_text_.cursor_column(), shown_text_.cursor_row()).attr & 0x0F;
+  std::size_t i = 0;
+  for (int y = a.y; y < a.y + a.h; ++y)
+    for (int x = a.x; x < a.x + a.w; ++x, ++i) {
+      std::uint8_t& px = shown_frame_.at(x, y);
+      if (on) {
+        under_cursor_[i] = px;
+        px = fg;
+      } else {
+        px = under_cursor_[i];
+      }
+    }
+  cursor_drawn_ = on;
+}
+
+// Scales area of the shown frame into the window; whole also clears the bars
+// around the picture. The window surface is fetched anew: a resize replaces it.
+void WindowDevice::paint(const Rect& area, bool whole) {
+  repaint_needed_ = false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface || shown_frame_.width <= 0) return;
+  const Rect view = window::fit_picture(surface->w, surface->h, shown_frame_.width);
+  const Rect frame_area = whole ? Rect{0, 0, shown_frame_.width, shown_frame_.height} : area;
+
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  // 32-bit pixels are written in place; any other depth goes through an ARGB8888 copy.
+  const bool direct = surface->format->BytesPerPixel == 4;
+  SDL_PixelFormat* argb = direct ? nullptr : SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+  const SDL_PixelFormat* fmt = direct ? surface->format : argb;
+  window::PixelLut lut{};
+  for (std::size_t i = 0; i < lut.size(); ++i) {
+    const Rgb c = shown_frame_.colour_of(static_cast<std::uint8_t>(i));
+    lut[i] = SDL_MapRGB(fmt, c.r, c.g, c.b);
+  }
+  const Rect out = window::output_area(view, shown_frame_.width, shown_frame_.height, frame_area);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (direct) {
+    window::blit_scaled(shown_frame_, lut, view, frame_area, static_cast<std::uint32_t*>(surface->pixels),
+                        surface->pitch / 4);
+  } else if (argb && out.w > 0 && out.h > 0) {
+    std::vector<std::uint32_t> staging(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
+    const Rect local{view.x - out.x, view.y - out.y, view.w, view.h};
+    window::blit_scaled(shown_frame_, lut, local, frame_area, staging.data(), out.w);
+    auto* dst = static_cast<std::uint8_t*>(surface->pixels) + out.y * surface->pitch +
+                out.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, staging.data(), out.w * 4,
+                      surface->format->format, dst, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (argb) SDL_FreeFormat(argb);
+
+  if (whole) {
+    SDL_UpdateWindowSurface(window_.get());
+  } else if (out.w > 0 && out.h > 0) {
+    const SDL_Rect r{out.x, out.y, out.w, out.h};
+    SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
+  }
+}
+
+// The picture shown, pixel for pixel as a png: snapshot gives it (without the blinking
+// cursor), to the pictures folder under the date and time. The title says where it went.
+void WindowDevice::save_picture() {
+  if (shown_frame_.width <= 0) return;
+  const Frame picture = showing_text_ ? rasterise_text(shown_text_) : shown_frame_;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string folder = window::pictures_folder(window::PicturesEnvironment::current());
+  std::string path, error;
+  // ASCII only: SDL sets no UTF-8 title under the C locale the program runs in.
+  std::string title = std::string(kTitle) + " - ";
+  if (window::save_screenshot(picture, folder, local, path, error)) {
+    std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
+    title += "pilt salvestatud: " + path.substr(path.find_last_of('/') + 1);
+  } else {
+    std::fprintf(stderr, "velmoraati: the picture was not saved: %s\n", error.c_str());
+    title += "pilti ei saanud salvestada";
+  }
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+  title_tells_of_picture_ = true;
+}
+
+void WindowDevice::restore_title() {
+  if (!title_tells_of_picture_) return;
+  SDL_SetWindowTitle(window_.get(), kTitle);
+  title_tells_of_picture_ = false;
+}
+
+void WindowDevice::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  repaint_needed_ = true;
+}
+
+}  // namespace
+
+std::unique_ptr<Device> open_window_device(std::string& error) {
+  auto device = std::make_unique<WindowDevice>();
+  if (!device->open(error)) return nullptr;
+  return device;
+}
+
+}  // namespace velmo::platform
