@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/time_base.h"
-#include "model/model.h"
 #include "devices/headless/headless_device.h"
+#include "model/model.h"
 #include "views/calendar/calendar_frame.h"
 #include "views/calendar/calendar_legend.h"
 #include "views/calendar/curve_pass.h"

@@ -2,8 +2,8 @@
 // windows and the help line into the cell grid (the headless device presents nothing).
 #include <benchmark/benchmark.h>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
+#include "platform/console.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
 #include "shell/startup.h"
@@ -39,9 +39,8 @@ void run_keystrokes(benchmark::State& state, std::int32_t select) {
     input.push_char(13);
     benchmark::DoNotOptimize(p.program.main_menu.choose());
   }
-  state.counters["per_key"] =
-      benchmark::Counter(static_cast<double>(kKeys), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["per_key"] = benchmark::Counter(
+      static_cast<double>(kKeys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The root alone (six items, shadow).

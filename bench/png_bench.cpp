@@ -35,7 +35,8 @@ void BM_PngWrite(benchmark::State& state) {
     state.SkipWithError("golden picture not found");
     return;
   }
-  const std::string path = (std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(::getpid()) + ".png")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(::getpid()) + ".png")).string();
   std::string error;
   for (auto _ : state) {
     if (!platform::write_png(frame, path, error)) state.SkipWithError(error.c_str());
@@ -54,7 +55,8 @@ void BM_PngEncode(benchmark::State& state) {
     state.SkipWithError("golden picture not found");
     return;
   }
-  const platform::PngEncoding encoding{static_cast<int>(state.range(1)), static_cast<platform::PngFilter>(state.range(2))};
+  const platform::PngEncoding encoding{static_cast<int>(state.range(1)),
+                                       static_cast<platform::PngFilter>(state.range(2))};
   std::vector<std::uint8_t> bytes;
   std::string error;
   for (auto _ : state) {

@@ -3,10 +3,10 @@
 // 18 constellation points projected afresh, as every key in the view does.
 #include <benchmark/benchmark.h>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
 #include "model/model.h"
 #include "model/moment.h"
+#include "platform/console.h"
 #include "views/skymap/logical_screen.h"
 #include "views/skymap/map_canvas.h"
 #include "views/skymap/sky_map.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
 #include "devices/terminal/cell_grid.h"
 #include "devices/terminal/cell_picture.h"
 #include "devices/terminal/frame_writer.h"
+#include "platform/console.h"
 #include "shell/program.h"
 
 namespace {
@@ -130,7 +130,8 @@ void BM_TerminalGraphicsFrame(benchmark::State& state) {
   terminal::FrameWriter writer;
   for (auto _ : state) {
     writer.invalidate();
-    benchmark::DoNotOptimize(writer.update(terminal::compose_cell_picture(frame, columns, rows, terminal::CellDetail::sextant)).data());
+    benchmark::DoNotOptimize(
+        writer.update(terminal::compose_cell_picture(frame, columns, rows, terminal::CellDetail::sextant)).data());
   }
 }
 BENCHMARK(BM_TerminalGraphicsFrame)->Args({80, 25})->Args({200, 60})->Unit(benchmark::kMillisecond);

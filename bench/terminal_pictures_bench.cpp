@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
 #include "devices/headless/script.h"
 #include "devices/terminal/cell_picture.h"
 #include "devices/terminal/frame_writer.h"
 #include "devices/terminal/pixel_picture.h"
+#include "platform/console.h"
 #include "shell/program.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
+#include "platform/console.h"
 
 namespace velmo::fuzz {
 
@@ -41,7 +41,8 @@ inline void absolute_path_arguments(int* argc, char*** argv) {
 }
 
 // Runs body on a fresh console until it returns or the program ends.
-inline void run_headless(std::vector<platform::ScriptToken> tokens, const std::function<void(platform::Console&)>& body) {
+inline void run_headless(std::vector<platform::ScriptToken> tokens,
+                         const std::function<void(platform::Console&)>& body) {
   platform::HeadlessDevice device(std::move(tokens));
   platform::Console console(device);
   console.set_fixed_now({1993, 3, 21, 22, 0});

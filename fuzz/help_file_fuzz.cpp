@@ -48,10 +48,17 @@ bool make_help_file(const std::uint8_t* data, std::size_t size) {
       std::ofstream(path, std::ios::binary) << text;
       break;
     }
-    case 5: fs::create_directory(path); return false;
-    case 6: ::mkfifo(path.c_str(), 0600); return false;
-    case 7: fs::create_symlink(data[1 % size] % 2 ? "/dev/zero" : "/proc/self/mem", path); return false;
-    default: std::ofstream(path, std::ios::binary) << bytes(size == 0 ? 0 : 1);
+    case 5:
+      fs::create_directory(path);
+      return false;
+    case 6:
+      ::mkfifo(path.c_str(), 0600);
+      return false;
+    case 7:
+      fs::create_symlink(data[1 % size] % 2 ? "/dev/zero" : "/proc/self/mem", path);
+      return false;
+    default:
+      std::ofstream(path, std::ios::binary) << bytes(size == 0 ? 0 : 1);
   }
   return true;
 }

@@ -13,10 +13,13 @@ constexpr std::size_t kMaxTokens = 200;
 
 velmo::platform::GraphicsMode take_adapter(std::string_view& text) {
   using velmo::platform::GraphicsMode;
-  constexpr std::pair<std::string_view, GraphicsMode> kAdapters[] = {
-      {"vga", GraphicsMode::vga}, {"ega", GraphicsMode::ega}, {"herc", GraphicsMode::herc}, {"none", GraphicsMode::none}};
+  constexpr std::pair<std::string_view, GraphicsMode> kAdapters[] = {{"vga", GraphicsMode::vga},
+                                                                     {"ega", GraphicsMode::ega},
+                                                                     {"herc", GraphicsMode::herc},
+                                                                     {"none", GraphicsMode::none}};
   for (const auto& [name, mode] : kAdapters) {
-    if (text.substr(0, name.size()) == name && (text.size() == name.size() || text[name.size()] == '\n' || text[name.size()] == ' ')) {
+    if (text.substr(0, name.size()) == name &&
+        (text.size() == name.size() || text[name.size()] == '\n' || text[name.size()] == ' ')) {
       text.remove_prefix(name.size());
       return mode;
     }
@@ -34,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velmo::platform::ScriptParse script = velmo::platform::parse_script(text);
   if (!script.ok() || script.tokens.size() > kMaxTokens) return -1;
   for (const auto& t : script.tokens)
-    if (t.kind != velmo::platform::ScriptToken::Kind::keys && t.kind != velmo::platform::ScriptToken::Kind::click) return -1;
+    if (t.kind != velmo::platform::ScriptToken::Kind::keys && t.kind != velmo::platform::ScriptToken::Kind::click)
+      return -1;
   const velmo::testing::CheckedRun run = velmo::testing::run_checked(script.tokens, options);
   if (!run.violation.empty()) {
     std::fprintf(stderr, "rule broken: %s\n", run.violation.c_str());

@@ -226,8 +226,8 @@ Glyph degree_sign(const Layout& l) {
   std::vector<Point> ring;
   for (int k = 0; k <= 8; ++k) {
     const double t = k * 3.14159265358979323846 / 4;
-    ring.push_back({static_cast<int>(std::lround(r * std::cos(t))),
-                    static_cast<int>(std::lround(cy - r * std::sin(t))), false});
+    ring.push_back(
+        {static_cast<int>(std::lround(r * std::cos(t))), static_cast<int>(std::lround(cy - r * std::sin(t))), false});
   }
   append_stroke(g, ring);
   return g;
@@ -254,8 +254,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (records.size() < 95) {
-    std::fprintf(stderr, "jhf2cpp: %s has %zu glyphs, expected the 95 of printable ASCII\n", argv[1],
-                 records.size());
+    std::fprintf(stderr, "jhf2cpp: %s has %zu glyphs, expected the 95 of printable ASCII\n", argv[1], records.size());
     return 1;
   }
 
@@ -267,20 +266,20 @@ int main(int argc, char** argv) {
                  std::max(ink_box(ascii('g')).y1, ink_box(ascii('p')).y1)};
 
   const auto set = [&](unsigned byte, Glyph g) { font[byte] = std::move(g); };
-  set('a', two_storey_a(ascii('a'), l));  // before the letters composed on it
-  set(0x84, with_dots(ascii('a'), l, false));  // ä
-  set(0x94, with_dots(ascii('o'), l, false));  // ö
-  set(0x81, with_dots(ascii('u'), l, false));  // ü
-  set(0x8E, with_dots(ascii('A'), l, true));   // Ä
-  set(0x99, with_dots(ascii('O'), l, true));   // Ö
-  set(0x9A, with_dots(ascii('U'), l, true));   // Ü
+  set('a', two_storey_a(ascii('a'), l));                   // before the letters composed on it
+  set(0x84, with_dots(ascii('a'), l, false));              // ä
+  set(0x94, with_dots(ascii('o'), l, false));              // ö
+  set(0x81, with_dots(ascii('u'), l, false));              // ü
+  set(0x8E, with_dots(ascii('A'), l, true));               // Ä
+  set(0x99, with_dots(ascii('O'), l, true));               // Ö
+  set(0x9A, with_dots(ascii('U'), l, true));               // Ü
   set(0x93, with_mark(ascii('o'), ascii('~'), l, 13, 4));  // õ (one byte for both cases)
-  set(0x83, with_mark(ascii('a'), ascii('^'), l, 8, 3));  // â
+  set(0x83, with_mark(ascii('a'), ascii('^'), l, 8, 3));   // â
   set('.', punctuation(ascii('.'), l, false, false));
   set(',', punctuation(ascii(','), l, false, true));
   set(':', punctuation(ascii(':'), l, true, false));
   set(';', punctuation(ascii(';'), l, true, true));
-  set(0xF8, degree_sign(l));                                    // °
+  set(0xF8, degree_sign(l));  // °
 
   std::vector<Point> points;
   std::ostringstream table;
@@ -308,12 +307,13 @@ int main(int argc, char** argv) {
       out << "{" << p.x << ", " << p.y << "},";
     out << ((i % 8 == 7) ? "\n" : " ");
   }
-  out << "};\n\nconstexpr std::array<StrokeGlyph, 256> kGlyphs = {{\n" << table.str() << "}};\n\n"
+  out << "};\n\nconstexpr std::array<StrokeGlyph, 256> kGlyphs = {{\n"
+      << table.str() << "}};\n\n"
       << "}  // namespace\n\n"
       << "std::span<const StrokePoint> stroked_points() { return kPoints; }\n"
       << "const std::array<StrokeGlyph, 256>& stroked_glyphs() { return kGlyphs; }\n"
-      << "StrokeMetrics stroked_metrics() { return {" << l.cap_top << ", " << l.x_top << ", " << l.baseline
-      << ", " << l.bottom << ", " << l.small_mark() << ", " << l.cap_mark() << "}; }\n\n"
+      << "StrokeMetrics stroked_metrics() { return {" << l.cap_top << ", " << l.x_top << ", " << l.baseline << ", "
+      << l.bottom << ", " << l.small_mark() << ", " << l.cap_mark() << "}; }\n\n"
       << "}  // namespace velmo::platform::fonts\n";
   if (!out) {
     std::fprintf(stderr, "jhf2cpp: cannot write %s\n", argv[2]);

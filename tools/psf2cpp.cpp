@@ -68,8 +68,15 @@ bool parse(const std::vector<std::uint8_t>& d, Font& font) {
     std::size_t pos = 0, g = 0;
     while (pos < table.size() && g < font.count) {
       const auto b = static_cast<unsigned char>(table[pos]);
-      if (b == 0xFF) { ++g; ++pos; continue; }
-      if (b == 0xFE) { ++pos; continue; }
+      if (b == 0xFF) {
+        ++g;
+        ++pos;
+        continue;
+      }
+      if (b == 0xFE) {
+        ++pos;
+        continue;
+      }
       font.by_unicode.emplace(velmo::platform::next_utf8(table, pos), g);
     }
     return true;
@@ -92,8 +99,8 @@ int main(int argc, char** argv) {
   }
   const std::size_t h = std::stoul(argv[4]);
   if (font.height != h || font.bytes_per_glyph != h) {
-    std::fprintf(stderr, "psf2cpp: %s has glyphs of height %zu, expected 8 wide and %zu high\n",
-                 argv[1], font.height, h);
+    std::fprintf(stderr, "psf2cpp: %s has glyphs of height %zu, expected 8 wide and %zu high\n", argv[1], font.height,
+                 h);
     return 1;
   }
   auto glyph_of = [&](char32_t cp, std::vector<std::uint8_t>& rows) {
@@ -111,12 +118,22 @@ int main(int argc, char** argv) {
     if (glyph_of(cp, rows)) continue;
     rows.assign(h, 0);
     switch (cp) {
-      case 0x2580: for (std::size_t r = 0; r < h / 2; ++r) rows[r] = 0xFF; break;   // ▀
-      case 0x2584: for (std::size_t r = h / 2; r < h; ++r) rows[r] = 0xFF; break;   // ▄
-      case 0x258C: for (auto& r : rows) r = 0xF0; break;                            // ▌
-      case 0x2590: for (auto& r : rows) r = 0x0F; break;                            // ▐
-      case 0x2588: for (auto& r : rows) r = 0xFF; break;                            // █
-      case 0x2593: {                                                                // ▓
+      case 0x2580:
+        for (std::size_t r = 0; r < h / 2; ++r) rows[r] = 0xFF;
+        break;  // ▀
+      case 0x2584:
+        for (std::size_t r = h / 2; r < h; ++r) rows[r] = 0xFF;
+        break;  // ▄
+      case 0x258C:
+        for (auto& r : rows) r = 0xF0;
+        break;  // ▌
+      case 0x2590:
+        for (auto& r : rows) r = 0x0F;
+        break;  // ▐
+      case 0x2588:
+        for (auto& r : rows) r = 0xFF;
+        break;        // █
+      case 0x2593: {  // ▓
         std::vector<std::uint8_t> light;
         if (glyph_of(0x2591, light))
           for (std::size_t r = 0; r < h; ++r) rows[r] = static_cast<std::uint8_t>(~light[r]);

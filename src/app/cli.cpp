@@ -65,47 +65,56 @@ void add_render_options(CLI::App& render, Typed& t) {
       ->type_name("VIEW")
       ->required()
       ->check(CLI::IsMember({"skymap", "calendar", "tables"}).description(""));
-  render.add_option("--at", t.at,
-                    "skymap, tables: the local date and time, default the system clock "
-                    "(e.g. --at 1993-03-21T22:00)")
+  render
+      .add_option("--at", t.at,
+                  "skymap, tables: the local date and time, default the system clock "
+                  "(e.g. --at 1993-03-21T22:00)")
       ->type_name("YYYY-MM-DDTHH:MM");
   render.add_option("--year", t.year, "calendar: the year drawn, 1900-2099, default this year (e.g. --year 1996)")
       ->type_name("YYYY");
-  render.add_option("--city", t.city,
-                    "a place of the city list, any case, accents optional (e.g. --city Tartu, --city SOUL, "
-                    "--city 'new york'); default the start-up place TARTU 58:23 26:45")
+  render
+      .add_option("--city", t.city,
+                  "a place of the city list, any case, accents optional (e.g. --city Tartu, --city SOUL, "
+                  "--city 'new york'); default the start-up place TARTU 58:23 26:45")
       ->type_name("NAME");
   render.add_option("--lat", t.lat, "latitude, north positive (e.g. --lat 58:23, --lat -33:52); with --lon")
       ->type_name("[+|-]DD:MM");
   render.add_option("--lon", t.lon, "longitude, east positive (e.g. --lon 26:45, --lon -74:00); with --lat")
       ->type_name("[+|-]DDD:MM");
-  render.add_option("--zone", t.zone,
-                    "time zone, hours east of Greenwich (e.g. --zone +3, --zone -5); default the city's, the one "
-                    "the coordinates dialog offers, or the start-up zone")
+  render
+      .add_option("--zone", t.zone,
+                  "time zone, hours east of Greenwich (e.g. --zone +3, --zone -5); default the city's, the one "
+                  "the coordinates dialog offers, or the start-up zone")
       ->type_name("[+|-]HH");
-  render.add_option("--stars", t.stars,
-                    "skymap, calendar: stars shown, to magnitude 3.5, to 1.5, or none (e.g. --stars 1.5)")
+  render
+      .add_option("--stars", t.stars,
+                  "skymap, calendar: stars shown, to magnitude 3.5, to 1.5, or none (e.g. --stars 1.5)")
       ->type_name("3.5|1.5|none");
-  render.add_option("--show", t.show,
-                    "skymap, calendar: layers to show, comma-separated (e.g. --show constellation-names,stars-by-day)")
+  render
+      .add_option("--show", t.show,
+                  "skymap, calendar: layers to show, comma-separated (e.g. --show constellation-names,stars-by-day)")
       ->type_name("LIST");
-  render.add_option("--hide", t.hide,
-                    "skymap, calendar: layers to hide, comma-separated (e.g. --hide milky-way,sky-lines)")
+  render
+      .add_option("--hide", t.hide,
+                  "skymap, calendar: layers to hide, comma-separated (e.g. --hide milky-way,sky-lines)")
       ->type_name("LIST");
-  render.add_option("--graphics", t.render_graphics,
-                    "skymap, calendar: the adapter drawn for, default vga 640x480; ega 640x350, herc 720x348 "
-                    "monochrome (e.g. --graphics ega)")
+  render
+      .add_option("--graphics", t.render_graphics,
+                  "skymap, calendar: the adapter drawn for, default vga 640x480; ega 640x350, herc 720x348 "
+                  "monochrome (e.g. --graphics ega)")
       ->type_name("vga|ega|herc");
-  render.add_option("-o,--output", t.output,
-                    "skymap, calendar: the PNG to write; tables: a text file instead of standard output; "
-                    "'-' for standard output (e.g. -o map.png)")
+  render
+      .add_option("-o,--output", t.output,
+                  "skymap, calendar: the PNG to write; tables: a text file instead of standard output; "
+                  "'-' for standard output (e.g. -o map.png)")
       ->type_name("FILE");
   render.add_flag("--paper")->description("skymap, calendar: a print palette, white paper and dark ink (e.g. --paper)");
   render.add_option("--scale", t.scale, "skymap, calendar: enlarge the picture N times, 1-8 (e.g. --scale 2)")
       ->type_name("N");
-  render.add_option("--csv", t.csv,
-                    "calendar: the times of every day of the chart as CSV, '-' for standard output "
-                    "(e.g. --csv 1996.csv)")
+  render
+      .add_option("--csv", t.csv,
+                  "calendar: the times of every day of the chart as CSV, '-' for standard output "
+                  "(e.g. --csv 1996.csv)")
       ->type_name("FILE");
   render.add_flag("--text")->description(
       "skymap: what the map shows as lines for a screen reader, to standard output (e.g. --text)");
@@ -137,15 +146,16 @@ RenderArguments render_arguments(const CLI::App& r, const Typed& t) {
   return a;
 }
 
-constexpr std::array<const char*, 6> kProgramOptions = {"--device", "--now", "--graphics", "--keys", "--script",
-                                                         "--version"};
+constexpr std::array<const char*, 6> kProgramOptions = {"--device", "--now",    "--graphics",
+                                                        "--keys",   "--script", "--version"};
 
 // The arguments left over, in the order given (CLI11's own message lists them backwards).
 std::string unexpected(const std::vector<std::string>& left) {
   for (const std::string& arg : left)
     for (const char* option : kProgramOptions)
       if (arg == option || arg.rfind(std::string(option) + "=", 0) == 0)
-        return std::string(option) + " is not an option of render; it goes before 'render', for the interactive program";
+        return std::string(option) +
+               " is not an option of render; it goes before 'render', for the interactive program";
   std::string listed;
   for (const std::string& arg : left) listed += " " + platform::shown_in_message(arg);
   return (left.size() > 1 ? "unexpected arguments:" : "unexpected argument:") + listed;
@@ -221,7 +231,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   }
 
   if (app.count("--device") > 0)
-    r.line.device = t.device == "window" ? DeviceKind::window
+    r.line.device = t.device == "window"     ? DeviceKind::window
                     : t.device == "terminal" ? DeviceKind::terminal
                                              : DeviceKind::headless;
   if (app.count("--now") > 0) {

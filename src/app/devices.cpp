@@ -1,7 +1,7 @@
 #include "app/devices.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "devices/terminal/terminal_device.h"
 
@@ -19,9 +19,7 @@ std::unique_ptr<platform::Device> make_window(const std::string& program_dir, st
 #endif
 }
 
-std::unique_ptr<platform::Device> make_terminal(std::string& error) {
-  return platform::open_terminal_device(error);
-}
+std::unique_ptr<platform::Device> make_terminal(std::string& error) { return platform::open_terminal_device(error); }
 
 bool display_available() {
   const char* x = std::getenv("DISPLAY");
@@ -31,10 +29,13 @@ bool display_available() {
 
 }  // namespace
 
-std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::string& program_dir, std::string& error) {
+std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::string& program_dir,
+                                                   std::string& error) {
   switch (kind) {
-    case DeviceKind::window: return make_window(program_dir, error);
-    case DeviceKind::terminal: return make_terminal(error);
+    case DeviceKind::window:
+      return make_window(program_dir, error);
+    case DeviceKind::terminal:
+      return make_terminal(error);
     case DeviceKind::automatic: {
       if (display_available())
         if (auto d = make_window(program_dir, error)) return d;
@@ -43,7 +44,8 @@ std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::s
       error = "no display and no terminal to run on (try --device headless with --keys)";
       return nullptr;
     }
-    case DeviceKind::headless: break;
+    case DeviceKind::headless:
+      break;
   }
   error = "not a live device";
   return nullptr;

@@ -3,6 +3,4 @@
 
 #include "app/run.h"
 
-int main(int argc, char** argv) {
-  return velmo::app::run(std::vector<std::string>(argv + 1, argv + argc));
-}
+int main(int argc, char** argv) { return velmo::app::run(std::vector<std::string>(argv + 1, argv + argc)); }

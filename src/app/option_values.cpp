@@ -50,8 +50,7 @@ std::string angle_field(std::string_view text, std::size_t deg_digits, bool& ok)
     text.remove_prefix(1);
   }
   const std::vector<std::string_view> parts = split(text, ":");
-  ok = (parts.size() == 1 || parts.size() == 2) && all_digits(parts[0]) &&
-       (parts.size() == 1 || all_digits(parts[1]));
+  ok = (parts.size() == 1 || parts.size() == 2) && all_digits(parts[0]) && (parts.size() == 1 || all_digits(parts[1]));
   const std::string_view minutes = parts.size() == 2 ? parts[1] : "0";
   return std::string(1, sign) + field(parts[0], deg_digits) + kDegree + field(minutes, 2) + "'";
 }

@@ -14,16 +14,21 @@ struct Failure {
 
 const char* view_name(RenderView v) {
   switch (v) {
-    case RenderView::skymap: return "skymap";
-    case RenderView::calendar: return "calendar";
-    case RenderView::tables: return "tables";
+    case RenderView::skymap:
+      return "skymap";
+    case RenderView::calendar:
+      return "calendar";
+    case RenderView::tables:
+      return "tables";
   }
   return "";
 }
 
 template <class T>
 T checked(const char* option, const std::string& typed, const Checked<T>& c) {
-  if (!c.value) throw Failure{std::string(option) + " " + platform::shown_in_message(typed) + ": " + platform::cp437_to_utf8(c.message)};
+  if (!c.value)
+    throw Failure{std::string(option) + " " + platform::shown_in_message(typed) + ": " +
+                  platform::cp437_to_utf8(c.message)};
   return *c.value;
 }
 
@@ -33,8 +38,7 @@ void only_for(const RenderArguments& a, bool given, const char* option, std::ini
     if (v == a.view) return;
   std::string names;
   for (RenderView v : views) names += std::string(names.empty() ? "" : " and ") + view_name(v);
-  throw Failure{std::string(option) + " is not an option of render " + view_name(a.view) + " (only of " + names +
-                ")"};
+  throw Failure{std::string(option) + " is not an option of render " + view_name(a.view) + " (only of " + names + ")"};
 }
 
 std::vector<std::string> split_list(const std::string& list) {
@@ -56,7 +60,8 @@ void add_switches(RenderJob& job, const char* option, const std::string& list, b
     if (!found) {
       std::string known;
       for (const LayerName& l : layer_names()) known += std::string(known.empty() ? "" : ", ") + l.name;
-      throw Failure{std::string(option) + ": unknown layer '" + platform::shown_in_message(name) + "' (layers: " + known + ")"};
+      throw Failure{std::string(option) + ": unknown layer '" + platform::shown_in_message(name) +
+                    "' (layers: " + known + ")"};
     }
     for (const auto& [code, was_shown] : job.switches)
       if (code == found->code && was_shown != shown)
@@ -95,10 +100,14 @@ RenderJob check(const RenderArguments& a) {
   if (a.zone) job.zone = checked("--zone", *a.zone, check_zone(*a.zone));
 
   if (a.stars) {
-    if (*a.stars == "3.5") job.star_limit = 4;
-    else if (*a.stars == "1.5") job.star_limit = 2;
-    else if (*a.stars == "none") job.star_limit = 0;
-    else throw Failure{"--stars " + platform::shown_in_message(*a.stars) + ": give 3.5, 1.5 or none"};
+    if (*a.stars == "3.5")
+      job.star_limit = 4;
+    else if (*a.stars == "1.5")
+      job.star_limit = 2;
+    else if (*a.stars == "none")
+      job.star_limit = 0;
+    else
+      throw Failure{"--stars " + platform::shown_in_message(*a.stars) + ": give 3.5, 1.5 or none"};
   }
   if (a.show) add_switches(job, "--show", *a.show, true);
   if (a.hide) add_switches(job, "--hide", *a.hide, false);
@@ -142,8 +151,8 @@ RenderJob check(const RenderArguments& a) {
 
 const std::vector<LayerName>& layer_names() {
   static const std::vector<LayerName> names = {
-      {"planets", 15},      {"milky-way", 16},    {"other-bodies", 17},   {"body-names", 18},
-      {"constellation-names", 19}, {"sky-lines", 20}, {"stars-by-day", 21}, {"planets-by-day", 22},
+      {"planets", 15},   {"milky-way", 16},    {"other-bodies", 17},   {"body-names", 18}, {"constellation-names", 19},
+      {"sky-lines", 20}, {"stars-by-day", 21}, {"planets-by-day", 22},
   };
   return names;
 }

@@ -16,12 +16,12 @@ namespace velmo::app {
 struct RenderJob {
   RenderView view = RenderView::skymap;
   std::optional<model::Moment> at;  // none: the system clock
-  std::optional<int> year;                    // the calendar's; none: this year
+  std::optional<int> year;          // the calendar's; none: this year
   const shell::City* city = nullptr;
   std::optional<AngleEntry> lat, lon;
   std::optional<int> zone;
-  std::optional<int> star_limit;                          // 4, 2 or 0
-  std::vector<std::pair<std::int32_t, bool>> switches;    // display switch code, shown
+  std::optional<int> star_limit;                        // 4, 2 or 0
+  std::vector<std::pair<std::int32_t, bool>> switches;  // display switch code, shown
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
   bool paper = false;
   bool text = false;

@@ -11,8 +11,8 @@
 #include "app/data_dirs.h"
 #include "app/devices.h"
 #include "app/render.h"
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
+#include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/file_read.h"
 #include "shell/program.h"
@@ -80,10 +80,12 @@ int run(const std::vector<std::string>& args) {
     std::string text;
     if (cl.script) {
       switch (platform::read_file_bounded(*cl.script, kMaxScriptBytes, text)) {
-        case platform::FileRead::ok: break;
+        case platform::FileRead::ok:
+          break;
         case platform::FileRead::too_large:
           return bad_arguments("script file larger than 16 MiB: " + *cl.script);
-        default: return bad_arguments("cannot read script file: " + *cl.script);
+        default:
+          return bad_arguments("cannot read script file: " + *cl.script);
       }
     } else if (cl.keys) {
       text = *cl.keys;

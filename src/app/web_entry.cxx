@@ -1,6 +1,6 @@
 // The program as a web page: the web device, and no command line.
-#include "platform/console.h"
 #include "devices/web/web_device.h"
+#include "platform/console.h"
 #include "shell/program.h"
 
 int main() {

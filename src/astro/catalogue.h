@@ -8,7 +8,7 @@
 
 namespace velmo::astro {
 
-inline constexpr int kCatalogueSize = 177;      // 1..173 stars, 174..177 deep-sky objects
+inline constexpr int kCatalogueSize = 177;  // 1..173 stars, 174..177 deep-sky objects
 inline constexpr int kStarCount = 173;
 inline constexpr int kMilkyWaySize = 84;
 inline constexpr int kConstellationCount = 18;

@@ -83,9 +83,7 @@ OrbitSolution solve_orbit(const OrbitalElements& elements, double t) {
   return s;
 }
 
-Vec3 orbit_position(const OrbitalElements& elements, double t) {
-  return solve_orbit(elements, t).position;
-}
+Vec3 orbit_position(const OrbitalElements& elements, double t) { return solve_orbit(elements, t).position; }
 
 RaDec ra_dec_of(double x, double y, double z) {
   RaDec r;

@@ -16,8 +16,8 @@ struct OrbitalElements {
   double inclination = 0.0;      // degrees
   double semi_major_axis = 0.0;  // astronomical units
   double eccentricity = 0.0;
-  double mean_longitude = 0.0;   // degrees, at day_count 0
-  double mass = 0.0;             // Earth masses
+  double mean_longitude = 0.0;  // degrees, at day_count 0
+  double mass = 0.0;            // Earth masses
 };
 
 struct Vec3 {
@@ -42,7 +42,7 @@ double mean_anomaly_deg(const OrbitalElements& elements, double t);
 
 // Eccentric anomaly after exactly two Newton steps from E0 = M (radians in, radians out).
 struct KeplerSteps {
-  double first = 0.0;  // E1
+  double first = 0.0;              // E1
   double eccentric_anomaly = 0.0;  // E
 };
 KeplerSteps solve_kepler(double mean_anomaly_rad, double eccentricity);

@@ -39,8 +39,8 @@ void erase_box(platform::TextScreen& s, int x, int y, int width, const FieldLook
 
 }  // namespace
 
-FieldResult edit_field(platform::Console& console, std::string_view prompt, std::string_view field_template,
-                       int x, int y, int width, const FieldLook& look) {
+FieldResult edit_field(platform::Console& console, std::string_view prompt, std::string_view field_template, int x,
+                       int y, int width, const FieldLook& look) {
   platform::TextScreen& s = console.screen();
   std::array<char, kCells + 1> cells{};  // cells[1..n]; cells[0] unused
   cells.fill(' ');

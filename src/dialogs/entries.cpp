@@ -54,13 +54,13 @@ std::string time_template(const astro::Observer& o) {
 std::string zone_template(char sign, int zone) { return std::string(1, sign) + two_digits(zone); }
 
 std::string latitude_template(const astro::Observer& o) {
-  return std::string(1, o.lat_decimal < 0.0 ? '-' : '+') + two_digits(o.lat_deg) + kDegree +
-         two_digits(o.lat_min) + "'";
+  return std::string(1, o.lat_decimal < 0.0 ? '-' : '+') + two_digits(o.lat_deg) + kDegree + two_digits(o.lat_min) +
+         "'";
 }
 
 std::string longitude_template(const astro::Observer& o) {
-  return std::string(1, o.lon_decimal < 0.0 ? '-' : '+') + three_digits(o.lon_deg) + kDegree +
-         two_digits(o.lon_min) + "'";
+  return std::string(1, o.lon_decimal < 0.0 ? '-' : '+') + three_digits(o.lon_deg) + kDegree + two_digits(o.lon_min) +
+         "'";
 }
 
 std::string year_template(const astro::Observer& o) { return astro::int_to_text(o.year); }
@@ -94,13 +94,9 @@ Checked<int> check_zone(std::string_view text) {
   return {zone, {}};
 }
 
-Checked<AngleEntry> check_latitude(std::string_view text) {
-  return check_angle(text, 2, 90, message::bad_latitude);
-}
+Checked<AngleEntry> check_latitude(std::string_view text) { return check_angle(text, 2, 90, message::bad_latitude); }
 
-Checked<AngleEntry> check_longitude(std::string_view text) {
-  return check_angle(text, 3, 180, message::bad_longitude);
-}
+Checked<AngleEntry> check_longitude(std::string_view text) { return check_angle(text, 3, 180, message::bad_longitude); }
 
 Checked<int> check_year(std::string_view text) {
   const std::optional<int> year = read_piece(text);

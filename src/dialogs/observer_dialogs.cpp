@@ -36,9 +36,11 @@ AngleEntry stored_longitude(const astro::Observer& o) { return {o.lon_deg, o.lon
 }  // namespace
 
 void date_time_dialog(platform::Console& console, model::Model& m) {
-  const std::optional<DateEntry> date = run_step<DateEntry>(console, prompt::date, date_template(m.observer), check_date);
+  const std::optional<DateEntry> date =
+      run_step<DateEntry>(console, prompt::date, date_template(m.observer), check_date);
   if (!date) return;
-  const std::optional<TimeEntry> time = run_step<TimeEntry>(console, prompt::time, time_template(m.observer), check_time);
+  const std::optional<TimeEntry> time =
+      run_step<TimeEntry>(console, prompt::time, time_template(m.observer), check_time);
   if (!time) return;
   if (!zone_dialog(console, m, false)) return;
   model::set_moment(m.observer, {date->year, date->month, date->day, time->hour, time->minute});

@@ -14,9 +14,12 @@ constexpr char kEndOfFile = '\x1a';
 HelpFileOpen HelpFileReader::open(const std::string& path) {
   pos_ = 0;
   switch (platform::read_file_bounded(path, kMaxFileBytes, text_)) {
-    case platform::FileRead::ok: break;
-    case platform::FileRead::cannot_open: return HelpFileOpen::missing;
-    default: return HelpFileOpen::unusable;
+    case platform::FileRead::ok:
+      break;
+    case platform::FileRead::cannot_open:
+      return HelpFileOpen::missing;
+    default:
+      return HelpFileOpen::unusable;
   }
   if (const std::size_t z = text_.find(kEndOfFile); z != std::string::npos) text_.resize(z);
   return HelpFileOpen::ok;

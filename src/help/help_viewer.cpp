@@ -11,8 +11,8 @@
 namespace velmo::help {
 namespace {
 
-constexpr int kRowWidth = 74;           // columns 4..77
-constexpr int kLastRow = 24;            // row counter; screen row 25
+constexpr int kRowWidth = 74;  // columns 4..77
+constexpr int kLastRow = 24;   // row counter; screen row 25
 constexpr std::size_t kMaxWord = 50;
 
 // The file in the current directory, else the first of the folders that has one. A file
@@ -161,15 +161,19 @@ int finish_page(const HelpContext& h, int page) {
       write_at(s, 10, 20, "Kui   tahad   paremini   mõista"_cp437);
       write_at(s, 10, 21, "taevakehade liikumist, siis loe");
       return menu_page(h.first_menu, kLeaveHelp, first_menu_page);
-    case 2: return bar_page(h.console, 3, 1);
-    case 3: return bar_page(h.console, 10, 2);
+    case 2:
+      return bar_page(h.console, 3, 1);
+    case 3:
+      return bar_page(h.console, 10, 2);
     case 4:
       s.set_text_colour(7);
       s.set_background(0);
       write_at(s, 6, 19, "Taevakehade liikumisest selgema ettekujutuse saamiseks loe:");
       return menu_page(h.second_menu, 1, second_menu_page);
-    case 10: return bar_page(h.console, 0, 3);
-    default: return bar_page(h.console, 0, 4);
+    case 10:
+      return bar_page(h.console, 0, 3);
+    default:
+      return bar_page(h.console, 0, 4);
   }
 }
 
@@ -178,11 +182,13 @@ int finish_page(const HelpContext& h, int page) {
 int show_help_page(const HelpContext& h, int page) {
   HelpFileReader reader;
   switch (open_help_file(h.help_dirs, reader)) {
-    case HelpFileOpen::ok: break;
+    case HelpFileOpen::ok:
+      break;
     case HelpFileOpen::missing:
       dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
       return kLeaveHelp;
-    case HelpFileOpen::unusable: return kInvalidFile;
+    case HelpFileOpen::unusable:
+      return kInvalidFile;
   }
   std::string header;
   if (!find_header(reader, page, header)) return kInvalidFile;

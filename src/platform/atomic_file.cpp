@@ -19,8 +19,8 @@ int create_temp(const std::string& path, std::string& temp_path) {
   static unsigned counter = 0;
   const std::filesystem::path p(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = "." + p.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter++) + ".tmp";
+    const std::string name =
+        "." + p.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
     temp_path = (p.parent_path() / name).string();
     const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;

@@ -29,8 +29,8 @@ inline constexpr std::uint16_t kMouseBoth = 0xED00;
 
 // Scan codes of extended keys (read as key::extended, then the scan code).
 namespace scan {
-inline constexpr std::uint8_t f1 = 59, f10 = 68, home = 71, up = 72, pgup = 73, left = 75,
-                              right = 77, end = 79, down = 80, pgdn = 81, ins = 82, del = 83;
+inline constexpr std::uint8_t f1 = 59, f10 = 68, home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79,
+                              down = 80, pgdn = 81, ins = 82, del = 83;
 }
 
 // What becomes of an extended key in a wait.

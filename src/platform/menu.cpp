@@ -46,8 +46,7 @@ void Menu::set_style(bool /*growing*/, bool shadow, bool /*tone*/) {
   windows_[static_cast<std::size_t>(building_.back())].shadow = shadow;
 }
 
-void Menu::add_item(std::string_view text, int position, int marked_letter, std::int32_t code,
-                    std::string_view help) {
+void Menu::add_item(std::string_view text, int position, int marked_letter, std::int32_t code, std::string_view help) {
   if (building_.empty()) throw std::logic_error("menu item added outside a window");
   const int window = building_.back();
   Item item;

@@ -108,9 +108,9 @@ class Menu {
     std::string title;
     int fixed_width = 0;  // 0: from the items
     bool shadow = false;
-    std::vector<int> items;  // indices into items_, by position
-    std::size_t current = 0;  // index into items
-    int owner = -1;           // the item it belongs to; -1 for the root
+    std::vector<int> items;                       // indices into items_, by position
+    std::size_t current = 0;                      // index into items
+    int owner = -1;                               // the item it belongs to; -1 for the root
     std::optional<std::vector<SavedCell>> saved;  // set while the window is on screen
   };
   struct Span {

@@ -105,12 +105,12 @@ void Menu::paint_item(const Window& w, const Item& item, bool current) {
   const int text_first = w.orientation == Orientation::vertical
                              ? span.first_column + lead
                              : (w.framed ? w.column + item.position : w.column - 1 + item.position);
-  const int marked_column = item.marked_letter >= 1 && item.marked_letter <= length_of(item.text)
-                                ? text_first + item.marked_letter - 1
-                                : -1;
+  const int marked_column =
+      item.marked_letter >= 1 && item.marked_letter <= length_of(item.text) ? text_first + item.marked_letter - 1 : -1;
   for (int c = span.first_column; c <= span.last_column; ++c) {
     const int i = c - text_first;
-    const std::uint8_t ch = i >= 0 && i < length_of(item.text) ? static_cast<std::uint8_t>(item.text[static_cast<std::size_t>(i)]) : ' ';
+    const std::uint8_t ch =
+        i >= 0 && i < length_of(item.text) ? static_cast<std::uint8_t>(item.text[static_cast<std::size_t>(i)]) : ' ';
     std::uint8_t attr = current ? w.colours.current : w.colours.item;
     if (!current && c == marked_column) attr = w.colours.marked;
     screen.put(c, span.row, Cell{ch, attr});
@@ -147,7 +147,8 @@ void Menu::paint(int window) {
     const int len = std::min(length_of(w.title), room);
     const int first = w.column + 1 + (room - len) / 2;
     for (int i = 0; i < len; ++i)
-      screen.put(first + i, w.row, Cell{static_cast<std::uint8_t>(w.title[static_cast<std::size_t>(i)]), w.colours.title});
+      screen.put(first + i, w.row,
+                 Cell{static_cast<std::uint8_t>(w.title[static_cast<std::size_t>(i)]), w.colours.title});
   } else if (w.orientation == Orientation::horizontal) {
     for (int c = w.column; c <= right; ++c) screen.put(c, w.row, blank);
   }

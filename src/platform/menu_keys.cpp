@@ -15,15 +15,24 @@ constexpr std::uint8_t kCtrlD = key::ctrl('D'), kCtrlE = key::ctrl('E'), kCtrlQ 
 std::uint8_t fold_case(std::uint8_t c) {
   if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
   switch (c) {
-    case 0x81: return 0x9A;  // ü
-    case 0x82: return 0x90;  // é
-    case 0x84: return 0x8E;  // ä
-    case 0x86: return 0x8F;  // å
-    case 0x87: return 0x80;  // ç
-    case 0x91: return 0x92;  // æ
-    case 0x94: return 0x99;  // ö
-    case 0xA4: return 0xA5;  // ñ
-    default: return c;
+    case 0x81:
+      return 0x9A;  // ü
+    case 0x82:
+      return 0x90;  // é
+    case 0x84:
+      return 0x8E;  // ä
+    case 0x86:
+      return 0x8F;  // å
+    case 0x87:
+      return 0x80;  // ç
+    case 0x91:
+      return 0x92;  // æ
+    case 0x94:
+      return 0x99;  // ö
+    case 0xA4:
+      return 0xA5;  // ñ
+    default:
+      return c;
   }
 }
 
@@ -64,11 +73,15 @@ Menu::Step Menu::on_key(std::uint8_t pressed, MenuChoice& result) {
   const bool vertical = w.orientation == Orientation::vertical;
   switch (pressed) {
     case kCtrlE:
-    case kCtrlW: return vertical ? move(-1) : open_current();
+    case kCtrlW:
+      return vertical ? move(-1) : open_current();
     case kCtrlX:
-    case kCtrlZ: return vertical ? move(+1) : open_current();
-    case kCtrlS: return vertical ? sideways(-1) : move(-1);
-    case kCtrlD: return vertical ? sideways(+1) : move(+1);
+    case kCtrlZ:
+      return vertical ? move(+1) : open_current();
+    case kCtrlS:
+      return vertical ? sideways(-1) : move(-1);
+    case kCtrlD:
+      return vertical ? sideways(+1) : move(+1);
     case kCtrlQ: {
       // Ctrl+Q R: first item, Ctrl+Q C: last; any other second key is dropped.
       std::uint8_t next = console_.read_key();
@@ -81,9 +94,12 @@ Menu::Step Menu::on_key(std::uint8_t pressed, MenuChoice& result) {
       if (next == 'C') return w.items.empty() ? Step::nothing : move_to(w.items.size() - 1);
       return Step::nothing;
     }
-    case key::enter: return choose_current(result);
-    case key::esc: return cancel(key::esc, result);
-    default: return marked_letter(pressed, result);
+    case key::enter:
+      return choose_current(result);
+    case key::esc:
+      return cancel(key::esc, result);
+    default:
+      return marked_letter(pressed, result);
   }
 }
 
@@ -91,13 +107,20 @@ Menu::Step Menu::on_extended_key(std::uint8_t scan_code, MenuChoice& /*result*/)
   const Window& w = windows_[static_cast<std::size_t>(innermost())];
   const bool vertical = w.orientation == Orientation::vertical;
   switch (scan_code) {
-    case scan::up: return vertical ? move(-1) : open_current();
-    case scan::down: return vertical ? move(+1) : open_current();
-    case scan::left: return vertical ? sideways(-1) : move(-1);
-    case scan::right: return vertical ? sideways(+1) : move(+1);
-    case scan::home: return move_to(0);
-    case scan::end: return w.items.empty() ? Step::nothing : move_to(w.items.size() - 1);
-    default: return Step::nothing;  // F1 and the rest
+    case scan::up:
+      return vertical ? move(-1) : open_current();
+    case scan::down:
+      return vertical ? move(+1) : open_current();
+    case scan::left:
+      return vertical ? sideways(-1) : move(-1);
+    case scan::right:
+      return vertical ? sideways(+1) : move(+1);
+    case scan::home:
+      return move_to(0);
+    case scan::end:
+      return w.items.empty() ? Step::nothing : move_to(w.items.size() - 1);
+    default:
+      return Step::nothing;  // F1 and the rest
   }
 }
 

@@ -40,12 +40,18 @@ void no_flush(png_structp) {}
 
 int png_filter_flags(PngFilter filter) {
   switch (filter) {
-    case PngFilter::none: return PNG_FILTER_NONE;
-    case PngFilter::sub: return PNG_FILTER_SUB;
-    case PngFilter::up: return PNG_FILTER_UP;
-    case PngFilter::average: return PNG_FILTER_AVG;
-    case PngFilter::paeth: return PNG_FILTER_PAETH;
-    case PngFilter::adaptive: return PNG_ALL_FILTERS;
+    case PngFilter::none:
+      return PNG_FILTER_NONE;
+    case PngFilter::sub:
+      return PNG_FILTER_SUB;
+    case PngFilter::up:
+      return PNG_FILTER_UP;
+    case PngFilter::average:
+      return PNG_FILTER_AVG;
+    case PngFilter::paeth:
+      return PNG_FILTER_PAETH;
+    case PngFilter::adaptive:
+      return PNG_ALL_FILTERS;
   }
   return PNG_ALL_FILTERS;
 }
@@ -93,8 +99,9 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
   png_set_write_fn(png, &out, append_to_buffer, no_flush);
   png_set_compression_level(png, encoding.zlib_level);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, png_filter_flags(encoding.filter));
-  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), bits_per_pixel(frame),
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height),
+               bits_per_pixel(frame), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_write_info(png, info);
   for (int y = 0; y < frame.height; ++y) {

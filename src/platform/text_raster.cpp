@@ -15,8 +15,7 @@ void rasterise_text_into(const TextScreen& screen, Frame& frame, bool draw_curso
       const int x0 = (col - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
       for (int gy = 0; gy < kCellHeight; ++gy) {
         std::uint8_t bits = glyph[static_cast<std::size_t>(gy)];
-        if (draw_cursor && col == screen.cursor_column() && row == screen.cursor_row() && gy >= 14)
-          bits = 0xFF;
+        if (draw_cursor && col == screen.cursor_column() && row == screen.cursor_row() && gy >= 14) bits = 0xFF;
         std::uint8_t* out = &frame.at(x0, y0 + gy);
         for (int gx = 0; gx < kCellWidth; ++gx) out[gx] = (bits & (0x80 >> gx)) ? fg : bg;
       }

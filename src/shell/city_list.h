@@ -8,12 +8,12 @@
 namespace velmo::shell {
 
 struct City {
-  int region;            // 0 EUROOPA .. 4 MUU MAAILM
-  int row;               // row in the region's window
-  std::int32_t code;     // item code
-  std::string_view name; // CP437
+  int region;               // 0 EUROOPA .. 4 MUU MAAILM
+  int row;                  // row in the region's window
+  std::int32_t code;        // item code
+  std::string_view name;    // CP437
   double lat_deg, lon_deg;  // decimal degrees, north and east positive
-  int zone;              // standard time, hours east of Greenwich
+  int zone;                 // standard time, hours east of Greenwich
 };
 
 std::span<const City> cities();

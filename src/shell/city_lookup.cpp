@@ -11,12 +11,34 @@ namespace {
 char32_t folded(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
   switch (c) {
-    case U'ä': case U'Ä': case U'â': case U'Â': case U'à': case U'á': return U'A';
-    case U'ö': case U'Ö': case U'õ': case U'Õ': case U'ô': case U'ó': return U'O';
-    case U'ü': case U'Ü': case U'û': case U'ú': return U'U';
-    case U'é': case U'É': case U'è': return U'E';
-    case U'-': case U'_': return U' ';
-    default: return c;
+    case U'ä':
+    case U'Ä':
+    case U'â':
+    case U'Â':
+    case U'à':
+    case U'á':
+      return U'A';
+    case U'ö':
+    case U'Ö':
+    case U'õ':
+    case U'Õ':
+    case U'ô':
+    case U'ó':
+      return U'O';
+    case U'ü':
+    case U'Ü':
+    case U'û':
+    case U'ú':
+      return U'U';
+    case U'é':
+    case U'É':
+    case U'è':
+      return U'E';
+    case U'-':
+    case U'_':
+      return U' ';
+    default:
+      return c;
   }
 }
 

@@ -25,9 +25,7 @@ void run_calendar(Program& p) {
   p.model.recompute(true);  // brings the planets up to date after the sky map's steps
 }
 
-help::HelpContext help_context(Program& p) {
-  return {p.console, p.first_help_menu, p.second_help_menu, p.help_dirs};
-}
+help::HelpContext help_context(Program& p) { return {p.console, p.first_help_menu, p.second_help_menu, p.help_dirs}; }
 
 }  // namespace
 
@@ -42,21 +40,38 @@ void end_program(Program& p) {
 
 void dispatch(Program& p, std::int32_t c) {
   switch (c) {
-    case code::sky_map: views::show_sky_map(p.console, p.model); break;
-    case code::calendar: run_calendar(p); break;
-    case code::tables: views::show_tables_view(p.console, p.model); break;
-    case code::explanations: help::show_help(help_context(p)); break;
-    case code::quit: end_program(p);
-    case code::city_list: choose_city(p); break;
-    case code::date_time: dialogs::date_time_dialog(p.console, p.model); break;
+    case code::sky_map:
+      views::show_sky_map(p.console, p.model);
+      break;
+    case code::calendar:
+      run_calendar(p);
+      break;
+    case code::tables:
+      views::show_tables_view(p.console, p.model);
+      break;
+    case code::explanations:
+      help::show_help(help_context(p));
+      break;
+    case code::quit:
+      end_program(p);
+    case code::city_list:
+      choose_city(p);
+      break;
+    case code::date_time:
+      dialogs::date_time_dialog(p.console, p.model);
+      break;
     case code::coordinates:
       p.main_menu.erase_innermost();
       dialogs::coordinates_dialog(p.console, p.model);
       break;
-    case code::all_ok: p.main_menu.select(code::date_time); break;
+    case code::all_ok:
+      p.main_menu.select(code::date_time);
+      break;
     case code::stars_none:
     case code::stars_to_1_5:
-    case code::stars_to_3_5: set_star_limit(p, c); break;
+    case code::stars_to_3_5:
+      set_star_limit(p, c);
+      break;
     default:
       if (c >= code::first_switch && c <= code::last_switch) toggle_switch(p, c);
   }

@@ -29,14 +29,22 @@ std::string status_line(std::string_view label, const std::string& text) {
 
 bool& switch_for_code(model::DisplayOptions& o, std::int32_t c) {
   switch (c) {
-    case code::planets: return o.show_planets;
-    case code::milky_way: return o.show_milky_way;
-    case code::other_bodies: return o.show_other_bodies;
-    case code::body_names: return o.show_body_names;
-    case code::constellation_names: return o.show_constellation_names;
-    case code::sky_lines: return o.show_sky_lines;
-    case code::stars_by_day: return o.show_stars_by_day;
-    default: return o.show_planets_by_day;
+    case code::planets:
+      return o.show_planets;
+    case code::milky_way:
+      return o.show_milky_way;
+    case code::other_bodies:
+      return o.show_other_bodies;
+    case code::body_names:
+      return o.show_body_names;
+    case code::constellation_names:
+      return o.show_constellation_names;
+    case code::sky_lines:
+      return o.show_sky_lines;
+    case code::stars_by_day:
+      return o.show_stars_by_day;
+    default:
+      return o.show_planets_by_day;
   }
 }
 

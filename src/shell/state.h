@@ -22,12 +22,12 @@ struct Program {
 
   platform::Console& console;
   model::Model model;
-  std::string title_line;   // help line of every main and city menu item
+  std::string title_line;  // help line of every main and city menu item
   platform::Menu main_menu;
   platform::Menu city_menu;
   platform::Menu first_help_menu;
   platform::Menu second_help_menu;
-  int last_choice = 0;      // code of the last choice, 0 after a cancel
+  int last_choice = 0;                 // code of the last choice, 0 after a cancel
   std::vector<std::string> help_dirs;  // searched in turn for the help file after the current directory
 
   platform::TextScreen& screen() { return console.screen(); }

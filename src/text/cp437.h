@@ -87,8 +87,8 @@ consteval char cp437(char32_t cp) {
 
 // The glyphs the screens share.
 namespace glyph {
-inline constexpr char shade = cp437(U'░');   // the main screen's dark-grey fill
-inline constexpr char solid = cp437(U'█');   // the input field's box
+inline constexpr char shade = cp437(U'░');  // the main screen's dark-grey fill
+inline constexpr char solid = cp437(U'█');  // the input field's box
 inline constexpr char degree = cp437(U'°');
 }  // namespace glyph
 

@@ -123,7 +123,7 @@ TEST(CommandLine, ScriptFileTokensAndComments) {
   {
     std::FILE* f = std::fopen((dir + "/run.txt").c_str(), "w");
     ASSERT_NE(f, nullptr);
-    std::fputs("# a comment line\ntext:" , f);
+    std::fputs("# a comment line\ntext:", f);
     std::fputs((dir + "/t.txt  # trailing comment\n").c_str(), f);
     std::fclose(f);
   }
@@ -193,7 +193,8 @@ TEST(CommandLine, ASnapshotThroughALinkOrADescriptorReplacesNoLink) {
   EXPECT_EQ(std::count(via_link.begin(), via_link.end(), '\n'), 25);
 
   std::ofstream(dir + "/out.txt") << "";
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ASSERT_EQ(::stat((dir + "/out.txt").c_str(), &before), 0);
   const ProcessResult r = run_program("--device headless --keys 'text:/proc/self/fd/3' 3>" + dir + "/out.txt");
   EXPECT_EQ(r.status, 3) << r.out;

@@ -52,8 +52,7 @@ struct SameState {
 // city list (region windows by Right) or the coordinates dialog; after the city list
 // the place item is current, so Down reaches the star limit and then the switches.
 const SameState kSkyMaps[] = {
-    {"start-up place, default layers", "--now 1993-03-21T22:00 --keys 'Enter",
-     "skymap --at 1993-03-21T22:00"},
+    {"start-up place, default layers", "--now 1993-03-21T22:00 --keys 'Enter", "skymap --at 1993-03-21T22:00"},
     {"SANTIAGO from the city list, constellation names, EGA",
      "--graphics ega --now 1993-08-12T23:40 --keys 'Down Down Down Down Enter Down Enter Down Enter "
      "Right Right Right Down Down Down Down Down Down Down Down Enter Down Down Down Down Down Down Enter "
@@ -85,8 +84,8 @@ const SameState kCalendars[] = {
 void expect_same_pictures(const SameState& s, const std::string& dir) {
   SCOPED_TRACE(s.name);
   const std::string menu_png = dir + "/menu.png", render_png = dir + "/render.png";
-  const ProcessResult menu = run_program(std::string("--device headless ") + s.menu_run + " png:" + menu_png +
-                                         " Esc " + kQuit + "'");
+  const ProcessResult menu =
+      run_program(std::string("--device headless ") + s.menu_run + " png:" + menu_png + " Esc " + kQuit + "'");
   ASSERT_EQ(menu.status, 0) << menu.out;
   const ProcessResult render = run_program(std::string("render ") + s.render + " -o " + render_png);
   ASSERT_EQ(render.status, 0) << render.out;
@@ -121,7 +120,8 @@ TEST(Render, TablesPrintTheViewsRowsCharacterForCharacter) {
   const std::string dir = scratch_dir("render-tables");
   const ProcessResult menu = run_program(
       "--device headless --now 1993-03-21T12:00 --keys 'Down Down Down Down Enter Down Enter Down Enter Enter Esc "
-      "Up Up Enter text:" + dir + "/t.txt Esc " + kQuit + "'");
+      "Up Up Enter text:" +
+      dir + "/t.txt Esc " + kQuit + "'");
   ASSERT_EQ(menu.status, 0) << menu.out;
   const ProcessResult r = run_program("render tables --city TARTU --at 1993-03-21T12:00");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -210,7 +210,8 @@ TEST(Render, CalendarCsvTimesAreClockTimesOfThePlacesZone) {
         ++compared;
       }
       if (summer[r][f] != expected && first_difference.empty())
-        first_difference = winter[r][0] + " column " + std::to_string(f) + ": " + a + " at +2, " + summer[r][f] + " at +3";
+        first_difference =
+            winter[r][0] + " column " + std::to_string(f) + ": " + a + " at +2, " + summer[r][f] + " at +3";
     }
   }
   EXPECT_EQ(first_difference, "");
@@ -256,7 +257,8 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"skymap --zone ' 3'", "Ei saa aru!"},
       {"skymap --city Atlantis", "no such place"},
       {"skymap --city ''", "--city needs a name"},
-      {"skymap --city \"$(printf '\\033[2J')\"", "--city \\x1b[2J: no such place"},  // no escape sequence reaches the terminal
+      {"skymap --city \"$(printf '\\033[2J')\"",
+       "--city \\x1b[2J: no such place"},  // no escape sequence reaches the terminal
       {"skymap --city Tartu --lat 58:00 --lon 26:00", "--city"},
       {"skymap --lat 58:00", "--lat and --lon go together"},
       {"skymap --hide stars", "unknown layer 'stars'"},
@@ -366,8 +368,8 @@ TEST(Render, HelpDescribesEveryOptionWithAnExample) {
   ASSERT_EQ(render.status, 0);
   for (const char* option : {"--device", "--now", "--graphics", "--keys", "--script", "--version"})
     EXPECT_NE(top.out.find(std::string("(e.g. ") + option), std::string::npos) << option;
-  for (const char* option : {"--at", "--year", "--city", "--lat", "--lon", "--zone", "--stars", "--show",
-                             "--hide", "--graphics", "-o", "--paper", "--scale", "--csv", "--text"})
+  for (const char* option : {"--at", "--year", "--city", "--lat", "--lon", "--zone", "--stars", "--show", "--hide",
+                             "--graphics", "-o", "--paper", "--scale", "--csv", "--text"})
     EXPECT_NE(render.out.find(std::string("(e.g. ") + option), std::string::npos) << option;
 }
 

@@ -27,21 +27,14 @@ TEST(RenderValues, MomentsTakeLeadingZerosOrNotAndTheDateDialogsRules) {
     model::Moment want;
     const char* message;  // empty when accepted
   } cases[] = {
-      {"1993-03-21T22:00", {1993, 3, 21, 22, 0}, ""},
-      {"1993-3-21T9:05", {1993, 3, 21, 9, 5}, ""},
+      {"1993-03-21T22:00", {1993, 3, 21, 22, 0}, ""},   {"1993-3-21T9:05", {1993, 3, 21, 9, 5}, ""},
       {"1900-02-29T00:00", {1900, 2, 29, 0, 0}, ""},  // every fourth year leaps, 1900 too
-      {"2099-12-31T23:59", {2099, 12, 31, 23, 59}, ""},
-      {"1997-02-29T00:00", {}, "Olematu kuupäev!"},
-      {"1993-00-10T00:00", {}, "Olematu kuupäev!"},
-      {"1993-03-00T00:00", {}, "Olematu kuupäev!"},
-      {"1899-12-31T23:59", {}, "Sobimatu aasta!"},
-      {"19930-01-01T00:00", {}, "Sobimatu aasta!"},
-      {"1993-03-21T23:60", {}, "Olematu kellaaeg!"},
-      {"1993-03-21T123:00", {}, "Olematu kellaaeg!"},
-      {"1993-03-21 22:00", {}, "Ei saa aru!"},
-      {"1993-03-21T22", {}, "Ei saa aru!"},
-      {"1993-03-+1T22:00", {}, "Ei saa aru!"},
-      {"", {}, "Ei saa aru!"},
+      {"2099-12-31T23:59", {2099, 12, 31, 23, 59}, ""}, {"1997-02-29T00:00", {}, "Olematu kuupäev!"},
+      {"1993-00-10T00:00", {}, "Olematu kuupäev!"},     {"1993-03-00T00:00", {}, "Olematu kuupäev!"},
+      {"1899-12-31T23:59", {}, "Sobimatu aasta!"},      {"19930-01-01T00:00", {}, "Sobimatu aasta!"},
+      {"1993-03-21T23:60", {}, "Olematu kellaaeg!"},    {"1993-03-21T123:00", {}, "Olematu kellaaeg!"},
+      {"1993-03-21 22:00", {}, "Ei saa aru!"},          {"1993-03-21T22", {}, "Ei saa aru!"},
+      {"1993-03-+1T22:00", {}, "Ei saa aru!"},          {"", {}, "Ei saa aru!"},
   };
   for (const Case& c : cases) {
     const Checked<model::Moment> r = check_moment(c.text);
@@ -105,10 +98,9 @@ TEST(RenderValues, CityNamesMatchInAnyCaseWithOrWithoutAccents) {
     const char* typed;
     int code;  // 0: no city
   } cases[] = {
-      {"TARTU", 101},       {"tartu", 101},      {"SOUL", 119},          {"Söul", 119},
-      {"POHJAPOOLUS", 157}, {"põhjapoolus", 157}, {"PÕHJAPOOLUS", 157}, {"LOUNAPOOLUS", 158},
-      {"new york", 141},    {"New-York", 141},   {"rio_de_janeiro", 152}, {"TART", 0},
-      {"Atlantis", 0},      {"", 0},
+      {"TARTU", 101},          {"tartu", 101},       {"SOUL", 119},        {"Söul", 119},     {"POHJAPOOLUS", 157},
+      {"põhjapoolus", 157},    {"PÕHJAPOOLUS", 157}, {"LOUNAPOOLUS", 158}, {"new york", 141}, {"New-York", 141},
+      {"rio_de_janeiro", 152}, {"TART", 0},          {"Atlantis", 0},      {"", 0},
   };
   for (const Case& c : cases) {
     const shell::City* city = shell::find_city_by_name(c.typed);
@@ -121,8 +113,8 @@ TEST(RenderValues, CompassWordsCoverTheFortyFiveDegreesAroundTheirDirection) {
     double azimuth;
     const char* word;
   } cases[] = {
-      {0, "põhi"},    {22.4, "põhi"}, {22.5, "kirre"}, {90, "ida"},  {135, "kagu"},   {180, "lõuna"},
-      {225, "edel"},  {270, "lääs"},  {315, "loe"},    {337.4, "loe"}, {337.5, "põhi"}, {359.9, "põhi"},
+      {0, "põhi"},   {22.4, "põhi"}, {22.5, "kirre"}, {90, "ida"},    {135, "kagu"},   {180, "lõuna"},
+      {225, "edel"}, {270, "lääs"},  {315, "loe"},    {337.4, "loe"}, {337.5, "põhi"}, {359.9, "põhi"},
   };
   for (const Case& c : cases) EXPECT_EQ(views::compass_word(c.azimuth), c.word) << c.azimuth;
 }
@@ -143,16 +135,16 @@ std::string map_label(const views::DrawnItem& item) {
 }
 
 bool has_name(const views::DrawnItem& item) {
-  return item.constellation > 0 || !views::sky_object_label(item.object).empty() ||
-         item.object == views::kLargeCloud || item.object == views::kSmallCloud;
+  return item.constellation > 0 || !views::sky_object_label(item.object).empty() || item.object == views::kLargeCloud ||
+         item.object == views::kSmallCloud;
 }
 
 // Tartu, 21 March 1993, 22.00, with the constellation names shown: every named object
 // and constellation name the lines list is one whose label the picture wrote, and every
 // object or constellation label the picture wrote is listed.
 TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
-  const std::vector<std::string> args = {"--city", "Tartu", "--at", "1993-03-21T22:00", "--show",
-                                         "constellation-names"};
+  const std::vector<std::string> args = {"--city",           "Tartu",  "--at",
+                                         "1993-03-21T22:00", "--show", "constellation-names"};
   RenderScene scene(job_of(args));
   const SkyMapPicture picture = draw_sky_map_picture(scene);
 

@@ -16,10 +16,18 @@ TEST(Angles, NormalizeDegrees) {
     double x, want;
   };
   const Case cases[] = {
-      {359.5, 359.5}, {360.0, 360.0}, {720.0, 360.0}, {725.0, 5.0},   {-30.0, 330.0},
-      {-360.0, 360.0}, {-400.0, 320.0}, {0.0, 0.0},   {180.25, 180.25},
+      {359.5, 359.5},
+      {360.0, 360.0},
+      {720.0, 360.0},
+      {725.0, 5.0},
+      {-30.0, 330.0},
+      {-360.0, 360.0},
+      {-400.0, 320.0},
+      {0.0, 0.0},
+      {180.25, 180.25},
       // 103 turns: 360*k is past the 16-bit range (a 16-bit product gives a wrong angle).
-      {37369.5, 289.5}, {-37369.5, 70.5},
+      {37369.5, 289.5},
+      {-37369.5, 70.5},
   };
   for (const Case& c : cases) EXPECT_NEAR(normalize_degrees(c.x), c.want, 1e-9) << c.x;
 }
@@ -87,8 +95,7 @@ TEST(Angles, Sexagesimal) {
     int d, m, s;
   };
   const Case cases[] = {
-      {-33.87, -33, -52, -12}, {10.99999, 10, 59, 60}, {12.2625, 12, 15, 45}, {0.5, 0, 30, 0},
-      {-0.5, 0, -30, 0},
+      {-33.87, -33, -52, -12}, {10.99999, 10, 59, 60}, {12.2625, 12, 15, 45}, {0.5, 0, 30, 0}, {-0.5, 0, -30, 0},
   };
   for (const Case& c : cases) {
     const Dms r = decimal_to_dms(c.x);
@@ -121,8 +128,8 @@ TEST(TextHelpers, Fields) {
 }
 
 TEST(TextHelpers, RoundToTenMinutes) {
-  const int cases[][2] = {{0, 0},   {4, 0},   {5, 10},  {14, 10}, {15, 20}, {44, 40},
-                          {45, 50}, {54, 50}, {55, 50}, {59, 50}};
+  const int cases[][2] = {{0, 0},   {4, 0},   {5, 10},  {14, 10}, {15, 20},
+                          {44, 40}, {45, 50}, {54, 50}, {55, 50}, {59, 50}};
   for (const auto& c : cases) EXPECT_EQ(round_to_ten_minutes(c[0]), c[1]) << c[0];
 }
 

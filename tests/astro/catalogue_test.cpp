@@ -31,16 +31,36 @@ TEST(Catalogue, GivenEntriesAndLabels) {
     const char* label;
   };
   const Row rows[] = {
-      {1, 101, -16.7, "Sirius"},        {2, 95.75, -52.7, "Canopus"},     {3, 219.5, -60.7, "alfa Centauri"},
-      {4, 279, 38.8, "Vega"},           {5, 213.75, 19.3, "Arcturus"},    {6, 78.75, 46, "Capella"},
-      {7, 78.25, -8.2, "Rigel"},        {8, 114.5, 5.3, "Procyon"},       {9, 24.25, -57.3, "Achernar"},
-      {10, 210.5, -60.3, ""},           {11, 297.5, 8.8, "Altair"},       {12, 88.5, 7.6, "Betelgeuse"},
-      {13, 68.75, 16.5, "Aldebaran"},   {14, 186.25, -62.9, ""},          {15, 201, -11, "Spica"},
-      {16, 247, -26.4, "Antares"},      {17, 116, 28.1, "Pollux"},        {18, 344, -29.7, "Fomalhaut"},
-      {19, 310.25, 45.2, "Deneb"},      {20, 191.5, -59.5, ""},           {21, 151.75, 12.1, "Regulus"},
-      {22, 104.5, -28.9, ""},           {23, 187.5, -57, ""},             {24, 125.5, -59.4, ""},
-      {25, 113.25, 31.9, "Castor"},     {26, 32, 89.2, "P\x93hjanael"},   {27, 233.5, 26.8, "Gemma"},
-      {174, 56.5, 24, "Plejaadid"},     {175, 77, -67, ""},               {176, 17, -73, ""},
+      {1, 101, -16.7, "Sirius"},
+      {2, 95.75, -52.7, "Canopus"},
+      {3, 219.5, -60.7, "alfa Centauri"},
+      {4, 279, 38.8, "Vega"},
+      {5, 213.75, 19.3, "Arcturus"},
+      {6, 78.75, 46, "Capella"},
+      {7, 78.25, -8.2, "Rigel"},
+      {8, 114.5, 5.3, "Procyon"},
+      {9, 24.25, -57.3, "Achernar"},
+      {10, 210.5, -60.3, ""},
+      {11, 297.5, 8.8, "Altair"},
+      {12, 88.5, 7.6, "Betelgeuse"},
+      {13, 68.75, 16.5, "Aldebaran"},
+      {14, 186.25, -62.9, ""},
+      {15, 201, -11, "Spica"},
+      {16, 247, -26.4, "Antares"},
+      {17, 116, 28.1, "Pollux"},
+      {18, 344, -29.7, "Fomalhaut"},
+      {19, 310.25, 45.2, "Deneb"},
+      {20, 191.5, -59.5, ""},
+      {21, 151.75, 12.1, "Regulus"},
+      {22, 104.5, -28.9, ""},
+      {23, 187.5, -57, ""},
+      {24, 125.5, -59.4, ""},
+      {25, 113.25, 31.9, "Castor"},
+      {26, 32, 89.2, "P\x93hjanael"},
+      {27, 233.5, 26.8, "Gemma"},
+      {174, 56.5, 24, "Plejaadid"},
+      {175, 77, -67, ""},
+      {176, 17, -73, ""},
       {177, 10, 41, "Andromeeda udukogu"},
   };
   for (const Row& r : rows) {
@@ -50,7 +70,9 @@ TEST(Catalogue, GivenEntriesAndLabels) {
     EXPECT_EQ(object_label(r.index), r.label) << r.index;
   }
   for (int i : {0, 28, 99, 100, 173, 178, -1}) EXPECT_EQ(object_label(i), "") << i;
-  EXPECT_EQ(kMagellanicCloudsLabel, "Magalh\x83" "esi pilved");
+  EXPECT_EQ(kMagellanicCloudsLabel,
+            "Magalh\x83"
+            "esi pilved");
 }
 
 TEST(Catalogue, ClassesByIndexRange) {
@@ -132,8 +154,8 @@ TEST(Catalogue, PoleStarStaysNearItsAltitude) {
   EXPECT_NEAR(90.0 - polaris.dec, 0.8, 1e-9);
   const double lat = 58.4;
   for (int h = 0; h < 360; h += 5) {
-    const double alt = arcsin_deg(sin_deg(lat) * sin_deg(polaris.dec) +
-                                  cos_deg(lat) * cos_deg(polaris.dec) * cos_deg(h));
+    const double alt =
+        arcsin_deg(sin_deg(lat) * sin_deg(polaris.dec) + cos_deg(lat) * cos_deg(polaris.dec) * cos_deg(h));
     EXPECT_NEAR(alt, 58.4, 0.81) << h;
   }
 }
@@ -144,12 +166,11 @@ TEST(Constellations, Table) {
     double ra, dec;
   };
   const Row rows[] = {
-      {"SUUR VANKER", 180, 50},   {"ORION", 79.5, 4},         {"L\x93VI", 161.25, 18},
-      {"LUIK", 300, 38},          {"AMBUR", 277.5, -28},      {"VEOMEES", 82.5, 37},
-      {"L\x93UNARIST", 183.75, -58}, {"SUUR PENI", 103, -20}, {"V\x8EIKE VANKER", 247.5, 80},
-      {"NEITSI", 198.75, 0},      {"ANDROMEEDA", 15, 30},     {"KIIL", 135, -62},
-      {"KASSIOPEIA", 15, 56},     {"SKORPION", 251.25, -31},  {"KAKSIKUD", 110, 22},
-      {"KENTAUR", 210, -50},      {"ERIDANUS", 60, -35},      {"PURJED", 135, -42},
+      {"SUUR VANKER", 180, 50},       {"ORION", 79.5, 4},        {"L\x93VI", 161.25, 18},       {"LUIK", 300, 38},
+      {"AMBUR", 277.5, -28},          {"VEOMEES", 82.5, 37},     {"L\x93UNARIST", 183.75, -58}, {"SUUR PENI", 103, -20},
+      {"V\x8EIKE VANKER", 247.5, 80}, {"NEITSI", 198.75, 0},     {"ANDROMEEDA", 15, 30},        {"KIIL", 135, -62},
+      {"KASSIOPEIA", 15, 56},         {"SKORPION", 251.25, -31}, {"KAKSIKUD", 110, 22},         {"KENTAUR", 210, -50},
+      {"ERIDANUS", 60, -35},          {"PURJED", 135, -42},
   };
   ASSERT_EQ(kConstellationCount, 18);
   for (int k = 1; k <= kConstellationCount; ++k) {
@@ -167,9 +188,9 @@ TEST(MilkyWay, TellingRowsAndClosedOutlines) {
     double ra, dec;
   };
   const Row rows[] = {
-      {1, 0, 54},      {2, 15, 58},     {7, 82.5, 13},   {14, 135, -66},  {17, 180, -71},  {25, 285, -37},
-      {26, 277.5, -24}, {33, 0, 54},    {34, 0, 64},     {44, 111.25, 0}, {51, 180, -51},  {56, 225, -54},
-      {64, 277.5, 1},  {69, 303, 49},   {75, 265, 4},    {84, 0, 64},
+      {1, 0, 54},       {2, 15, 58},   {7, 82.5, 13}, {14, 135, -66},  {17, 180, -71}, {25, 285, -37},
+      {26, 277.5, -24}, {33, 0, 54},   {34, 0, 64},   {44, 111.25, 0}, {51, 180, -51}, {56, 225, -54},
+      {64, 277.5, 1},   {69, 303, 49}, {75, 265, 4},  {84, 0, 64},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(milky_way_point(r.index).ra, r.ra) << r.index;

@@ -18,9 +18,8 @@ struct Place {
 
 TEST(Sweep, EveryDayOf1900To2099StaysFiniteAndInRange) {
   const Place places[] = {
-      {"north pole", 90, 0, 0, 0, 0},      {"south pole", -90, 0, -180, 0, -12},
-      {"equator", 0, 0, 179, 59, 12},      {"Tartu", 58, 23, 26, 45, 2},
-      {"Sydney", -33, -52, 151, 13, 10},   {"Santiago", -33, -27, -70, -40, -4},
+      {"north pole", 90, 0, 0, 0, 0}, {"south pole", -90, 0, -180, 0, -12}, {"equator", 0, 0, 179, 59, 12},
+      {"Tartu", 58, 23, 26, 45, 2},   {"Sydney", -33, -52, 151, 13, 10},    {"Santiago", -33, -27, -70, -40, -4},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.name);
@@ -44,8 +43,8 @@ TEST(Sweep, EveryDayOf1900To2099StaysFiniteAndInRange) {
           obs.minute = (day * 7) % 60;
           recompute_positions(obs, sky, true);
           bool ok = std::isfinite(sky.day_count) && std::isfinite(sky.noon_sidereal_time) &&
-                    sky.local_sidereal_time >= 0.0 && sky.local_sidereal_time < 360.0 &&
-                    std::isfinite(sky.sun_x) && std::isfinite(sky.sun_y) && std::isfinite(sky.sun_z);
+                    sky.local_sidereal_time >= 0.0 && sky.local_sidereal_time < 360.0 && std::isfinite(sky.sun_x) &&
+                    std::isfinite(sky.sun_y) && std::isfinite(sky.sun_z);
           for (std::size_t b = 0; b < kBodyCount; ++b) {
             ok = ok && sky.ra[b] >= 0.0 && sky.ra[b] < 360.0 && sky.dec[b] > -90.0 && sky.dec[b] < 90.0;
           }
@@ -56,8 +55,8 @@ TEST(Sweep, EveryDayOf1900To2099StaysFiniteAndInRange) {
           first = false;
           if (!ok) {
             ++failures;
-            ADD_FAILURE() << day << "." << month << "." << year << ": lst " << sky.local_sidereal_time
-                          << " t " << sky.day_count << " ra0 " << sky.ra[0] << " dec1 " << sky.dec[1];
+            ADD_FAILURE() << day << "." << month << "." << year << ": lst " << sky.local_sidereal_time << " t "
+                          << sky.day_count << " ra0 " << sky.ra[0] << " dec1 " << sky.dec[1];
           }
         }
       }

@@ -14,8 +14,8 @@
 namespace velmo::astro {
 namespace {
 
-Observer observer(int year, int month, int day, int hour, int minute, int zone, int lat_deg = 58,
-                  int lat_min = 23, int lon_deg = 26, int lon_min = 45) {
+Observer observer(int year, int month, int day, int hour, int minute, int zone, int lat_deg = 58, int lat_min = 23,
+                  int lon_deg = 26, int lon_min = 45) {
   Observer o;
   o.year = year;
   o.month = month;
@@ -41,14 +41,11 @@ struct TimeCase {
 
 TEST(TimeBase, GivenMoments) {
   const TimeCase cases[] = {
-      {"21 March 1993 12:00", observer(1993, 3, 21, 12, 0, 2), 78.6951, 80, -0.068657, 6654.5,
-       11.783333, 355.7201},
-      {"21 December 1995 18:05", observer(1995, 12, 21, 18, 5, 2), 79.1795, 355, 17.965371,
-       7659.753472, none, 357.4806},
-      {"1 January 1975 00:00", observer(1975, 1, 1, 0, 0, 0, 0, 0, 0, 0), none, 1, none, 0.0, none,
-       100.4050},
-      {"15 June 1996 03:30", observer(1996, 6, 15, 3, 30, 3), 79.4217, 167, none, 7836.145833, none,
-       none},
+      {"21 March 1993 12:00", observer(1993, 3, 21, 12, 0, 2), 78.6951, 80, -0.068657, 6654.5, 11.783333, 355.7201},
+      {"21 December 1995 18:05", observer(1995, 12, 21, 18, 5, 2), 79.1795, 355, 17.965371, 7659.753472, none,
+       357.4806},
+      {"1 January 1975 00:00", observer(1975, 1, 1, 0, 0, 0, 0, 0, 0, 0), none, 1, none, 0.0, none, 100.4050},
+      {"15 June 1996 03:30", observer(1996, 6, 15, 3, 30, 3), 79.4217, 167, none, 7836.145833, none, none},
   };
   for (const TimeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,13 +104,13 @@ TEST(TimeBase, KeptPositionsAreThoseComputedAfresh) {
     int year, month, day, hour, minute;
     bool planets;
   };
-  const Moment walk[] = {
-      {1993, 3, 21, 0, 0, false}, {1993, 3, 21, 0, 0, true},   {1993, 3, 21, 0, 0, false},
-      {1998, 10, 29, 0, 0, true},  {1993, 3, 21, 0, 0, true},   {1993, 3, 21, 22, 20, true},
-      {1993, 3, 21, 0, 0, false}, {1995, 1, 1, 0, 0, false},   {1993, 6, 1, 0, 0, true},
-      {1993, 6, 1, 0, 0, false},  {2004, 6, 7, 0, 0, true},   {1993, 3, 21, 0, 0, true},
-      {1998, 10, 29, 0, 0, false}, {2004, 6, 7, 0, 0, true},  {1970, 12, 31, 23, 40, true}, {1965, 5, 23, 0, 0, false},
-      {1970, 12, 31, 23, 40, true}, {2099, 12, 31, 0, 0, true}, {1900, 1, 1, 0, 0, true}};
+  const Moment walk[] = {{1993, 3, 21, 0, 0, false},  {1993, 3, 21, 0, 0, true},    {1993, 3, 21, 0, 0, false},
+                         {1998, 10, 29, 0, 0, true},  {1993, 3, 21, 0, 0, true},    {1993, 3, 21, 22, 20, true},
+                         {1993, 3, 21, 0, 0, false},  {1995, 1, 1, 0, 0, false},    {1993, 6, 1, 0, 0, true},
+                         {1993, 6, 1, 0, 0, false},   {2004, 6, 7, 0, 0, true},     {1993, 3, 21, 0, 0, true},
+                         {1998, 10, 29, 0, 0, false}, {2004, 6, 7, 0, 0, true},     {1970, 12, 31, 23, 40, true},
+                         {1965, 5, 23, 0, 0, false},  {1970, 12, 31, 23, 40, true}, {2099, 12, 31, 0, 0, true},
+                         {1900, 1, 1, 0, 0, true}};
   Sky kept;
   Sky fresh;
   for (int round = 0; round < 2; ++round)
@@ -143,13 +140,25 @@ TEST(StatusTexts, Lines) {
   };
   const Case cases[] = {
       {observer(1993, 3, 21, 12, 0, 2), "21. M\x84rts 1993   kell 12.00",
-       "58\xF8" "23'pl  26\xF8" "45'ip  (GMT+02)", "pl", "ip"},
+       "58\xF8"
+       "23'pl  26\xF8"
+       "45'ip  (GMT+02)",
+       "pl", "ip"},
       {observer(1995, 12, 1, 9, 5, -5, -33, -52, -0, -30), "1. Detsember 1995   kell 9.05",
-       "33\xF8" "52'll  0\xF8" "30'lp  (GMT-05)", "ll", "lp"},
+       "33\xF8"
+       "52'll  0\xF8"
+       "30'lp  (GMT-05)",
+       "ll", "lp"},
       {observer(2099, 1, 31, 0, 59, 0, 0, 0, 0, 0), "31. Jaanuar 2099   kell 0.59",
-       "0\xF8" "00'pl  0\xF8" "00'ip  (GMT+00)", "pl", "ip"},
+       "0\xF8"
+       "00'pl  0\xF8"
+       "00'ip  (GMT+00)",
+       "pl", "ip"},
       {observer(1900, 8, 9, 23, 10, -11, -90, 0, 179, 59), "9. August 1900   kell 23.10",
-       "90\xF8" "00'll  179\xF8" "59'ip  (GMT-11)", "ll", "ip"},
+       "90\xF8"
+       "00'll  179\xF8"
+       "59'ip  (GMT-11)",
+       "ll", "ip"},
   };
   for (const Case& c : cases) {
     Observer obs = c.obs;
@@ -192,24 +201,15 @@ TEST(TimeSteps, AcrossHourDayMonthYearAndLeapDay) {
     Moment to;
   };
   const Case cases[] = {
-      {{1993, 3, 21, 12, 0}, true, {1993, 3, 21, 12, 20}},
-      {{1993, 3, 21, 12, 40}, true, {1993, 3, 21, 13, 0}},
-      {{1993, 3, 21, 12, 45}, true, {1993, 3, 21, 13, 5}},
-      {{1993, 3, 31, 23, 50}, true, {1993, 4, 1, 0, 10}},
-      {{1993, 4, 30, 23, 40}, true, {1993, 5, 1, 0, 0}},
-      {{1993, 12, 31, 23, 50}, true, {1994, 1, 1, 0, 10}},
-      {{2099, 12, 31, 23, 50}, true, {2099, 1, 1, 0, 10}},
-      {{1996, 2, 28, 23, 50}, true, {1996, 2, 29, 0, 10}},
-      {{1996, 2, 29, 23, 50}, true, {1996, 3, 1, 0, 10}},
-      {{1995, 2, 28, 23, 50}, true, {1995, 3, 1, 0, 10}},
-      {{1900, 2, 28, 23, 50}, true, {1900, 2, 29, 0, 10}},
-      {{1993, 3, 21, 12, 20}, false, {1993, 3, 21, 12, 0}},
-      {{1993, 3, 21, 12, 10}, false, {1993, 3, 21, 11, 50}},
-      {{1993, 3, 21, 0, 0}, false, {1993, 3, 20, 23, 40}},
-      {{1993, 5, 1, 0, 10}, false, {1993, 4, 30, 23, 50}},
-      {{1994, 1, 1, 0, 10}, false, {1993, 12, 31, 23, 50}},
-      {{1900, 1, 1, 0, 10}, false, {1900, 12, 31, 23, 50}},
-      {{1996, 3, 1, 0, 10}, false, {1996, 2, 29, 23, 50}},
+      {{1993, 3, 21, 12, 0}, true, {1993, 3, 21, 12, 20}},   {{1993, 3, 21, 12, 40}, true, {1993, 3, 21, 13, 0}},
+      {{1993, 3, 21, 12, 45}, true, {1993, 3, 21, 13, 5}},   {{1993, 3, 31, 23, 50}, true, {1993, 4, 1, 0, 10}},
+      {{1993, 4, 30, 23, 40}, true, {1993, 5, 1, 0, 0}},     {{1993, 12, 31, 23, 50}, true, {1994, 1, 1, 0, 10}},
+      {{2099, 12, 31, 23, 50}, true, {2099, 1, 1, 0, 10}},   {{1996, 2, 28, 23, 50}, true, {1996, 2, 29, 0, 10}},
+      {{1996, 2, 29, 23, 50}, true, {1996, 3, 1, 0, 10}},    {{1995, 2, 28, 23, 50}, true, {1995, 3, 1, 0, 10}},
+      {{1900, 2, 28, 23, 50}, true, {1900, 2, 29, 0, 10}},   {{1993, 3, 21, 12, 20}, false, {1993, 3, 21, 12, 0}},
+      {{1993, 3, 21, 12, 10}, false, {1993, 3, 21, 11, 50}}, {{1993, 3, 21, 0, 0}, false, {1993, 3, 20, 23, 40}},
+      {{1993, 5, 1, 0, 10}, false, {1993, 4, 30, 23, 50}},   {{1994, 1, 1, 0, 10}, false, {1993, 12, 31, 23, 50}},
+      {{1900, 1, 1, 0, 10}, false, {1900, 12, 31, 23, 50}},  {{1996, 3, 1, 0, 10}, false, {1996, 2, 29, 23, 50}},
       {{1995, 3, 1, 0, 10}, false, {1995, 2, 28, 23, 50}},
   };
   for (const Case& c : cases) {
@@ -219,8 +219,7 @@ TEST(TimeSteps, AcrossHourDayMonthYearAndLeapDay) {
     } else {
       step_back_20_minutes(o);
     }
-    EXPECT_EQ(moment_of(o), c.to) << (c.forward ? "forward from " : "back from ")
-                                  << testing::PrintToString(c.from);
+    EXPECT_EQ(moment_of(o), c.to) << (c.forward ? "forward from " : "back from ") << testing::PrintToString(c.from);
   }
 }
 

@@ -44,9 +44,9 @@ TEST(EditField, CursorStaysWithinTheTemplate) {
     int column;
     const char* shown;
   } cases[] = {
-      {"End", 8, "1234"},          {"End Right", 8, "1234"},       {"Left", 5, "1234"},
-      {"End Home", 5, "1234"},     {"Right Right", 7, "1234"},     {"End Left", 7, "1234"},
-      {"\"ab\"", 7, "ab34"},       {"\"abcdef\"", 8, "abcf"},      {"End 9 9", 8, "1239"},
+      {"End", 8, "1234"},      {"End Right", 8, "1234"},   {"Left", 5, "1234"},
+      {"End Home", 5, "1234"}, {"Right Right", 7, "1234"}, {"End Left", 7, "1234"},
+      {"\"ab\"", 7, "ab34"},   {"\"abcdef\"", 8, "abcf"},  {"End 9 9", 8, "1239"},
   };
   for (const Case& c : cases) {
     FieldRun t;
@@ -68,7 +68,9 @@ TEST(EditField, EnterOrALeftClickAcceptsTheCellsAsEdited) {
       {"End Left x Enter", "12x4"},
       {"\"abcdef\" Enter", "abcf"},
       {"Backspace Tab Del Ins Ctrl+A F1 Up Enter", "1234"},
-      {"\"\xC3\xA4\xC2\xB0\" Enter", "\x84\xF8" "34"},  // codes from 128 up are typed too
+      {"\"\xC3\xA4\xC2\xB0\" Enter",
+       "\x84\xF8"
+       "34"},  // codes from 128 up are typed too
       {"9 LeftClick", "9234"},
       {"9 LeftClick@70,3", "9234"},
       {"9 BothClick 8 Enter", "9834"},
@@ -79,8 +81,7 @@ TEST(EditField, EnterOrALeftClickAcceptsTheCellsAsEdited) {
     EXPECT_TRUE(t.out.accepted) << c.keys;
     EXPECT_EQ(t.out.result, c.result) << c.keys;
     // The box stays, showing the accepted text.
-    EXPECT_EQ(cells(t.screen(), 10, 1, 12), std::string("██P:") + platform::cp437_to_utf8(c.result) + "████")
-        << c.keys;
+    EXPECT_EQ(cells(t.screen(), 10, 1, 12), std::string("██P:") + platform::cp437_to_utf8(c.result) + "████") << c.keys;
     EXPECT_EQ(t.screen().attribute(), 0x08) << c.keys;
   }
 }
@@ -106,7 +107,7 @@ TEST(EditField, AKeyWithAClickWinsAndAnExtendedKeyIsReadWhole) {
   struct Case {
     const char* what;
     testing::Burst burst;
-    bool ended;       // the field returned on the burst
+    bool ended;  // the field returned on the burst
     bool accepted;
     const char* shown;
   } cases[] = {

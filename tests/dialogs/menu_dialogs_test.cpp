@@ -2,9 +2,9 @@
 // from the root, and the menu state each leaves behind.
 #include <gtest/gtest.h>
 
+#include "dialog_fixture.h"
 #include "platform/cp437.h"
 #include "shell/main_menu.h"
-#include "dialog_fixture.h"
 
 namespace velmo::dialogs {
 namespace {
@@ -57,8 +57,8 @@ TEST(MenuDialogs, CoordinatesCloseThePlaceWindowAndRenewThePlaceLine) {
 }
 
 TEST(MenuDialogs, EscInADialogReturnsToTheOptionsWindowWithNothingChanged) {
-  for (const char* keys : {"u a Esc", "u a Enter Enter \"+13\" Enter Enter Esc", "u k k Esc",
-                           "u k k \"+00°00'\" Enter RightClick"}) {
+  for (const char* keys :
+       {"u a Esc", "u a Enter Enter \"+13\" Enter Enter Esc", "u k k Esc", "u k k \"+00°00'\" Enter RightClick"}) {
     MenuRun m;
     ASSERT_EQ(m.f.run_main_loop(keys), 3) << keys;
     EXPECT_EQ(testing::observer_fields(m.f.program.model.observer), testing::observer_fields(m.start)) << keys;

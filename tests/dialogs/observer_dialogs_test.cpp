@@ -84,28 +84,17 @@ TEST(DateStep, ChecksPiecesThenYearThenMonthThenDay) {
     int day = 0, month = 0, year = 0;
   } cases[] = {
       {"29.02.1900", {}, 29, 2, 1900},  // every fourth year is a leap year, 1900 too
-      {"29.02.1996", {}, 29, 2, 1996},
-      {"31.12.2099", {}, 31, 12, 2099},
-      {"01.01.1900", {}, 1, 1, 1900},
-      {" 5.05.1997", {}, 5, 5, 1997},
-      {"+9.05.1997", {}, 9, 5, 1997},
-      {"$A.05.1997", {}, 10, 5, 1997},
-      {"29.02.1997", message::bad_date},
-      {"31.04.1997", message::bad_date},
-      {"00.05.1997", message::bad_date},
-      {"-1.05.1997", message::bad_date},
-      {"01.13.1997", message::bad_date},
-      {"01.00.1997", message::bad_date},
-      {"32.13.1997", message::bad_date},
-      {"01.05.2100", message::bad_year},
-      {"01.05.1899", message::bad_year},
-      {"32.13.2100", message::bad_year},  // the year is checked first
-      {"01/05/1997", message::not_understood},
-      {"01.05/1997", message::not_understood},
-      {"5 .05.1997", message::not_understood},
-      {"01.05.19 7", message::not_understood},
-      {"  .05.1997", message::not_understood},
-      {"ab.05.1997", message::not_understood},
+      {"29.02.1996", {}, 29, 2, 1996},         {"31.12.2099", {}, 31, 12, 2099},
+      {"01.01.1900", {}, 1, 1, 1900},          {" 5.05.1997", {}, 5, 5, 1997},
+      {"+9.05.1997", {}, 9, 5, 1997},          {"$A.05.1997", {}, 10, 5, 1997},
+      {"29.02.1997", message::bad_date},       {"31.04.1997", message::bad_date},
+      {"00.05.1997", message::bad_date},       {"-1.05.1997", message::bad_date},
+      {"01.13.1997", message::bad_date},       {"01.00.1997", message::bad_date},
+      {"32.13.1997", message::bad_date},       {"01.05.2100", message::bad_year},
+      {"01.05.1899", message::bad_year},       {"32.13.2100", message::bad_year},  // the year is checked first
+      {"01/05/1997", message::not_understood}, {"01.05/1997", message::not_understood},
+      {"5 .05.1997", message::not_understood}, {"01.05.19 7", message::not_understood},
+      {"  .05.1997", message::not_understood}, {"ab.05.1997", message::not_understood},
       {"32/13/2100", message::not_understood},  // the pieces and separators come first
   };
   for (const Case& c : cases) {
@@ -262,13 +251,10 @@ TEST(ZoneProposal, OfferedFromANewlyTypedLongitudeOtherwiseTheCurrentZone) {
     const char* longitude;
     const char* offered;
   } cases[] = {
-      {"-074°00'", "-05"},
-      {"+007°30'", "+01"},  // 0.5 rounds away from zero
-      {"-007°30'", "-01"},
-      {"+026°46'", "+02"},  // a changed minute is a new longitude
-      {"+180°00'", "+12"},
-      {"-005°00'", "-00"},  // the sign comes from the typed degrees
-      {"+026°45'", "+03"},  // unchanged: the current (summer) zone
+      {"-074°00'", "-05"}, {"+007°30'", "+01"},  // 0.5 rounds away from zero
+      {"-007°30'", "-01"}, {"+026°46'", "+02"},  // a changed minute is a new longitude
+      {"+180°00'", "+12"}, {"-005°00'", "-00"},  // the sign comes from the typed degrees
+      {"+026°45'", "+03"},                       // unchanged: the current (summer) zone
   };
   for (const Case& c : cases) {
     Dialogs d;
@@ -292,10 +278,8 @@ TEST(CoordinatesDialog, PlaceNameIsEmptiedOnlyWhenACoordinateChanges) {
     const char* place;
     int zone;
   } cases[] = {
-      {"Enter Enter \"+02\" Enter", "TARTU", 2},
-      {"\"+58°23'\" Enter \"+026°45'\" Enter Enter", "TARTU", 3},
-      {"Enter \"+026°46'\" Enter Enter", "", 2},
-      {"\"+58°24'\" Enter Enter Enter", "", 3},
+      {"Enter Enter \"+02\" Enter", "TARTU", 2}, {"\"+58°23'\" Enter \"+026°45'\" Enter Enter", "TARTU", 3},
+      {"Enter \"+026°46'\" Enter Enter", "", 2}, {"\"+58°24'\" Enter Enter Enter", "", 3},
       {"\"-58°23'\" Enter Enter Enter", "", 3},
   };
   for (const Case& c : cases) {

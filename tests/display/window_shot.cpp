@@ -7,10 +7,9 @@
 //     the view must be black. The view defaults to the whole screenshot. With
 //     --cursor the text cursor may differ: one cell's bottom two rows in a single
 //     colour. --by-palette takes each screenshot pixel as the palette colour
-//     nearest to it (for terminals given colours in coarser steps). --diff writes the expected picture with the wrong pixels in light
-//     magenta, --actual what the window shows scaled back (colours outside the
-//     palette as light magenta), both when the pictures differ.
-//     Exit 0 when they match, 1 when not, 2 on bad input.
+//     nearest to it (for terminals given colours in coarser steps). --diff writes the expected picture with the wrong
+//     pixels in light magenta, --actual what the window shows scaled back (colours outside the palette as light
+//     magenta), both when the pictures differ. Exit 0 when they match, 1 when not, 2 on bad input.
 //   window_shot close WINDOW_ID
 //     Asks the window to close as a window manager's close button does
 //     (WM_DELETE_WINDOW).
@@ -41,8 +40,8 @@
 
 #include <X11/Xatom.h>
 
-#include "platform/frame.h"
 #include "devices/window/x11_errors.h"
+#include "platform/frame.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/png_writer.h"
 
@@ -216,8 +215,10 @@ int compare(int argc, char** argv) {
     for (int fy = 0; fy < actual.height; ++fy)
       for (int fx = 0; fx < actual.width; ++fx) {
         // The first output pixel that shows frame pixel (fx, fy).
-        const int x = view.x + static_cast<int>((static_cast<long long>(fx) * view.w + actual.width - 1) / actual.width);
-        const int y = view.y + static_cast<int>((static_cast<long long>(fy) * view.h + actual.height - 1) / actual.height);
+        const int x =
+            view.x + static_cast<int>((static_cast<long long>(fx) * view.w + actual.width - 1) / actual.width);
+        const int y =
+            view.y + static_cast<int>((static_cast<long long>(fy) * view.h + actual.height - 1) / actual.height);
         std::uint8_t index = 13;
         for (std::uint8_t i = 0; i < 16; ++i)
           if (x < view.x + view.w && y < view.y + view.h &&
@@ -225,7 +226,8 @@ int compare(int argc, char** argv) {
             index = i;
         actual.at(fx, fy) = index;
       }
-    if (!velmo::platform::write_png(actual, actual_path, error)) std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+    if (!velmo::platform::write_png(actual, actual_path, error))
+      std::fprintf(stderr, "window_shot: %s\n", error.c_str());
   }
   if (bar_mismatches == 0 && (wrong.empty() || only_cursor)) {
     std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d\n", shot->width, shot->height,
@@ -272,9 +274,9 @@ int icon(int argc, char** argv) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int got = XGetWindowProperty(display, std::strtoul(argv[2], nullptr, 0),
-                                     XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL,
-                                     &type, &format, &count, &after, &data);
+  const int got =
+      XGetWindowProperty(display, std::strtoul(argv[2], nullptr, 0), XInternAtom(display, "_NET_WM_ICON", False), 0,
+                         1 << 20, False, XA_CARDINAL, &type, &format, &count, &after, &data);
   // Format-32 properties come as longs, whatever their size.
   std::vector<unsigned long> values;
   if (got == Success && data && format == 32) {

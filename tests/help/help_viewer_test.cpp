@@ -28,8 +28,9 @@ using testing::ProgramFixture;
 // A help file in a fresh directory that is the current directory while the test runs.
 class HelpFile {
  public:
-  HelpFile() : dir_(fs::temp_directory_path() / ("velmo-help-" + std::to_string(::getpid()) + "-" +
-                                                 std::to_string(counter_++))) {
+  HelpFile()
+      : dir_(fs::temp_directory_path() /
+             ("velmo-help-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
     fs::create_directories(dir_);
     previous_ = fs::current_path();
     fs::current_path(dir_);
@@ -211,9 +212,16 @@ TEST(HelpPage, ReturnBarPagesAnswerTheirKeys) {
     std::string tokens;
     int result;
   } cases[] = {
-      {2, "Enter", 3},  {2, "LeftClick", 3},  {2, "Esc", 1},  {2, "RightClick", 1},
-      {3, "Enter", 10}, {3, "Esc", 2},        {10, "Esc", 3}, {5, "RightClick", 4},
-      {9, "x Space Enter LeftClick Esc", 4},  {10, "Enter LeftClick RightClick", 3},
+      {2, "Enter", 3},
+      {2, "LeftClick", 3},
+      {2, "Esc", 1},
+      {2, "RightClick", 1},
+      {3, "Enter", 10},
+      {3, "Esc", 2},
+      {10, "Esc", 3},
+      {5, "RightClick", 4},
+      {9, "x Space Enter LeftClick Esc", 4},
+      {10, "Enter LeftClick RightClick", 3},
   };
   HelpFile file;
   file.write_pages();
@@ -449,8 +457,10 @@ TEST(Help, EveryBracePairOfTheShippedFileHighlightsWhatItEncloses) {
       }
       if (pages.empty()) continue;
       for (const char ch : line) {
-        if (ch == '{' || ch == '}') white = ch == '{';
-        else if (ch != ' ' && ch != '@') pages.back().push_back({ch, white});
+        if (ch == '{' || ch == '}')
+          white = ch == '{';
+        else if (ch != ' ' && ch != '@')
+          pages.back().push_back({ch, white});
       }
     }
   }
@@ -472,8 +482,10 @@ TEST(Help, EveryBracePairOfTheShippedFileHighlightsWhatItEncloses) {
     std::string wrong;
     for (std::size_t i = 0; i < want.size(); ++i) {
       ASSERT_EQ(shown[i].ch, want[i].ch) << "page " << page << " character " << i;
-      if (shown[i].white != want[i].white) wrong += want[i].ch;
-      else if (!wrong.empty() && wrong.back() != ' ') wrong += ' ';
+      if (shown[i].white != want[i].white)
+        wrong += want[i].ch;
+      else if (!wrong.empty() && wrong.back() != ' ')
+        wrong += ' ';
     }
     EXPECT_EQ(utf8(wrong), "") << "page " << page << ": the words above show in the wrong colour";
   }

@@ -165,15 +165,15 @@ TEST(Layers, TheCheckerFindsUpwardAndSidewaysEdges) {
       "views  | views       | kit calc\n"
       "device | kit/devices | kit\n");
   write("kit/a.h", "#include \"kit/b.h\"\n");
-  write("kit/b.h", "#include \"views/v.h\"\n");                  // up
-  write("calc/c.h", "#include \"kit/a.h\"\n");                   // sideways
+  write("kit/b.h", "#include \"views/v.h\"\n");  // up
+  write("calc/c.h", "#include \"kit/a.h\"\n");   // sideways
   write("views/v.h", "#include \"calc/c.h\"\n#include \"kit/a.h\"\n");
   write("kit/devices/d.cpp", "#include \"kit/a.h\"\n#include \"views/v.h\"\n");  // up from the device
   write("stray.cpp", "");
-  EXPECT_EQ(forbidden_includes(layers, root),
-            (std::vector<std::string>{"calc/c.h: kit/a.h (calc -> kit)", "kit/b.h: views/v.h (kit -> views)",
-                                      "kit/devices/d.cpp: views/v.h (device -> views)",
-                                      "stray.cpp: in no layer's folder"}));
+  EXPECT_EQ(
+      forbidden_includes(layers, root),
+      (std::vector<std::string>{"calc/c.h: kit/a.h (calc -> kit)", "kit/b.h: views/v.h (kit -> views)",
+                                "kit/devices/d.cpp: views/v.h (device -> views)", "stray.cpp: in no layer's folder"}));
   fs::remove_all(root);
 }
 

@@ -24,9 +24,9 @@ TEST(NextKeyOrClick, TheChoicesOfEachWait) {
   struct Case {
     const char* what;
     KeyWait wait;
-    std::uint16_t click;              // queued first, 0 for none
-    std::vector<std::uint8_t> keys;   // queued after it
-    std::string script;               // tokens for the idle polls after that
+    std::uint16_t click;             // queued first, 0 for none
+    std::vector<std::uint8_t> keys;  // queued after it
+    std::string script;              // tokens for the idle polls after that
     KeyPress expected;
   } cases[] = {
       {"left click", {}, kMouseLeft, {}, "", {key::enter, 0, true}},
@@ -37,13 +37,20 @@ TEST(NextKeyOrClick, TheChoicesOfEachWait) {
       {"dropped: the extended key and its scan code", {}, 0, {0, 32, 'a'}, "", {'a', 0, false}},
       {"dropped: with the click of its poll", {}, kMouseRight, {0, 72}, "a", {'a', 0, false}},
       {"two keys: the scan code reads as a key",
-       {.extended = ExtendedKey::two_keys, .accepted = kSpaceOnly}, 0, {0, 32}, "", {key::space, 0, false}},
+       {.extended = ExtendedKey::two_keys, .accepted = kSpaceOnly},
+       0,
+       {0, 32},
+       "",
+       {key::space, 0, false}},
       {"two keys: the 0 is a key of its own", {.extended = ExtendedKey::two_keys}, 0, {0, 32}, "", {0, 0, false}},
       {"read whole", {.extended = ExtendedKey::read_whole}, 0, {0, scan::up}, "", {0, scan::up, false}},
-      {"keys not accepted are passed over", {.accepted = kEnterOnly}, 0, {'x', key::space}, "Enter",
+      {"keys not accepted are passed over",
+       {.accepted = kEnterOnly},
+       0,
+       {'x', key::space},
+       "Enter",
        {key::enter, 0, false}},
-      {"a click's key must be accepted too", {.accepted = kSpaceOnly}, kMouseLeft, {}, "Space",
-       {key::space, 0, false}},
+      {"a click's key must be accepted too", {.accepted = kSpaceOnly}, kMouseLeft, {}, "Space", {key::space, 0, false}},
   };
   for (const Case& c : cases) {
     testing::Harness h;

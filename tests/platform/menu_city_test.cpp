@@ -8,15 +8,13 @@ namespace {
 
 using platform::MenuChoice;
 
-
 TEST(MenuBar, BarIsColumns5To74Rows3To5WithItsRegionWindowBelow) {
   MenuBench b(build_city_menu);
   b.menu.select(101);
   ASSERT_EQ(b.choose("").key, kRanOut);
   const auto& s = b.screen();
   EXPECT_EQ(cells(s, 3, 4, 76), "░╦" + rep("═", 68) + "╦░░");
-  EXPECT_EQ(cells(s, 4, 5, 74),
-            "║    EUROOPA     AASIA     AAFRIKA     AMEERIKA      MUU MAAILM      ║");
+  EXPECT_EQ(cells(s, 4, 5, 74), "║    EUROOPA     AASIA     AAFRIKA     AMEERIKA      MUU MAAILM      ║");
   EXPECT_EQ(cells(s, 5, 5, 74), "╚" + rep("═", 68) + "╝");
   // Only the text of the current bar item is highlighted.
   EXPECT_EQ(attrs(s, 4, 9, 17), "3F 0B 0B 0B 0B 0B 0B 0B 3F");
@@ -78,18 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
     CityList, MenuBarKeys,
     ::testing::Values(
         BarCase{"Enter", {101, 13}}, BarCase{"Down Down Enter", {103, 13}},  // row 3 is no item
-        BarCase{"Up Enter", {115, 13}},
-        BarCase{"Right Enter", {118, 13}}, BarCase{"Left Enter", {153, 13}},  // wraps to MUU MAAILM
+        BarCase{"Up Enter", {115, 13}}, BarCase{"Right Enter", {118, 13}},
+        BarCase{"Left Enter", {153, 13}},  // wraps to MUU MAAILM
         BarCase{"Ctrl+D Enter", {118, 13}}, BarCase{"Ctrl+S Enter", {153, 13}},
-        BarCase{"Right Right Right Right Right Enter", {101, 13}},
-        BarCase{"Left Left Down Enter", {149, 13}},
+        BarCase{"Right Right Right Right Right Enter", {101, 13}}, BarCase{"Left Left Down Enter", {149, 13}},
         BarCase{"Down Right Left Enter", {102, 13}},  // each window keeps its current item
-        BarCase{"Esc Esc", {91, 27}}, BarCase{"Esc RightClick", {91, 238}},
-        BarCase{"Right Esc Esc", {92, 27}},
+        BarCase{"Esc Esc", {91, 27}}, BarCase{"Esc RightClick", {91, 238}}, BarCase{"Right Esc Esc", {92, 27}},
         BarCase{"Esc Enter Enter", {101, 13}}, BarCase{"Esc Right Down Enter", {118, 13}},
         BarCase{"Esc Right Right Up Down Enter", {134, 13}},  // Up opens, Down moves
-        BarCase{"Esc Ctrl+D Ctrl+D Ctrl+X Enter", {133, 13}},
-        BarCase{"Esc End Home Enter Enter", {101, 13}},
+        BarCase{"Esc Ctrl+D Ctrl+D Ctrl+X Enter", {133, 13}}, BarCase{"Esc End Home Enter Enter", {101, 13}},
         BarCase{"Esc a Enter", {118, 13}}, BarCase{"Esc m Enter", {153, 13}},
         BarCase{"Esc Right Right Right Right Right Right Down Enter", {118, 13}},
         BarCase{"LeftClick@23,4 Enter", {101, 13}},  // the bar is not the innermost window

@@ -21,8 +21,7 @@ inline std::string padded(std::string s, std::size_t n) {
   return s;
 }
 
-inline const std::string kTitleLine =
-    std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
+inline const std::string kTitleLine = std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
 inline const std::string kReturnBar = std::string(33, '\xB0') + " ESC: tagasi " + std::string(33, '\xB0');
 inline const std::string kShown = "      n\x84idata";
 inline const std::string kHidden = "mitte n\x84idata";
@@ -44,7 +43,10 @@ inline void build_main_menu(platform::Menu& m) {
   m.add_item("MURSELOKANTIV", 2, 1, 2, t);
   m.add_item("TABELID", 3, 1, 3, t);
   m.add_item("SELGITUSED", 4, 1, 4, t);
-  m.add_item("UUED L\x8E" "HTEANDMED", 5, 1, 5, t);
+  m.add_item(
+      "UUED L\x8E"
+      "HTEANDMED",
+      5, 1, 5, t);
   m.open_window(34, 6, 1, Orientation::vertical, kDoubleFrame, kOptionsColours, "");
   m.set_width(44);
   m.set_style(false, false, false);
@@ -55,8 +57,14 @@ inline void build_main_menu(platform::Menu& m) {
   m.add_item("Koordinaatide j\x84rgi", 1, 1, 12, t);
   m.add_item("Etteantud linnade hulgast", 2, 1, 7, t);
   m.close_window();
-  m.add_item(padded("T\x8E" "HED:", 26) + "heleduseni 3.5", 4, 1, 11, t);
-  m.open_window(46, 11, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "T\x8E" "HED VELMORAATIL:");
+  m.add_item(padded("T\x8E"
+                    "HED:",
+                    26) +
+                 "heleduseni 3.5",
+             4, 1, 11, t);
+  m.open_window(46, 11, 1, Orientation::vertical, kDoubleFrame, kCyanColours,
+                "T\x8E"
+                "HED VELMORAATIL:");
   m.set_width(28);
   m.set_style(false, true, false);
   m.add_item(" n\x84idata heleduseni 3.5", 1, 2, 44, t);
@@ -67,17 +75,36 @@ inline void build_main_menu(platform::Menu& m) {
   m.add_item(padded("LINNUTEE:", 27) + kShown, 6, 1, 16, t);
   m.add_item(padded("MUUD TAEVAKEHAD:", 27) + kShown, 7, 1, 17, t);
   m.add_item(padded("TAEVAKEHADE NIMED:", 27) + kShown, 8, 1, 18, t);
-  m.add_item(padded("T\x8E" "HTKUJUDE NIMED:", 27) + kHidden, 9, 1, 19, t);
+  m.add_item(padded("T\x8E"
+                    "HTKUJUDE NIMED:",
+                    27) +
+                 kHidden,
+             9, 1, 19, t);
   m.add_item(padded("M\x93TTELISED JOONED:", 27) + kShown, 10, 1, 20, t);
-  m.add_item(padded("PLANEEDID P\x8E" "EVAL:", 27) + kHidden, 11, 1, 22, t);
-  m.add_item(padded("T\x8E" "HED P\x8E" "EVAL:", 27) + kHidden, 12, 1, 21, t);
+  m.add_item(padded("PLANEEDID P\x8E"
+                    "EVAL:",
+                    27) +
+                 kHidden,
+             11, 1, 22, t);
+  m.add_item(padded("T\x8E"
+                    "HED P\x8E"
+                    "EVAL:",
+                    27) +
+                 kHidden,
+             12, 1, 21, t);
   m.add_item(std::string(17, ' ') + "K\x93IK OK", 13, 18, 39, t);
   m.close_window();
-  m.add_item("V\x8E" "LJA", 6, 1, 6, t);
+  m.add_item(
+      "V\x8E"
+      "LJA",
+      6, 1, 6, t);
   m.close_window();
   m.reset();
   m.set_text(10, "AEG:     " + std::string(6, ' ') + "R 14.06.1996  22:30 GMT+3");
-  m.set_text(9, "KOHT:    " + std::string(8, ' ') + "TARTU  58\xF8" "23'N  26\xF8" "45'E");
+  m.set_text(9, "KOHT:    " + std::string(8, ' ') +
+                    "TARTU  58\xF8"
+                    "23'N  26\xF8"
+                    "45'E");
 }
 
 // The city bar with every region and a few places in each (EUROOPA in full).
@@ -90,9 +117,8 @@ inline void build_city_menu(platform::Menu& m) {
   m.add_item("EUROOPA", 5, 1, 91, t);
   m.open_window(8, 6, 1, Orientation::vertical, kBarFrame, kCyanColours, "");
   m.set_style(false, true, false);
-  const char* europe[] = {"TARTU",   "TALLINN",   "BERLIIN", "PARIIS",   "LONDON",   "ROOMA",
-                          "MADRIID", "STOCKHOLM", "OSLO",    "REYKJAVIK", "ISTANBUL", "KIIEV",
-                          "MINSK",   "MOSKVA",    "PETERBURG"};
+  const char* europe[] = {"TARTU", "TALLINN",   "BERLIIN",  "PARIIS", "LONDON", "ROOMA",  "MADRIID",  "STOCKHOLM",
+                          "OSLO",  "REYKJAVIK", "ISTANBUL", "KIIEV",  "MINSK",  "MOSKVA", "PETERBURG"};
   for (int i = 0; i < 15; ++i) m.add_item(europe[i], i < 2 ? i + 1 : i + 2, 1, 101 + i, t);
   m.close_window();
   m.add_item("AASIA", 17, 1, 92, t);
@@ -128,8 +154,14 @@ inline void build_city_menu(platform::Menu& m) {
 inline void build_first_help_menu(platform::Menu& m) {
   m.open_window(42, 18, 25, platform::Orientation::vertical, kNoFrame, kHelpColours, "");
   m.set_style(false, false, false);
-  m.add_item(" \x9A" "LDIST KASUTAMISJUHENDIT ", 1, 2, 51, kReturnBar);
-  m.add_item(" TAEVAKEHADE LIIKUMISE S\x9A" "STEEMIST ", 4, 2, 52, kReturnBar);
+  m.add_item(
+      " \x9A"
+      "LDIST KASUTAMISJUHENDIT ",
+      1, 2, 51, kReturnBar);
+  m.add_item(
+      " TAEVAKEHADE LIIKUMISE S\x9A"
+      "STEEMIST ",
+      4, 2, 52, kReturnBar);
   m.close_window();
 }
 

@@ -49,7 +49,7 @@ TEST(MenuOperations, ChooseWithNothingOpenShowsTheRootAloneAtItsCurrentItem) {
   EXPECT_EQ(b.menu.open_count(), 1);
   EXPECT_EQ(Shot(b.screen()), main_menu_after("Down Down Down Down"));
   EXPECT_EQ(b.choose("Enter Enter Enter").code, 42);  // the options and star-limit windows kept theirs too
-  b.menu.erase_all(true);                       // every window back at its first item
+  b.menu.erase_all(true);                             // every window back at its first item
   EXPECT_EQ(Shot(b.screen()), Shot(MenuBench(build_main_menu).screen()));
   EXPECT_EQ(b.choose("Enter").code, 1);
   EXPECT_EQ(b.choose("U Down Down Enter Enter").code, 44);
@@ -132,12 +132,11 @@ TEST(MenuOperations, SelectInTheCityBarOpensTheRegionWindowUnderItsItem) {
   EXPECT_EQ(b.choose("Left Left Enter").code, 149);  // AMEERIKA kept SANTIAGO current
 }
 
-
 // Any walk through a menu leaves it drawn consistently and erasable to the bare screen.
 TEST(MenuOperations, RandomWalksRedrawTheSameAndEraseBackToTheScreenUnder) {
-  const char* keys[] = {"Up",     "Down",   "Left",   "Right",  "Home",    "End",        "Ctrl+E",
-                        "Ctrl+W", "Ctrl+X", "Ctrl+Z", "Ctrl+S", "Ctrl+D",  "Ctrl+Q r",   "Ctrl+Q C",
-                        "Esc",    "Enter",  "F1",     "u",      "k",       "t",          "e",
+  const char* keys[] = {"Up",     "Down",   "Left",   "Right",  "Home",      "End",       "Ctrl+E",
+                        "Ctrl+W", "Ctrl+X", "Ctrl+Z", "Ctrl+S", "Ctrl+D",    "Ctrl+Q r",  "Ctrl+Q C",
+                        "Esc",    "Enter",  "F1",     "u",      "k",         "t",         "e",
                         "a",      "m",      "n",      "Tab",    "BothClick", "RightClick"};
   std::mt19937 random(1993);
   for (auto build : {build_main_menu, build_city_menu}) {

@@ -9,7 +9,6 @@ namespace {
 
 using platform::MenuChoice;
 
-
 std::string same_attr(const std::string& hex, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += (i ? " " : "") + hex;
@@ -142,45 +141,54 @@ TEST_P(MenuKeys, EndTheChoiceWithTheExpectedCodeAndKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainMenu, MenuKeys,
-    ::testing::Values(
-        KeyCase{"Enter", {1, 13}}, KeyCase{"Down Down Enter", {3, 13}},
-        KeyCase{"Up Enter", {6, 13}},                  // wraps to the last item
-        KeyCase{"End Down Enter", {1, 13}},            // and back to the first
-        KeyCase{"Ctrl+X Ctrl+Z Enter", {3, 13}}, KeyCase{"End Ctrl+E Ctrl+W Enter", {4, 13}},
-        KeyCase{"Down Down Home Enter", {1, 13}}, KeyCase{"End Enter", {6, 13}},
-        KeyCase{"Ctrl+Q c Enter", {6, 13}}, KeyCase{"End Ctrl+Q R Enter", {1, 13}},
-        KeyCase{"Ctrl+Q x Down Enter", {2, 13}},       // an unknown second key is dropped
-        KeyCase{"v", {1, 13}},                         // VELMORAATI and VÄLJA: the first wins
-        KeyCase{"T", {3, 13}}, KeyCase{"s", {4, 13}},
-        KeyCase{"z Enter", {1, 13}},                   // no item marked z
-        KeyCase{"Esc", {1, 27}}, KeyCase{"Down RightClick", {2, 238}},
-        KeyCase{"F1 BothClick Down Enter", {2, 13}},
-        KeyCase{"U Enter", {10, 13}},                  // an item with a window opens it
-        KeyCase{"End Up Right Enter", {10, 13}},       // Right opens the current item's window
-        KeyCase{"U Right Down Enter Enter", {12, 13}}, // Right on an item without a window: nothing
-        KeyCase{"U Down Right Down Enter", {7, 13}},
-        KeyCase{"U Up Enter", {39, 13}}, KeyCase{"U m", {17, 13}}, KeyCase{"U P", {15, 13}},
-        KeyCase{"U Esc Esc", {5, 27}},                 // Esc closes the options window, then ends
-        KeyCase{"U RightClick RightClick", {5, 238}},
-        KeyCase{"U K Esc Up Enter", {10, 13}},         // Esc in the place window: back in options
-        KeyCase{"U T n", {44, 13}},                    // both "näidata" items: the first match
-        KeyCase{"U T N", {44, 13}}, KeyCase{"U T m", {40, 13}},
-        KeyCase{"U T Down Down Down Down Enter", {42, 13}},
-        KeyCase{"U T Esc Esc Down Enter", {6, 13}},
-        KeyCase{"U LeftClick@40,19", {39, 13}},        // a click on an item of the innermost window
-        KeyCase{"U LeftClick@10,5 Enter", {10, 13}},   // a click on the root: nothing
-        KeyCase{"U LeftClick@34,7 LeftClick@50,9 Enter", {10, 13}},  // the frame, the empty row
-        KeyCase{"U LeftClick@36,8 LeftClick@71,11", {7, 13}}));
+    ::testing::Values(KeyCase{"Enter", {1, 13}}, KeyCase{"Down Down Enter", {3, 13}},
+                      KeyCase{"Up Enter", {6, 13}},        // wraps to the last item
+                      KeyCase{"End Down Enter", {1, 13}},  // and back to the first
+                      KeyCase{"Ctrl+X Ctrl+Z Enter", {3, 13}}, KeyCase{"End Ctrl+E Ctrl+W Enter", {4, 13}},
+                      KeyCase{"Down Down Home Enter", {1, 13}}, KeyCase{"End Enter", {6, 13}},
+                      KeyCase{"Ctrl+Q c Enter", {6, 13}}, KeyCase{"End Ctrl+Q R Enter", {1, 13}},
+                      KeyCase{"Ctrl+Q x Down Enter", {2, 13}},  // an unknown second key is dropped
+                      KeyCase{"v", {1, 13}},                    // VELMORAATI and VÄLJA: the first wins
+                      KeyCase{"T", {3, 13}}, KeyCase{"s", {4, 13}}, KeyCase{"z Enter", {1, 13}},  // no item marked z
+                      KeyCase{"Esc", {1, 27}}, KeyCase{"Down RightClick", {2, 238}},
+                      KeyCase{"F1 BothClick Down Enter", {2, 13}},
+                      KeyCase{"U Enter", {10, 13}},                   // an item with a window opens it
+                      KeyCase{"End Up Right Enter", {10, 13}},        // Right opens the current item's window
+                      KeyCase{"U Right Down Enter Enter", {12, 13}},  // Right on an item without a window: nothing
+                      KeyCase{"U Down Right Down Enter", {7, 13}}, KeyCase{"U Up Enter", {39, 13}},
+                      KeyCase{"U m", {17, 13}}, KeyCase{"U P", {15, 13}},
+                      KeyCase{"U Esc Esc", {5, 27}},  // Esc closes the options window, then ends
+                      KeyCase{"U RightClick RightClick", {5, 238}},
+                      KeyCase{"U K Esc Up Enter", {10, 13}},  // Esc in the place window: back in options
+                      KeyCase{"U T n", {44, 13}},             // both "näidata" items: the first match
+                      KeyCase{"U T N", {44, 13}}, KeyCase{"U T m", {40, 13}},
+                      KeyCase{"U T Down Down Down Down Enter", {42, 13}}, KeyCase{"U T Esc Esc Down Enter", {6, 13}},
+                      KeyCase{"U LeftClick@40,19", {39, 13}},       // a click on an item of the innermost window
+                      KeyCase{"U LeftClick@10,5 Enter", {10, 13}},  // a click on the root: nothing
+                      KeyCase{"U LeftClick@34,7 LeftClick@50,9 Enter", {10, 13}},  // the frame, the empty row
+                      KeyCase{"U LeftClick@36,8 LeftClick@71,11", {7, 13}}));
 
 TEST(MenuKeys, MarkedLettersFoldCp437CaseAndSpacesMarkNothing) {
   Harness h;
   platform::Menu m(h.console);
   m.open_window(2, 2, 1, platform::Orientation::vertical, kDoubleFrame, kRootColours, "");
   m.add_item(" blank mark", 1, 1, 1, "");
-  m.add_item("\x8E" "ike", 2, 1, 2, "");    // Äike
-  m.add_item("\x94" "ine", 3, 1, 3, "");    // öine
-  m.add_item("\x81" "rgas", 4, 1, 4, "");   // ürgas
-  m.add_item("\x93" "htu", 5, 1, 5, "");    // õhtu: õ is one byte in both cases
+  m.add_item(
+      "\x8E"
+      "ike",
+      2, 1, 2, "");  // Äike
+  m.add_item(
+      "\x94"
+      "ine",
+      3, 1, 3, "");  // öine
+  m.add_item(
+      "\x81"
+      "rgas",
+      4, 1, 4, "");  // ürgas
+  m.add_item(
+      "\x93"
+      "htu",
+      5, 1, 5, "");  // õhtu: õ is one byte in both cases
   m.close_window();
   const std::pair<const char*, int> cases[] = {{"ä", 2}, {"Ä", 2}, {"Ö", 3}, {"ö", 3},
                                                {"Ü", 4}, {"ü", 4}, {"õ", 5}, {"Õ", 5}};
@@ -207,7 +215,6 @@ TEST(MenuKeys, F1AndABothButtonClickLeaveTheScreenAndStateAlone) {
   EXPECT_EQ(b.menu.open_count(), 2);
   EXPECT_EQ(b.menu.current_code(), 9);
 }
-
 
 // The action of a chosen item runs with the menu still on screen: it shows that item current.
 TEST(MenuKeys, ALetterOrAClickShowsTheChosenItemCurrentWhenTheChoiceEnds) {

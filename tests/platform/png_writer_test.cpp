@@ -21,7 +21,8 @@ TEST(PngWriter, PicturesReadBackPixelForPixelAtFourBitsOrOne) {
   for (std::size_t i = 0; i < colours.pixels.size(); ++i) colours.pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
   for (std::size_t i = 0; i < mono.pixels.size(); ++i) mono.pixels[i] = (i % 3 == 0) ? 1 : 0;
   const Case cases[] = {{"16 colours, odd width", colours, 4}, {"monochrome, width not a multiple of 8", mono, 1}};
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velmo-png-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmo-png-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   for (const Case& c : cases) {
     std::vector<std::uint8_t> bytes;

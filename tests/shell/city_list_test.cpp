@@ -22,32 +22,32 @@ TEST(CityList, EveryPlaceStoresItsNameCoordinatesAndZone) {
   };
   // Truncation toward zero to whole minutes: 58.38 is 58°22', 44.83 is 44°49'.
   const Expected expected[] = {
-      {101, "TARTU", 58, 22, 26, 45, 2},           {102, "TALLINN", 59, 25, 24, 45, 2},
-      {103, "BERLIIN", 52, 30, 13, 30, 1},         {104, "PARIIS", 48, 45, 2, 30, 1},
-      {105, "LONDON", 51, 30, 0, 0, 1},            {106, "ROOMA", 41, 45, 12, 30, 1},
-      {107, "MADRIID", 40, 30, -1, -45, 1},        {108, "STOCKHOLM", 59, 30, 18, 0, 1},
-      {109, "OSLO", 60, 0, 10, 45, 1},             {110, "REYKJAVIK", 64, 15, -22, 0, 0},
-      {111, "ISTANBUL", 41, 0, 29, 0, 2},          {112, "KIIEV", 50, 30, 30, 30, 2},
-      {113, "MINSK", 54, 0, 28, 0, 2},             {114, "MOSKVA", 55, 45, 37, 30, 3},
-      {115, "PETERBURG", 60, 0, 30, 30, 3},        {118, "PEKING", 40, 0, 116, 30, 8},
-      {119, "S\x99UL", 37, 30, 127, 30, 9},        {120, "TOKYO", 35, 45, 140, 0, 9},
-      {121, "HONGKONG", 22, 30, 114, 0, 8},        {122, "BANGKOK", 14, 0, 101, 0, 7},
-      {123, "SINGAPUR", 1, 30, 104, 0, 8},         {124, "MANILA", 15, 0, 121, 0, 8},
-      {125, "BAGDAD", 33, 0, 44, 30, 3},           {126, "JERUUSALEMM", 32, 0, 35, 0, 2},
-      {127, "TBILISI", 41, 45, 44, 49, 4},         {129, "NOVOSIBIRSK", 55, 0, 83, 0, 7},
-      {132, "VLADIVOSTOK", 43, 0, 132, 0, 10},     {133, "ALZIIR", 37, 0, 3, 0, 1},
-      {134, "KAIRO", 30, 0, 31, 0, 2},             {135, "HARTUM", 15, 30, 32, 30, 2},
-      {136, "ADDIS ABEBA", 9, 0, 39, 0, 3},        {138, "ACCRA", 6, 0, 0, 0, 0},
-      {139, "KAPLINN", -34, 0, 17, 0, 2},          {140, "ANTANANARIVO", -19, 0, 47, 30, 3},
-      {141, "NEW YORK", 41, 0, -74, 0, -5},        {142, "LOS ANGELES", 34, 0, -118, 0, -8},
-      {143, "TORONTO", 44, 0, -79, 0, -5},         {144, "VANCOUVER", 49, 0, -123, 0, -8},
-      {145, "MEXICO CITY", 20, 30, -99, 0, -6},    {146, "HAVANNA", 23, 0, -82, -30, -5},
-      {147, "BOGOTA", 4, 30, -74, 0, -5},          {148, "LIMA", -12, 0, -77, 0, -5},
-      {149, "SANTIAGO", -36, -30, -71, 0, -4},     {150, "BUENOS AIRES", -35, 0, -58, -30, -3},
-      {151, "BRASILIA", -16, 0, -48, 0, -3},       {152, "RIO DE JANEIRO", -23, 0, -43, 0, -3},
-      {153, "MELBOURNE", -38, 0, 145, 0, 10},      {154, "SYDNEY", -34, 0, 151, 0, 10},
-      {155, "WELLINGTON", -41, -30, 175, 0, 12},   {156, "HONOLULU", 21, 0, -157, 0, -10},
-      {157, "P\x93HJAPOOLUS", 90, 0, 0, 0, 0},     {158, "L\x93UNAPOOLUS", -90, 0, 0, 0, 0},
+      {101, "TARTU", 58, 22, 26, 45, 2},         {102, "TALLINN", 59, 25, 24, 45, 2},
+      {103, "BERLIIN", 52, 30, 13, 30, 1},       {104, "PARIIS", 48, 45, 2, 30, 1},
+      {105, "LONDON", 51, 30, 0, 0, 1},          {106, "ROOMA", 41, 45, 12, 30, 1},
+      {107, "MADRIID", 40, 30, -1, -45, 1},      {108, "STOCKHOLM", 59, 30, 18, 0, 1},
+      {109, "OSLO", 60, 0, 10, 45, 1},           {110, "REYKJAVIK", 64, 15, -22, 0, 0},
+      {111, "ISTANBUL", 41, 0, 29, 0, 2},        {112, "KIIEV", 50, 30, 30, 30, 2},
+      {113, "MINSK", 54, 0, 28, 0, 2},           {114, "MOSKVA", 55, 45, 37, 30, 3},
+      {115, "PETERBURG", 60, 0, 30, 30, 3},      {118, "PEKING", 40, 0, 116, 30, 8},
+      {119, "S\x99UL", 37, 30, 127, 30, 9},      {120, "TOKYO", 35, 45, 140, 0, 9},
+      {121, "HONGKONG", 22, 30, 114, 0, 8},      {122, "BANGKOK", 14, 0, 101, 0, 7},
+      {123, "SINGAPUR", 1, 30, 104, 0, 8},       {124, "MANILA", 15, 0, 121, 0, 8},
+      {125, "BAGDAD", 33, 0, 44, 30, 3},         {126, "JERUUSALEMM", 32, 0, 35, 0, 2},
+      {127, "TBILISI", 41, 45, 44, 49, 4},       {129, "NOVOSIBIRSK", 55, 0, 83, 0, 7},
+      {132, "VLADIVOSTOK", 43, 0, 132, 0, 10},   {133, "ALZIIR", 37, 0, 3, 0, 1},
+      {134, "KAIRO", 30, 0, 31, 0, 2},           {135, "HARTUM", 15, 30, 32, 30, 2},
+      {136, "ADDIS ABEBA", 9, 0, 39, 0, 3},      {138, "ACCRA", 6, 0, 0, 0, 0},
+      {139, "KAPLINN", -34, 0, 17, 0, 2},        {140, "ANTANANARIVO", -19, 0, 47, 30, 3},
+      {141, "NEW YORK", 41, 0, -74, 0, -5},      {142, "LOS ANGELES", 34, 0, -118, 0, -8},
+      {143, "TORONTO", 44, 0, -79, 0, -5},       {144, "VANCOUVER", 49, 0, -123, 0, -8},
+      {145, "MEXICO CITY", 20, 30, -99, 0, -6},  {146, "HAVANNA", 23, 0, -82, -30, -5},
+      {147, "BOGOTA", 4, 30, -74, 0, -5},        {148, "LIMA", -12, 0, -77, 0, -5},
+      {149, "SANTIAGO", -36, -30, -71, 0, -4},   {150, "BUENOS AIRES", -35, 0, -58, -30, -3},
+      {151, "BRASILIA", -16, 0, -48, 0, -3},     {152, "RIO DE JANEIRO", -23, 0, -43, 0, -3},
+      {153, "MELBOURNE", -38, 0, 145, 0, 10},    {154, "SYDNEY", -34, 0, 151, 0, 10},
+      {155, "WELLINGTON", -41, -30, 175, 0, 12}, {156, "HONOLULU", 21, 0, -157, 0, -10},
+      {157, "P\x93HJAPOOLUS", 90, 0, 0, 0, 0},   {158, "L\x93UNAPOOLUS", -90, 0, 0, 0, 0},
   };
   ASSERT_EQ(std::size(expected), cities().size());
   ProgramFixture f({1997, 7, 1, 12, 0});  // summer: start-up zone 3, the list gives standard time
@@ -79,9 +79,8 @@ TEST(CityList, BarAndEuroopaWindowOverTheMainMenu) {
   EXPECT_EQ(attrs(s, 4, 9, 17), "3F 0B 0B 0B 0B 0B 0B 0B 3F");  // EUROOPA current
   EXPECT_EQ(attrs(s, 3, 5, 6), "33 33");
   // EUROOPA: columns 8-20, rows 6-23, row 3 empty, shadow in column 21 and row 24.
-  const char* rows[] = {"TARTU",  "TALLINN",   "",     "BERLIIN",   "PARIIS",   "LONDON",
-                        "ROOMA",  "MADRIID",   "STOCKHOLM", "OSLO", "REYKJAVIK", "ISTANBUL",
-                        "KIIEV",  "MINSK",     "MOSKVA",    "PETERBURG"};
+  const char* rows[] = {"TARTU",     "TALLINN", "",          "BERLIIN",  "PARIIS", "LONDON", "ROOMA",  "MADRIID",
+                        "STOCKHOLM", "OSLO",    "REYKJAVIK", "ISTANBUL", "KIIEV",  "MINSK",  "MOSKVA", "PETERBURG"};
   EXPECT_EQ(cells(s, 6, 8, 20), "╦" + rep("═", 11) + "╦");
   for (int r = 0; r < 16; ++r) {
     std::string text = std::string(" ") + rows[r];
@@ -138,9 +137,9 @@ TEST(CityList, EscAtTheBarChangesNothingAndTheMainScreenComesBack) {
   const astro::Observer before = f.program.model.observer;
   EXPECT_EQ(f.run_main_loop("u k e Right Esc Esc"), 3);
   const astro::Observer& o = f.program.model.observer;
-  EXPECT_EQ(std::make_tuple(o.place_name, o.lat_deg, o.lat_min, o.lon_deg, o.lon_min, o.zone),
-            std::make_tuple(before.place_name, before.lat_deg, before.lat_min, before.lon_deg, before.lon_min,
-                            before.zone));
+  EXPECT_EQ(
+      std::make_tuple(o.place_name, o.lat_deg, o.lat_min, o.lon_deg, o.lon_min, o.zone),
+      std::make_tuple(before.place_name, before.lat_deg, before.lat_min, before.lon_deg, before.lon_min, before.zone));
   // As the options window with the place line current, the list never opened.
   ProgramFixture fresh;
   EXPECT_EQ(fresh.run_main_loop("u Down"), 3);

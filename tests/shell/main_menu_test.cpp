@@ -165,7 +165,9 @@ TEST(MainMenu, StarLimitItems) {
     EXPECT_EQ(f.run_main_loop(c.keys), 3) << c.keys;
     EXPECT_EQ(f.program.model.options.star_limit, c.limit) << c.keys;
     EXPECT_EQ(f.program.model.options.star_limit_text, c.ending);
-    EXPECT_EQ(f.program.main_menu.text_of(11), std::string("T\x8E" "HED:                    ") + c.ending);
+    EXPECT_EQ(f.program.main_menu.text_of(11), std::string("T\x8E"
+                                                           "HED:                    ") +
+                                                   c.ending);
     // The star-limit window closed; the options window is current with item 11 current.
     EXPECT_EQ(cells(f.screen(), 10, 35, 76), " " + utf8(f.program.main_menu.text_of(11)) + " ");
     EXPECT_EQ(attrs(f.screen(), 10, 36, 36), "05") << c.keys;

@@ -11,12 +11,11 @@ TEST(StartUpZone, SummerTimeFromTheLastSundayOfMarchToTheLastSundayOfOctober) {
   struct Case {
     int y, m, d, zone;
   } cases[] = {
-      {1996, 3, 31, 3},  {1996, 3, 30, 2}, {1997, 3, 25, 2},  {1997, 3, 30, 3}, {1996, 10, 27, 2},
-      {1996, 10, 26, 3}, {1997, 10, 31, 2}, {1997, 4, 1, 3},  {1997, 9, 30, 3}, {1997, 11, 15, 2},
-      {1997, 2, 28, 2},  {1997, 1, 1, 2},  {1997, 12, 31, 2}, {1997, 6, 21, 3},
+      {1996, 3, 31, 3},  {1996, 3, 30, 2},  {1997, 3, 25, 2},  {1997, 3, 30, 3}, {1996, 10, 27, 2},
+      {1996, 10, 26, 3}, {1997, 10, 31, 2}, {1997, 4, 1, 3},   {1997, 9, 30, 3}, {1997, 11, 15, 2},
+      {1997, 2, 28, 2},  {1997, 1, 1, 2},   {1997, 12, 31, 2}, {1997, 6, 21, 3},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(start_up_zone(c.y, c.m, c.d), c.zone) << c.y << "-" << c.m << "-" << c.d;
+  for (const Case& c : cases) EXPECT_EQ(start_up_zone(c.y, c.m, c.d), c.zone) << c.y << "-" << c.m << "-" << c.d;
 }
 
 TEST(StartUp, ObserverAndOptionsTakeTheirStartValues) {
@@ -45,7 +44,9 @@ TEST(StartUp, ObserverAndOptionsTakeTheirStartValues) {
   EXPECT_EQ(f.program.city_menu.current_code(), 91);
   EXPECT_EQ(f.program.first_help_menu.current_code(), 51);
   EXPECT_EQ(f.program.second_help_menu.current_code(), 61);
-  EXPECT_EQ(f.program.main_menu.text_of(11), "T\x8E" "HED:                    heleduseni 3.5");
+  EXPECT_EQ(f.program.main_menu.text_of(11),
+            "T\x8E"
+            "HED:                    heleduseni 3.5");
   EXPECT_EQ(f.program.title_line.size(), 80u);
   EXPECT_EQ(f.program.title_line.substr(25, 27), "VELMORAATI ja MURSELOKANTIV");
 }

@@ -20,20 +20,75 @@ using platform::GraphicsMode;
 
 // Keys weighted toward moving through menus and screens, some typing, some clicks.
 std::vector<platform::ScriptToken> random_tokens(std::size_t count, unsigned seed) {
-  static const char* const kWeighted[] = {
-      "Enter", "Enter", "Enter", "Enter", "Enter", "Esc", "Esc", "Esc", "Down", "Down", "Down", "Down",
-      "Up", "Up", "Left", "Right", "Right", "Home", "End", "PgUp", "PgDn", "Space", "Space",
-      "Backspace", "Tab", "Ins", "Del", "F1", "F10", "Ctrl+Q", "R", "C", "Ctrl+X", "Ctrl+E", "Ctrl+S",
-      "Ctrl+D", "0", "1", "2", "5", "9", ".", "+", "-", "'", "\xC2\xB0", "v", "m", "t", "s", "u", "k",
-      "a", "\"29.02.1996\"", "\"2100\"", "\"24.00\"", "\"+90\xC2\xB0" "01'\"", "\"-180\xC2\xB0" "00'\"",
-      "\"-13\"", "\"$1F\""};
+  static const char* const kWeighted[] = {"Enter",
+                                          "Enter",
+                                          "Enter",
+                                          "Enter",
+                                          "Enter",
+                                          "Esc",
+                                          "Esc",
+                                          "Esc",
+                                          "Down",
+                                          "Down",
+                                          "Down",
+                                          "Down",
+                                          "Up",
+                                          "Up",
+                                          "Left",
+                                          "Right",
+                                          "Right",
+                                          "Home",
+                                          "End",
+                                          "PgUp",
+                                          "PgDn",
+                                          "Space",
+                                          "Space",
+                                          "Backspace",
+                                          "Tab",
+                                          "Ins",
+                                          "Del",
+                                          "F1",
+                                          "F10",
+                                          "Ctrl+Q",
+                                          "R",
+                                          "C",
+                                          "Ctrl+X",
+                                          "Ctrl+E",
+                                          "Ctrl+S",
+                                          "Ctrl+D",
+                                          "0",
+                                          "1",
+                                          "2",
+                                          "5",
+                                          "9",
+                                          ".",
+                                          "+",
+                                          "-",
+                                          "'",
+                                          "\xC2\xB0",
+                                          "v",
+                                          "m",
+                                          "t",
+                                          "s",
+                                          "u",
+                                          "k",
+                                          "a",
+                                          "\"29.02.1996\"",
+                                          "\"2100\"",
+                                          "\"24.00\"",
+                                          "\"+90\xC2\xB0"
+                                          "01'\"",
+                                          "\"-180\xC2\xB0"
+                                          "00'\"",
+                                          "\"-13\"",
+                                          "\"$1F\""};
   static const char* const kClicks[] = {"LeftClick", "RightClick", "BothClick"};
   std::mt19937 rng(seed);
   std::string script;
   for (std::size_t i = 0; i < count; ++i) {
     if (rng() % 12 == 0) {
-      script += std::string(kClicks[rng() % 3]) + "@" + std::to_string(rng() % 720) + "," +
-                std::to_string(rng() % 480) + " ";
+      script +=
+          std::string(kClicks[rng() % 3]) + "@" + std::to_string(rng() % 720) + "," + std::to_string(rng() % 480) + " ";
     } else {
       script += std::string(kWeighted[rng() % std::size(kWeighted)]) + " ";
     }
@@ -74,9 +129,9 @@ TEST_P(Soak, RandomTokensKeepEveryRuleOfTheProgram) {
     at_main_menu += run.main_menu_idles;
     used += run.status == 3 ? rest.size() : run.idles;
   }
-  std::printf("%zu tokens, %d programs, %llu at the main menu, %llu on a graphics screen, peak RSS %.1f MiB\n",
-              used, programs, static_cast<unsigned long long>(at_main_menu),
-              static_cast<unsigned long long>(in_graphics), static_cast<double>(peak_rss_kib()) / 1024.0);
+  std::printf("%zu tokens, %d programs, %llu at the main menu, %llu on a graphics screen, peak RSS %.1f MiB\n", used,
+              programs, static_cast<unsigned long long>(at_main_menu), static_cast<unsigned long long>(in_graphics),
+              static_cast<double>(peak_rss_kib()) / 1024.0);
   // The tokens reach the screens, not only the menus.
   EXPECT_GT(at_main_menu, kTokens / 50);
   if (GetParam() != GraphicsMode::none) {
@@ -86,7 +141,8 @@ TEST_P(Soak, RandomTokensKeepEveryRuleOfTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAdapter, Soak,
-                         ::testing::Values(GraphicsMode::vga, GraphicsMode::ega, GraphicsMode::herc, GraphicsMode::none));
+                         ::testing::Values(GraphicsMode::vga, GraphicsMode::ega, GraphicsMode::herc,
+                                           GraphicsMode::none));
 
 // The fuzz target runs one input after another in a process: what one leaves (a city
 // chosen, options switched, a year chart drawn) must not reach the next.
@@ -128,7 +184,8 @@ TEST(ObserverCheck, StatesTheDialogsRefuseAreFound) {
       {"minute -1", [](astro::Observer& o) { o.minute = -1; }, "time"},
       {"zone +13", [](astro::Observer& o) { o.zone = 13; }, "zone"},
       {"latitude 90 deg 01", [](astro::Observer& o) { o.lat_deg = 90, o.lat_min = 1; }, "latitude"},
-      {"latitude minutes against the degrees' sign", [](astro::Observer& o) { o.lat_deg = 5, o.lat_min = -30; }, "latitude"},
+      {"latitude minutes against the degrees' sign", [](astro::Observer& o) { o.lat_deg = 5, o.lat_min = -30; },
+       "latitude"},
       {"longitude 181", [](astro::Observer& o) { o.lon_deg = 181, o.lon_min = 0; }, "longitude"},
       {"place of 15 characters", [](astro::Observer& o) { o.place_name = std::string(15, 'A'); }, "place"},
   };

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
+#include "platform/console.h"
 
 namespace velmo::testing {
 

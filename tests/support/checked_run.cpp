@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "astro/text_helpers.h"
+#include "devices/headless/headless_device.h"
 #include "dialogs/entries.h"
 #include "platform/console.h"
-#include "devices/headless/headless_device.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "astro/observer.h"
-#include "platform/dates.h"
 #include "devices/headless/script.h"
+#include "platform/dates.h"
 #include "platform/graphics/mode.h"
 
 namespace velmo::testing {
 
 struct CheckedRun {
-  std::string violation;   // empty when every rule held; else the first rule broken
-  int status = 0;          // exit status: 0 after "VÄLJA", 3 when the tokens ran out
-  std::uint64_t idles = 0; // idle polls, one per token handed out
+  std::string violation;              // empty when every rule held; else the first rule broken
+  int status = 0;                     // exit status: 0 after "VÄLJA", 3 when the tokens ran out
+  std::uint64_t idles = 0;            // idle polls, one per token handed out
   std::uint64_t graphics_idles = 0;   // of those, with a graphics screen shown
   std::uint64_t main_menu_idles = 0;  // of those, with the main menu waiting
   std::string final_screen;           // the text screen at the end, when asked for

@@ -63,8 +63,8 @@ platform::Frame diff_frame(const platform::Frame& want, const platform::Frame& g
           }
         }
     if (differing == 0) return ::testing::AssertionSuccess();
-    why << differing << " pixels differ, the first at (" << first_x << ", " << first_y << "): "
-        << int(shown(actual, first_x, first_y)) << ", golden " << int(shown(want, first_x, first_y));
+    why << differing << " pixels differ, the first at (" << first_x << ", " << first_y
+        << "): " << int(shown(actual, first_x, first_y)) << ", golden " << int(shown(want, first_x, first_y));
   }
 
   if (updating()) {

@@ -3,16 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
+#include "platform/console.h"
 #include "support/bursts.h"
 
 namespace velmo::testing {
 
 class Harness {
  public:
-  explicit Harness(platform::GraphicsMode mode = platform::GraphicsMode::vga)
-      : console(device, mode) {}
+  explicit Harness(platform::GraphicsMode mode = platform::GraphicsMode::vga) : console(device, mode) {}
 
   // Appends script tokens (the syntax of --keys); fails the test on a bad token.
   void script(const std::string& tokens);

@@ -45,7 +45,8 @@ void expect_texts_readable(const platform::Frame& frame, const platform::termina
     for (const std::u32string& row : rows) {
       for (std::size_t at = row.find(want); at != std::u32string::npos && !found; at = row.find(want, at + 1)) {
         const bool clear_before = at == 0 || !word_char(row[at - 1]) || !word_char(want.front());
-        const bool clear_after = at + want.size() >= row.size() || !word_char(row[at + want.size()]) || !word_char(want.back());
+        const bool clear_after =
+            at + want.size() >= row.size() || !word_char(row[at + want.size()]) || !word_char(want.back());
         found = clear_before && clear_after;
       }
       if (found) break;

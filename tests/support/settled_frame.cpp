@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
 #include "devices/headless/script.h"
+#include "platform/console.h"
 #include "shell/program.h"
 
 namespace velmo::testing {

@@ -74,10 +74,17 @@ void HeadlessDevice::snapshot(Console& console, const ScriptToken& token) {
   std::string error;
   bool ok = false;
   switch (token.kind) {
-    case ScriptToken::Kind::text_snapshot: ok = write_text_snapshot(console, token.path, error); break;
-    case ScriptToken::Kind::attr_snapshot: ok = write_attr_snapshot(console, token.path, error); break;
-    case ScriptToken::Kind::png_snapshot: ok = write_png_snapshot(console, token.path, error); break;
-    default: ok = true;
+    case ScriptToken::Kind::text_snapshot:
+      ok = write_text_snapshot(console, token.path, error);
+      break;
+    case ScriptToken::Kind::attr_snapshot:
+      ok = write_attr_snapshot(console, token.path, error);
+      break;
+    case ScriptToken::Kind::png_snapshot:
+      ok = write_png_snapshot(console, token.path, error);
+      break;
+    default:
+      ok = true;
   }
   if (!ok) {
     std::cerr << "velmoraati: snapshot failed: " << error << "\n";

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/device.h"
 #include "devices/headless/script.h"
+#include "platform/device.h"
 
 namespace velmo::platform {
 
 struct ToneEvent {
-  int hz = 0;                    // 0 for tone off
-  std::uint64_t at_ms = 0;       // virtual time
+  int hz = 0;               // 0 for tone off
+  std::uint64_t at_ms = 0;  // virtual time
 };
 
 class HeadlessDevice : public Device {

@@ -26,11 +26,21 @@ std::optional<std::vector<std::uint8_t>> named_key(std::string_view token) {
     bool extended;
   };
   static constexpr std::array<Named, 15> kNamed = {{
-      {"enter", key::enter, 0, false},         {"esc", key::esc, 0, false},   {"space", key::space, 0, false},
-      {"backspace", key::backspace, 0, false}, {"tab", key::tab, 0, false}, {"up", 0, scan::up, true},
-      {"down", 0, scan::down, true}, {"left", 0, scan::left, true}, {"right", 0, scan::right, true},
-      {"home", 0, scan::home, true}, {"end", 0, scan::end, true},  {"pgup", 0, scan::pgup, true},
-      {"pgdn", 0, scan::pgdn, true}, {"ins", 0, scan::ins, true},  {"del", 0, scan::del, true},
+      {"enter", key::enter, 0, false},
+      {"esc", key::esc, 0, false},
+      {"space", key::space, 0, false},
+      {"backspace", key::backspace, 0, false},
+      {"tab", key::tab, 0, false},
+      {"up", 0, scan::up, true},
+      {"down", 0, scan::down, true},
+      {"left", 0, scan::left, true},
+      {"right", 0, scan::right, true},
+      {"home", 0, scan::home, true},
+      {"end", 0, scan::end, true},
+      {"pgup", 0, scan::pgup, true},
+      {"pgdn", 0, scan::pgdn, true},
+      {"ins", 0, scan::ins, true},
+      {"del", 0, scan::del, true},
   }};
   const std::string name = lower(token);
   for (const Named& k : kNamed) {
@@ -74,8 +84,8 @@ std::optional<ScriptToken> click_token(std::string_view token, bool& bad_positio
     const char* s = pos.data();
     const auto r1 = std::from_chars(s, s + comma, a);
     const auto r2 = std::from_chars(s + comma + 1, s + pos.size(), b);
-    if (r1.ec != std::errc() || r1.ptr != s + comma || r2.ec != std::errc() ||
-        r2.ptr != s + pos.size() || a < 0 || b < 0)
+    if (r1.ec != std::errc() || r1.ptr != s + comma || r2.ec != std::errc() || r2.ptr != s + pos.size() || a < 0 ||
+        b < 0)
       return std::nullopt;
     // No screen is larger than 720 x 480 pixels; each click is checked against its own
     // screen when it comes up.
@@ -139,7 +149,7 @@ ScriptParse parse_script(std::string_view s) {
     if (low.rfind("text:", 0) == 0 || low.rfind("attr:", 0) == 0 || low.rfind("png:", 0) == 0) {
       const auto colon = word.find(':');
       t.path = std::string(word.substr(colon + 1));
-      t.kind = low[0] == 't' ? ScriptToken::Kind::text_snapshot
+      t.kind = low[0] == 't'   ? ScriptToken::Kind::text_snapshot
                : low[0] == 'a' ? ScriptToken::Kind::attr_snapshot
                                : ScriptToken::Kind::png_snapshot;
       if (t.path.empty()) {

@@ -58,8 +58,9 @@ TermGrid compose_text(const TextScreen& screen, int columns, int rows) {
   for (int r = 1; r <= TextScreen::kRows; ++r) {
     for (int c = 1; c <= TextScreen::kColumns; ++c) {
       const Cell& cell = screen.cell(c, r);
-      g.at(p.left + c - 1, p.top + r - 1) = TermCell{cp437_to_unicode(cell.ch), static_cast<std::uint8_t>(cell.attr & 0x0F),
-                                                     static_cast<std::uint8_t>(cell.attr >> 4)};
+      g.at(p.left + c - 1, p.top + r - 1) =
+          TermCell{cp437_to_unicode(cell.ch), static_cast<std::uint8_t>(cell.attr & 0x0F),
+                   static_cast<std::uint8_t>(cell.attr >> 4)};
     }
   }
   g.cursor_shown = screen.cursor_shown();

@@ -52,8 +52,7 @@ class CountedFrame {
         if (!text_pixel_[index(x, y)]) ++whole[shown(frame.at(x, y))];
     long long all = 0;
     for (int n : whole) all += n;
-    for (std::size_t c = 0; c < 16; ++c)
-      weight_[c] = whole[c] ? std::sqrt(static_cast<double>(all) / whole[c]) : 1.0;
+    for (std::size_t c = 0; c < 16; ++c) weight_[c] = whole[c] ? std::sqrt(static_cast<double>(all) / whole[c]) : 1.0;
   }
 
   std::uint8_t shown(std::uint8_t index) const { return frame_.monochrome ? (index ? 15 : 0) : index & 15; }
@@ -163,11 +162,16 @@ TermCell compose_cell(const CountedFrame& pic, Span xs, Span ys, CellDetail deta
 char32_t sextant_char(unsigned bits) {
   bits &= 63;
   switch (bits) {
-    case 0: return U' ';
-    case 21: return U'\u258C';  // left half
-    case 42: return U'\u2590';  // right half
-    case 63: return U'\u2588';
-    default: return static_cast<char32_t>(0x1FB00 + bits - 1 - (bits > 21) - (bits > 42));
+    case 0:
+      return U' ';
+    case 21:
+      return U'\u258C';  // left half
+    case 42:
+      return U'\u2590';  // right half
+    case 63:
+      return U'\u2588';
+    default:
+      return static_cast<char32_t>(0x1FB00 + bits - 1 - (bits > 21) - (bits > 42));
   }
 }
 

@@ -67,8 +67,8 @@ std::string FrameWriter::update(const TermGrid& next) {
       have = want;
     }
   }
-  const bool cursor_inside = next.cursor_column >= 1 && next.cursor_column <= next.columns &&
-                             next.cursor_row >= 1 && next.cursor_row <= next.rows;
+  const bool cursor_inside = next.cursor_column >= 1 && next.cursor_column <= next.columns && next.cursor_row >= 1 &&
+                             next.cursor_row <= next.rows;
   if (next.cursor_shown && cursor_inside) {
     move_to(next.cursor_column, next.cursor_row, next, out);
     if (cursor_visible_ != 1) out += "\x1b[?25h";
@@ -174,7 +174,8 @@ void FrameWriter::append_colour(bool foreground, int colour, std::string& out) c
       out += foreground ? "38;5;" : "48;5;";
       out += std::to_string(nearest_256(colour));
       break;
-    default: out += std::to_string(foreground ? sgr_foreground(colour) : sgr_background(colour));
+    default:
+      out += std::to_string(foreground ? sgr_foreground(colour) : sgr_background(colour));
   }
 }
 

@@ -49,9 +49,9 @@ class FrameWriter {
 
   TermGrid shown_;
   bool valid_ = false;
-  int fg_ = -1, bg_ = -1;         // the terminal's current colours; -1 unknown
-  int column_ = 0, row_ = 0;      // the terminal's cursor; 0 unknown
-  int cursor_visible_ = -1;       // -1 unknown
+  int fg_ = -1, bg_ = -1;     // the terminal's current colours; -1 unknown
+  int column_ = 0, row_ = 0;  // the terminal's cursor; 0 unknown
+  int cursor_visible_ = -1;   // -1 unknown
 };
 
 }  // namespace velmo::platform::terminal

@@ -44,25 +44,39 @@ std::vector<int> numbers_of(std::string_view params) {
 void add_mouse(int b, int column, int row, bool release, std::vector<TermInput>& out) {
   if (b & (32 | 64)) return;  // motion and the wheel are no clicks
   switch (b & 3) {
-    case 0: out.push_back(mouse(MouseButton::left, !release, column, row)); break;
-    case 2: out.push_back(mouse(MouseButton::right, !release, column, row)); break;
+    case 0:
+      out.push_back(mouse(MouseButton::left, !release, column, row));
+      break;
+    case 2:
+      out.push_back(mouse(MouseButton::right, !release, column, row));
+      break;
     case 3:  // the old protocol's release does not say which button
       out.push_back(mouse(MouseButton::left, false, column, row));
       out.push_back(mouse(MouseButton::right, false, column, row));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 std::optional<std::uint8_t> tilde_key(int n) {
   switch (n) {
-    case 1: case 7: return scan::home;
-    case 2: return scan::ins;
-    case 3: return scan::del;
-    case 4: case 8: return scan::end;
-    case 5: return scan::pgup;
-    case 6: return scan::pgdn;
-    default: break;
+    case 1:
+    case 7:
+      return scan::home;
+    case 2:
+      return scan::ins;
+    case 3:
+      return scan::del;
+    case 4:
+    case 8:
+      return scan::end;
+    case 5:
+      return scan::pgup;
+    case 6:
+      return scan::pgdn;
+    default:
+      break;
   }
   if (n >= 11 && n <= 15) return static_cast<std::uint8_t>(scan::f1 + (n - 11));
   if (n >= 17 && n <= 21) return static_cast<std::uint8_t>(scan::f1 + 5 + (n - 17));
@@ -71,17 +85,28 @@ std::optional<std::uint8_t> tilde_key(int n) {
 
 std::optional<std::uint8_t> letter_key(char final) {
   switch (final) {
-    case 'A': return scan::up;
-    case 'B': return scan::down;
-    case 'C': return scan::right;
-    case 'D': return scan::left;
-    case 'H': return scan::home;
-    case 'F': return scan::end;
-    case 'P': return scan::f1;
-    case 'Q': return static_cast<std::uint8_t>(scan::f1 + 1);
-    case 'R': return static_cast<std::uint8_t>(scan::f1 + 2);
-    case 'S': return static_cast<std::uint8_t>(scan::f1 + 3);
-    default: return std::nullopt;
+    case 'A':
+      return scan::up;
+    case 'B':
+      return scan::down;
+    case 'C':
+      return scan::right;
+    case 'D':
+      return scan::left;
+    case 'H':
+      return scan::home;
+    case 'F':
+      return scan::end;
+    case 'P':
+      return scan::f1;
+    case 'Q':
+      return static_cast<std::uint8_t>(scan::f1 + 1);
+    case 'R':
+      return static_cast<std::uint8_t>(scan::f1 + 2);
+    case 'S':
+      return static_cast<std::uint8_t>(scan::f1 + 3);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -249,9 +274,7 @@ std::optional<ClickChord::Click> ClickChord::handle(const TermInput& m) {
   if (!down) return std::nullopt;
   down = false;
   if (left_down_ || right_down_) return std::nullopt;
-  const std::uint16_t word = left_in_click_ && right_in_click_ ? kMouseBoth
-                             : left_in_click_                  ? kMouseLeft
-                                                               : kMouseRight;
+  const std::uint16_t word = left_in_click_ && right_in_click_ ? kMouseBoth : left_in_click_ ? kMouseLeft : kMouseRight;
   return Click{word, column_, row_};
 }
 

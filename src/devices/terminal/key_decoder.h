@@ -16,8 +16,8 @@ struct TermInput {
   Kind kind = Kind::key;
   std::uint8_t code = 0;  // key code, or the scan code of an extended key
   MouseButton button = MouseButton::left;
-  bool pressed = false;       // mouse: press or release
-  int column = 0, row = 0;    // mouse: terminal cell, from 1
+  bool pressed = false;     // mouse: press or release
+  int column = 0, row = 0;  // mouse: terminal cell, from 1
   bool operator==(const TermInput&) const = default;
 };
 

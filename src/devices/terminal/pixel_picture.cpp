@@ -49,8 +49,7 @@ PixelPlacement place_pixel_picture(int frame_width, int frame_height, int column
   PixelPlacement p;
   p.cell_width = cell_width;
   p.cell_height = cell_height;
-  if (frame_width <= 0 || frame_height <= 0 || cell_width <= 0 || cell_height <= 0 || columns < 1 || rows < 2)
-    return p;
+  if (frame_width <= 0 || frame_height <= 0 || cell_width <= 0 || cell_height <= 0 || columns < 1 || rows < 2) return p;
   const int width = columns * cell_width, height = (rows - 1) * cell_height;
   p.scale = std::min(width / frame_width, height / frame_height);
   if (p.scale < 1) {

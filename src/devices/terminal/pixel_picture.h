@@ -11,7 +11,7 @@
 namespace velmo::platform::terminal {
 
 struct PixelPlacement {
-  bool fits = false;    // false: not even at scale 1
+  bool fits = false;      // false: not even at scale 1
   int left = 1, top = 1;  // the cell at the picture's top left, from 1
   int scale = 1;
   int cell_width = 0, cell_height = 0;  // pixels

@@ -99,7 +99,8 @@ std::optional<std::string> refusal(const TermEnvironment& env, std::optional<boo
     return "the terminal is a dumb terminal (TERM=dumb), which cannot place the cursor; "
            "run velmoraati in a terminal such as xterm, or with --device headless";
   if (cursor_addressing == false)
-    return "the terminal (TERM=" + env.term + ") has no cursor addressing; "
+    return "the terminal (TERM=" + env.term +
+           ") has no cursor addressing; "
            "run velmoraati in a terminal such as xterm, or with --device headless";
   return std::nullopt;
 }
@@ -186,7 +187,8 @@ std::string AnswerReader::take_input() {
 TermCaps decide_caps(const TermEnvironment& env, const QueryAnswers& answers, int columns, int rows,
                      int window_width_px, int window_height_px) {
   TermCaps caps;
-  const bool multiplexer = env.term_program == "tmux" || starts_with(env.term, "screen") || starts_with(env.term, "tmux");
+  const bool multiplexer =
+      env.term_program == "tmux" || starts_with(env.term, "screen") || starts_with(env.term, "tmux");
 
   if (env.no_color)
     caps.colours = ColourDepth::monochrome;

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/terminal/cell_grid.h"
 #include "devices/terminal/cell_picture.h"
 #include "devices/terminal/frame_writer.h"
@@ -16,6 +15,7 @@
 #include "devices/terminal/pixel_picture.h"
 #include "devices/terminal/terminal_caps.h"
 #include "devices/terminal/terminal_session.h"
+#include "platform/console.h"
 #include "platform/input.h"
 #include "platform/text_raster.h"
 
@@ -197,8 +197,12 @@ void TerminalDevice::read_input(int wait_ms) {
 void TerminalDevice::take(const std::vector<TermInput>& inputs) {
   for (const TermInput& in : inputs) {
     switch (in.kind) {
-      case TermInput::Kind::key: pending_.push_char(in.code); break;
-      case TermInput::Kind::extended: pending_.push_extended(in.code); break;
+      case TermInput::Kind::key:
+        pending_.push_char(in.code);
+        break;
+      case TermInput::Kind::extended:
+        pending_.push_extended(in.code);
+        break;
       case TermInput::Kind::mouse: {
         const auto click = chord_.handle(in);
         if (!click) break;
@@ -247,8 +251,8 @@ void TerminalDevice::idle(Console& console) {
   int wait_ms = held ? 0 : kIdleWaitMs;
   if (const auto deadline = decoder_.deadline_ms()) {
     const std::uint64_t now = now_ms();
-    wait_ms = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(wait_ms),
-                                                       *deadline > now ? *deadline - now : 0));
+    wait_ms = static_cast<int>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(wait_ms), *deadline > now ? *deadline - now : 0));
   }
   read_input(wait_ms);
   if (follow_resize()) show(console.picture());

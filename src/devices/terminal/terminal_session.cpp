@@ -28,8 +28,8 @@ struct Saved {
   int in_fd = -1, out_fd = -1;
   termios mode{};
   int wake[2] = {-1, -1};
-  struct sigaction previous[NSIG]{};
-  struct sigaction previous_winch{};
+  struct sigaction previous[NSIG] {};
+  struct sigaction previous_winch {};
   bool at_exit_registered = false;
 };
 Saved saved;
@@ -128,7 +128,7 @@ bool TerminalSession::open(int in_fd, int out_fd, std::string& error) {
     saved.at_exit_registered = true;
   }
   arm_signals();
-  struct sigaction winch{};
+  struct sigaction winch {};
   winch.sa_handler = on_resize;
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = SA_RESTART;
@@ -142,7 +142,7 @@ TerminalSession::~TerminalSession() {
   restore_terminal();
   sigaction(SIGWINCH, &saved.previous_winch, nullptr);
   for (int sig : kRestoringSignals) {
-    struct sigaction current{};
+    struct sigaction current {};
     sigaction(sig, nullptr, &current);
     if (is_ours(current)) sigaction(sig, &saved.previous[sig], nullptr);
   }
@@ -150,11 +150,11 @@ TerminalSession::~TerminalSession() {
 
 void TerminalSession::arm_signals() {
   for (int sig : kRestoringSignals) {
-    struct sigaction current{};
+    struct sigaction current {};
     sigaction(sig, nullptr, &current);
     if (is_ours(current) || current.sa_handler == SIG_IGN) continue;
     saved.previous[sig] = current;
-    struct sigaction ours{};
+    struct sigaction ours {};
     ours.sa_sigaction = on_fatal_signal;
     sigfillset(&ours.sa_mask);
     ours.sa_flags = SA_SIGINFO | SA_RESTART;

@@ -6,48 +6,42 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/web/web_keys.h"
 #include "devices/window/cursor_blink.h"
 #include "devices/window/damage.h"
 #include "devices/window/mouse_chord.h"
 #include "devices/window/viewport.h"
+#include "platform/console.h"
 #include "platform/input.h"
 #include "platform/text_raster.h"
 
 // ---- the page's side (web_page.js) ------------------------------------------
 
 // Waits until input arrives (when wake_on_input) or ms have passed (ms < 0: no limit).
-EM_ASYNC_JS(void, velmo_page_wait, (int ms, int wake_on_input), {
-  await Module.velmoPage.wait(ms, wake_on_input != 0);
-});
+EM_ASYNC_JS(void, velmo_page_wait, (int ms, int wake_on_input),
+            { await Module.velmoPage.wait(ms, wake_on_input != 0); });
 // Lets the browser paint and handle input, then carries on at once.
 EM_ASYNC_JS(void, velmo_page_yield, (), { await Module.velmoPage.yieldNow(); });
 
 // The next input event: its kind (0 none) and fields, the key name into key.
-EM_JS(int, velmo_page_next_event, (int* fields, char* key, int key_size), {
-  return Module.velmoPage.nextEvent(fields, key, key_size);
-});
+EM_JS(int, velmo_page_next_event, (int* fields, char* key, int key_size),
+      { return Module.velmoPage.nextEvent(fields, key, key_size); });
 // The room the picture may take, in device pixels.
 EM_JS(void, velmo_page_room, (int* size), { Module.velmoPage.room(size); });
 // The canvas at frame size, its box at (x, y) in the room, view_w x view_h device pixels.
-EM_JS(void, velmo_page_place, (int frame_w, int frame_h, int x, int y, int view_w, int view_h), {
-  Module.velmoPage.place(frame_w, frame_h, x, y, view_w, view_h);
-});
-EM_JS(void, velmo_page_draw, (const std::uint32_t* rgba, int w, int h, int x, int y, int dw, int dh), {
-  Module.velmoPage.draw(rgba, w, h, x, y, dw, dh);
-});
+EM_JS(void, velmo_page_place, (int frame_w, int frame_h, int x, int y, int view_w, int view_h),
+      { Module.velmoPage.place(frame_w, frame_h, x, y, view_w, view_h); });
+EM_JS(void, velmo_page_draw, (const std::uint32_t* rgba, int w, int h, int x, int y, int dw, int dh),
+      { Module.velmoPage.draw(rgba, w, h, x, y, dw, dh); });
 // The blinking cursor: a box over the canvas (device pixels in the picture's
 // box), its blink run by the browser and restarted now; w == 0 hides it.
-EM_JS(void, velmo_page_cursor, (int x, int y, int w, int h, int rgb, int half_period_ms), {
-  Module.velmoPage.cursor(x, y, w, h, rgb, half_period_ms);
-});
+EM_JS(void, velmo_page_cursor, (int x, int y, int w, int h, int rgb, int half_period_ms),
+      { Module.velmoPage.cursor(x, y, w, h, rgb, half_period_ms); });
 EM_JS(void, velmo_page_tone, (int hz), { Module.velmoPage.tone(hz); });
 EM_JS(void, velmo_page_tone_off, (), { Module.velmoPage.toneOff(); });
 EM_JS(void, velmo_page_ended, (int status), { Module.velmoPage.ended(status); });
-EM_JS(void, velmo_page_parameter, (const char* name, char* value, int size), {
-  stringToUTF8(new URLSearchParams(location.search).get(UTF8ToString(name)) || "", value, size);
-});
+EM_JS(void, velmo_page_parameter, (const char* name, char* value, int size),
+      { stringToUTF8(new URLSearchParams(location.search).get(UTF8ToString(name)) || "", value, size); });
 
 namespace velmo::platform {
 namespace {
@@ -122,11 +116,20 @@ void WebDevice::take_events() {
     const int kind = velmo_page_next_event(f.data(), key, sizeof key);
     if (kind == kNone) break;
     switch (kind) {
-      case kKey: on_key(key, f.data()); break;
-      case kPointerDown: on_pointer(f.data(), true); break;
-      case kPointerUp: on_pointer(f.data(), false); break;
-      case kResize: resized = true; break;
-      default: break;
+      case kKey:
+        on_key(key, f.data());
+        break;
+      case kPointerDown:
+        on_pointer(f.data(), true);
+        break;
+      case kPointerUp:
+        on_pointer(f.data(), false);
+        break;
+      case kResize:
+        resized = true;
+        break;
+      default:
+        break;
     }
   }
   // The canvas keeps its pixels; only its box changes.
@@ -147,8 +150,7 @@ void WebDevice::on_pointer(const int* f, bool down) {
   if (down) {
     if (!chord_.press(button)) return;
     const Rect view{0, 0, f[kViewW], f[kViewH]};
-    const window::PixelPoint p =
-        window::picture_pixel(view, shown_frame_.width, shown_frame_.height, f[kX], f[kY]);
+    const window::PixelPoint p = window::picture_pixel(view, shown_frame_.width, shown_frame_.height, f[kX], f[kY]);
     chord_start_ = MouseEvent{};
     chord_start_.x = p.x;
     chord_start_.y = p.y;

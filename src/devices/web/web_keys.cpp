@@ -16,13 +16,17 @@ struct Named {
 
 // Names of KeyboardEvent.key, with the older names some browsers still send.
 constexpr std::array<Named, 21> kNamed = {{
-    {"Enter", key::enter, 0}, {"Escape", key::esc, 0}, {"Esc", key::esc, 0},
-    {"Backspace", key::backspace, 0}, {"Tab", key::tab, 0}, {"ArrowUp", 0, scan::up},
-    {"Up", 0, scan::up},     {"ArrowDown", 0, scan::down}, {"Down", 0, scan::down},
-    {"ArrowLeft", 0, scan::left}, {"Left", 0, scan::left}, {"ArrowRight", 0, scan::right},
-    {"Right", 0, scan::right}, {"Home", 0, scan::home}, {"End", 0, scan::end},
-    {"PageUp", 0, scan::pgup}, {"PageDown", 0, scan::pgdn}, {"Insert", 0, scan::ins},
-    {"Delete", 0, scan::del}, {"Del", 0, scan::del},   {"Spacebar", key::space, 0},
+    {"Enter", key::enter, 0},    {"Escape", key::esc, 0},
+    {"Esc", key::esc, 0},        {"Backspace", key::backspace, 0},
+    {"Tab", key::tab, 0},        {"ArrowUp", 0, scan::up},
+    {"Up", 0, scan::up},         {"ArrowDown", 0, scan::down},
+    {"Down", 0, scan::down},     {"ArrowLeft", 0, scan::left},
+    {"Left", 0, scan::left},     {"ArrowRight", 0, scan::right},
+    {"Right", 0, scan::right},   {"Home", 0, scan::home},
+    {"End", 0, scan::end},       {"PageUp", 0, scan::pgup},
+    {"PageDown", 0, scan::pgdn}, {"Insert", 0, scan::ins},
+    {"Delete", 0, scan::del},    {"Del", 0, scan::del},
+    {"Spacebar", key::space, 0},
 }};
 
 std::vector<std::uint8_t> extended(std::uint8_t s) { return {key::extended, s}; }

@@ -23,8 +23,8 @@ Rect output_area(const Rect& view, int frame_w, int frame_h, const Rect& area) {
   return {view.x + xs.begin, view.y + ys.begin, xs.end - xs.begin, ys.end - ys.begin};
 }
 
-void blit_scaled(const Frame& frame, const PixelLut& lut, const Rect& view, const Rect& area,
-                 std::uint32_t* out, int pitch_px) {
+void blit_scaled(const Frame& frame, const PixelLut& lut, const Rect& view, const Rect& area, std::uint32_t* out,
+                 int pitch_px) {
   const Rect o = output_area(view, frame.width, frame.height, area);
   if (o.w <= 0 || o.h <= 0) return;
   std::vector<int> column(static_cast<std::size_t>(o.w));

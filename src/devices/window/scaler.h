@@ -17,7 +17,7 @@ Rect output_area(const Rect& view, int frame_w, int frame_h, const Rect& area);
 
 // Writes the output pixels of view that show frame pixels of area; out points
 // at the output's pixel (0, 0), pitch_px pixels per row.
-void blit_scaled(const Frame& frame, const PixelLut& lut, const Rect& view, const Rect& area,
-                 std::uint32_t* out, int pitch_px);
+void blit_scaled(const Frame& frame, const PixelLut& lut, const Rect& view, const Rect& area, std::uint32_t* out,
+                 int pitch_px);
 
 }  // namespace velmo::platform::window

@@ -63,13 +63,13 @@ std::string pictures_folder(const PicturesEnvironment& e) {
 
 std::string screenshot_name(const std::tm& t, int copy) {
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                t.tm_hour, t.tm_min, t.tm_sec);
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec);
   return "velmoraati-" + std::string(stamp) + (copy > 1 ? "-" + std::to_string(copy) : "") + ".png";
 }
 
-bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time,
-                     std::string& path, std::string& error) {
+bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
+                     std::string& error) {
   std::string temp = folder + "/.velmoraati-shot-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');

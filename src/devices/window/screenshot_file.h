@@ -10,9 +10,9 @@ namespace velmo::platform::window {
 
 // What the pictures folder is found from (the process's environment in use).
 struct PicturesEnvironment {
-  std::string home;              // $HOME
-  std::string config_home;       // $XDG_CONFIG_HOME, empty for ~/.config
-  std::string pictures_dir;      // $XDG_PICTURES_DIR, empty when unset
+  std::string home;          // $HOME
+  std::string config_home;   // $XDG_CONFIG_HOME, empty for ~/.config
+  std::string pictures_dir;  // $XDG_PICTURES_DIR, empty when unset
   static PicturesEnvironment current();
 };
 
@@ -25,7 +25,7 @@ std::string screenshot_name(const std::tm& local_time, int copy = 1);
 
 // Writes the frame as a PNG under a new name in the folder, never replacing a file
 // and never leaving a partial one. The path written, or false with a message.
-bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time,
-                     std::string& path, std::string& error);
+bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
+                     std::string& error);
 
 }  // namespace velmo::platform::window

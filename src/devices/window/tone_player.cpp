@@ -65,8 +65,6 @@ void TonePlayer::release_if_quiet(std::uint64_t now_ms) {
   device_ = 0;
 }
 
-void TonePlayer::fill(std::span<std::int16_t> out) {
-  wave_.fill(out, hz_.load(), sample_rate_, kAmplitude);
-}
+void TonePlayer::fill(std::span<std::int16_t> out) { wave_.fill(out, hz_.load(), sample_rate_, kAmplitude); }
 
 }  // namespace velmo::platform::window

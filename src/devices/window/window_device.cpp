@@ -8,7 +8,6 @@
 #include <ctime>
 #include <fstream>
 
-#include "platform/console.h"
 #include "devices/window/cursor_blink.h"
 #include "devices/window/damage.h"
 #include "devices/window/key_map.h"
@@ -18,6 +17,7 @@
 #include "devices/window/tone_player.h"
 #include "devices/window/viewport.h"
 #include "devices/window/x11_errors.h"
+#include "platform/console.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/input.h"
 #include "platform/text_raster.h"
@@ -103,7 +103,7 @@ class WindowDevice final : public Device {
   TextScreen shown_text_;
   bool showing_text_ = false;
   bool cursor_drawn_ = false;
-  std::array<std::uint8_t, kCellWidth * (kCellHeight - kCursorTop)> under_cursor_{};
+  std::array<std::uint8_t, kCellWidth*(kCellHeight - kCursorTop)> under_cursor_{};
 
   Picture last_picture_;  // valid until the program draws again: see present()
   bool pending_show_ = false;
@@ -146,8 +146,8 @@ bool WindowDevice::open(std::string& error) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = window::default_scale(usable.w, usable.h);
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
-                                 480 * scale, SDL_WINDOW_RESIZABLE));
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
+                                 SDL_WINDOW_RESIZABLE));
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -188,24 +188,38 @@ void WindowDevice::drain_events() {
 
 void WindowDevice::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: close_requested_ = true; break;
+    case SDL_QUIT:
+      close_requested_ = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: close_requested_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          close_requested_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: repaint_needed_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          repaint_needed_ = true;
+          break;
+        default:
+          break;
       }
       break;
-    case SDL_KEYDOWN: on_key(e.key); break;
+    case SDL_KEYDOWN:
+      on_key(e.key);
+      break;
     case SDL_TEXTINPUT:
       for (std::uint8_t c : window::map_text_input(e.text.text)) push_key(c);
       break;
-    case SDL_MOUSEBUTTONDOWN: on_button(e.button, true); break;
-    case SDL_MOUSEBUTTONUP: on_button(e.button, false); break;
-    default: break;
+    case SDL_MOUSEBUTTONDOWN:
+      on_button(e.button, true);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      on_button(e.button, false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -213,7 +227,9 @@ void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
   const window::KeyAction a = window::map_key_down(k.keysym.sym, k.keysym.mod);
   if (a.kind != window::KeyAction::Kind::screenshot) restore_title();
   switch (a.kind) {
-    case window::KeyAction::Kind::code: push_key(a.value); break;
+    case window::KeyAction::Kind::code:
+      push_key(a.value);
+      break;
     case window::KeyAction::Kind::extended:
       push_key(0);
       push_key(a.value);
@@ -224,7 +240,8 @@ void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
     case window::KeyAction::Kind::screenshot:
       if (!k.repeat) save_picture();
       break;
-    case window::KeyAction::Kind::none: break;
+    case window::KeyAction::Kind::none:
+      break;
   }
 }
 
@@ -429,10 +446,10 @@ void WindowDevice::paint(const Rect& area, bool whole) {
     std::vector<std::uint32_t> staging(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
     const Rect local{view.x - out.x, view.y - out.y, view.w, view.h};
     window::blit_scaled(shown_frame_, lut, local, frame_area, staging.data(), out.w);
-    auto* dst = static_cast<std::uint8_t*>(surface->pixels) + out.y * surface->pitch +
-                out.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, staging.data(), out.w * 4,
-                      surface->format->format, dst, surface->pitch);
+    auto* dst =
+        static_cast<std::uint8_t*>(surface->pixels) + out.y * surface->pitch + out.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, staging.data(), out.w * 4, surface->format->format, dst,
+                      surface->pitch);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (argb) SDL_FreeFormat(argb);

@@ -2,13 +2,14 @@
 // looks up, so that SDL2 is mapped only when the window is chosen or tried. The
 // module has its own C++ runtime (the program carries a static one): no exception
 // crosses between them, so the window ends the program through Device::closed.
-#include "devices/window/window_device.h"
 #include "devices/window/window_module.h"
+#include "devices/window/window_device.h"
 
 #include <exception>
 #include <string>
 
-extern "C" __attribute__((visibility("default"))) velmo::platform::Device* velmo_open_window_device(std::string* error) {
+extern "C" __attribute__((visibility("default"))) velmo::platform::Device* velmo_open_window_device(
+    std::string* error) {
   try {
     return velmo::platform::open_window_device(*error).release();
   } catch (const std::exception& e) {

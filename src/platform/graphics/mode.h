@@ -20,10 +20,14 @@ struct ModeGeometry {
 
 constexpr ModeGeometry geometry_of(GraphicsMode mode) {
   switch (mode) {
-    case GraphicsMode::vga: return {640, 480, 15};
-    case GraphicsMode::ega: return {640, 350, 15};
-    case GraphicsMode::herc: return {720, 348, 1};
-    case GraphicsMode::none: break;
+    case GraphicsMode::vga:
+      return {640, 480, 15};
+    case GraphicsMode::ega:
+      return {640, 350, 15};
+    case GraphicsMode::herc:
+      return {720, 348, 1};
+    case GraphicsMode::none:
+      break;
   }
   return {0, 0, 0};
 }

@@ -10,7 +10,7 @@ namespace velmo::platform {
 namespace {
 
 struct IconStar {
-  double x, y;   // on the disc: -1..1, y downwards, the zenith at the centre
+  double x, y;    // on the disc: -1..1, y downwards, the zenith at the centre
   double radius;  // in icon pixels at size 256
   int colour;
 };
@@ -18,9 +18,8 @@ struct IconStar {
 // The Plough high in the north, the arc of its handle on to a bright star, and a
 // planet on the ecliptic.
 constexpr IconStar kStars[] = {
-    {0.44, -0.50, 8, 15},  {0.42, -0.24, 8, 15},  {0.12, -0.18, 7, 15},  {0.10, -0.42, 6, 15},
-    {-0.14, -0.46, 8, 15}, {-0.34, -0.46, 8, 15}, {-0.52, -0.32, 8, 15}, {-0.50, 0.16, 12, 15},
-    {0.30, 0.47, 10, 14},
+    {0.44, -0.50, 8, 15},  {0.42, -0.24, 8, 15},  {0.12, -0.18, 7, 15},  {0.10, -0.42, 6, 15}, {-0.14, -0.46, 8, 15},
+    {-0.34, -0.46, 8, 15}, {-0.52, -0.32, 8, 15}, {-0.50, 0.16, 12, 15}, {0.30, 0.47, 10, 14},
 };
 // The Plough's figure: bowl, then handle.
 constexpr int kFigure[] = {0, 1, 2, 3, 0, -1, 3, 4, 5, 6};
@@ -70,8 +69,10 @@ IconImage draw_program_icon(int size) {
     const int radius = static_cast<int>(std::lround(star.radius * unit));
     s.set_colour(star.colour);
     s.set_fill_style(FillPattern::solid, star.colour);
-    if (radius == 0) s.put_pixel(at(star.x), at(star.y), star.colour);
-    else s.fill_ellipse(at(star.x), at(star.y), radius, radius);
+    if (radius == 0)
+      s.put_pixel(at(star.x), at(star.y), star.colour);
+    else
+      s.fill_ellipse(at(star.x), at(star.y), radius, radius);
   }
   // The horizon: a white rim, thicker on the larger sizes.
   s.set_colour(15);

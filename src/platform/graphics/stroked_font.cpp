@@ -27,12 +27,17 @@ struct Hinting {
 
 Hinting hinting_for(int size) {
   switch (size) {
-    case 1: return {0.22, 5, 3, 1, 2, 1, 1};
-    case 2: return {0.31, 6, 4, 2, 2, 1, 1};
-    case 3: return {0.30, 6, 4, 2, 2, 1, 1};
+    case 1:
+      return {0.22, 5, 3, 1, 2, 1, 1};
+    case 2:
+      return {0.31, 6, 4, 2, 2, 1, 1};
+    case 3:
+      return {0.30, 6, 4, 2, 2, 1, 1};
     case 0:
-    case 4: return {0.33, 7, 5, 2, 2, 1, 1};
-    default: break;
+    case 4:
+      return {0.33, 7, 5, 2, 2, 1, 1};
+    default:
+      break;
   }
   const double k = size / 4.0;
   const int cap = static_cast<int>(std::lround(7 * k));
@@ -113,8 +118,8 @@ void thin(Canvas& c) {
   };
   for (int y = c.y0; y < c.y0 + c.h; ++y)
     for (int x = c.x0; x < c.x0 + c.w; ++x)
-      if (c.ink(x, y) && (removable(x, y, -1, -1) || removable(x, y, -1, 1) || removable(x, y, 1, -1) ||
-                          removable(x, y, 1, 1)))
+      if (c.ink(x, y) &&
+          (removable(x, y, -1, -1) || removable(x, y, -1, 1) || removable(x, y, 1, -1) || removable(x, y, 1, 1)))
         c.set(x, y, false);
 }
 

@@ -15,11 +15,11 @@
 namespace velmo::platform {
 
 struct StrokedGlyph {
-  int left = 0;      // column of the bitmap's first column, from the pen
-  int top = 0;       // row of the bitmap's first row, from the top of the capitals (marks above are negative)
-  int width = 0;     // columns of the bitmap
-  int height = 0;    // rows of the bitmap
-  int advance = 0;   // pixels to the next glyph
+  int left = 0;     // column of the bitmap's first column, from the pen
+  int top = 0;      // row of the bitmap's first row, from the top of the capitals (marks above are negative)
+  int width = 0;    // columns of the bitmap
+  int height = 0;   // rows of the bitmap
+  int advance = 0;  // pixels to the next glyph
   std::vector<std::uint8_t> bits;  // width * height, row by row, 1 for ink
 
   bool ink(int x, int y) const { return bits[static_cast<std::size_t>(y) * width + x] != 0; }

@@ -9,8 +9,7 @@
 namespace velmo::platform {
 
 GraphicsSurface::GraphicsSurface(GraphicsMode mode)
-    : mode_(mode),
-      frame_(geometry_of(mode).width, geometry_of(mode).height, geometry_of(mode).max_colour < 4) {
+    : mode_(mode), frame_(geometry_of(mode).width, geometry_of(mode).height, geometry_of(mode).max_colour < 4) {
   colour_ = device_colour(15);
   fill_colour_ = device_colour(15);
 }
@@ -49,7 +48,8 @@ void GraphicsSurface::fill_span(int y, int x1, int x2) {
   if (x1 > x2) return;
   // The pattern repeats every 8 pixels: work out one period of the row, then copy it.
   std::array<std::uint8_t, 8> period;
-  for (int i = 0; i < 8; ++i) period[static_cast<std::size_t>(i)] = pattern_set(fill_pattern_, i, y) ? fill_colour_ : background_;
+  for (int i = 0; i < 8; ++i)
+    period[static_cast<std::size_t>(i)] = pattern_set(fill_pattern_, i, y) ? fill_colour_ : background_;
   std::uint8_t* row = &frame_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width)];
   int x = x1;
   for (; x <= x2 && (x & 7) != 0; ++x) row[x] = period[static_cast<std::size_t>(x & 7)];

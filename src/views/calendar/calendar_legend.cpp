@@ -32,8 +32,8 @@ std::string angle_text(int deg, int min, const std::string& suffix) {
 }
 
 std::string zone_text(int zone) {
-  return "(GMT" + std::string(1, astro::sign_char(zone)) + astro::zero_pad2(zone) +
-         astro::int_to_text(std::abs(zone)) + ")";
+  return "(GMT" + std::string(1, astro::sign_char(zone)) + astro::zero_pad2(zone) + astro::int_to_text(std::abs(zone)) +
+         ")";
 }
 
 // A sample line of the body's colour with its name beside it.

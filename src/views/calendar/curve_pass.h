@@ -10,7 +10,6 @@ namespace velmo::views {
 
 // False when Esc or a right click came during the pass (the rest is not drawn); any
 // other key or button is dropped.
-bool draw_curve_pass(platform::Console& console, model::Model& model, ChartCanvas& c, CalendarState& state,
-                     int year);
+bool draw_curve_pass(platform::Console& console, model::Model& model, ChartCanvas& c, CalendarState& state, int year);
 
 }  // namespace velmo::views

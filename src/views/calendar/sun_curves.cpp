@@ -10,9 +10,7 @@ namespace {
 constexpr int kNightColour = 0;
 constexpr int kSunColour = 15;
 
-bool sun_crosses_horizon(const SunDay& sun) {
-  return sun.sunrise != sun.sunset || sun.prev_sunrise != sun.prev_sunset;
-}
+bool sun_crosses_horizon(const SunDay& sun) { return sun.sunrise != sun.sunset || sun.prev_sunrise != sun.prev_sunset; }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ using astro::sin_deg;
 using astro::tan_deg;
 
 constexpr double kTwilightDepthDeg = 18.0;  // astronomical night: the Sun this far below
-constexpr int kSirius = 1;                    // its star catalogue entry
+constexpr int kSirius = 1;                  // its star catalogue entry
 
 // Chart time runs on the mean time of the nearest zone meridian: 15 round(lon / 15) - lon.
 double meridian_offset(double lon_deg) {
@@ -69,10 +69,10 @@ void compute_sun_day(SunDay& sun, const astro::Observer& obs, const astro::Sky& 
   if (!at_pole(lat)) {
     if (std::fabs(dec) == 90.0) dec = astro::sign_of(dec) * 89.9;  // keeps tan and 1/cos finite
     const double k = tan_deg(lat) * tan_deg(dec);
-    const double c = ((sin_deg(kTwilightDepthDeg) + sin_deg(dec) * sin_deg(lat)) / astro::cos_deg(dec)) /
-                     astro::cos_deg(lat);
-    sun.solar_midnight = normalize_degrees(sky.ra[0] - 15.0 * sky.noon_sidereal_time +
-                                           meridian_offset(obs.lon_decimal) + 180.0);
+    const double c =
+        ((sin_deg(kTwilightDepthDeg) + sin_deg(dec) * sin_deg(lat)) / astro::cos_deg(dec)) / astro::cos_deg(lat);
+    sun.solar_midnight =
+        normalize_degrees(sky.ra[0] - 15.0 * sky.noon_sidereal_time + meridian_offset(obs.lon_decimal) + 180.0);
 
     if (std::fabs(k) <= 1.0) {
       const double half_night = arccos_deg(k);

@@ -15,7 +15,7 @@
 namespace velmo::views {
 
 inline constexpr int kCalendarBodyCount = 6;  // 0 Sirius, 1 Mercury .. 5 Saturn
-inline constexpr int kCalendarRows = 365;      // rows of a pass, whatever the year
+inline constexpr int kCalendarRows = 365;     // rows of a pass, whatever the year
 
 // The Sun's values of the running day and of the day before, chart time. After every
 // compute_sun_day: sunset <= sunrise (the night) and dark_start <= dark_end (the
@@ -54,7 +54,7 @@ struct BodyDay {
 
 // Everything a pass keeps from row to row, and the previous-day values from pass to pass.
 struct CalendarState {
-  int day_index = 1;     // the row being computed, 1 = 1 January
+  int day_index = 1;  // the row being computed, 1 = 1 January
   int month_length = 31;
   SunDay sun;
   std::array<BodyTrack, kCalendarBodyCount> tracks{};

@@ -60,7 +60,8 @@ int clock_hours_ahead(const astro::Observer& observer) {
 
 std::string chart_clock_time(double chart_time_deg, int hours_ahead) {
   // 15 degrees an hour from noon: 4 minutes a degree.
-  const long minutes = ((std::lround(chart_time_deg * 4.0) + (12 + hours_ahead) * 60) % (24 * 60) + 24 * 60) % (24 * 60);
+  const long minutes =
+      ((std::lround(chart_time_deg * 4.0) + (12 + hours_ahead) * 60) % (24 * 60) + 24 * 60) % (24 * 60);
   char text[16];
   std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
   return text;

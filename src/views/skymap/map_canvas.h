@@ -16,7 +16,7 @@
 namespace velmo::views {
 
 struct MapLayerState {
-  double sun_altitude = 0;  // degrees, recorded by the Sun's drawing, below the horizon too
+  double sun_altitude = 0;   // degrees, recorded by the Sun's drawing, below the horizon too
   int brightness_class = 0;  // of the star being drawn, set by the catalogue pass
   // Map point of the last Magellanic Cloud drawn in this pass; (0, 0) for none.
   double cloud_x = 0, cloud_y = 0;
@@ -27,10 +27,10 @@ struct MapLayerState {
 // An object (by object number) or a constellation name (by its number 1..18) that a
 // picture drew, where it stands; for a description of the map in words.
 struct DrawnItem {
-  int object = -1;         // -1 for a constellation name
-  int constellation = 0;   // 0 for an object
-  double altitude = 0;     // degrees
-  double azimuth = 0;      // degrees from north through east
+  int object = -1;        // -1 for a constellation name
+  int constellation = 0;  // 0 for an object
+  double altitude = 0;    // degrees
+  double azimuth = 0;     // degrees from north through east
 };
 
 class MapCanvas {

@@ -20,14 +20,35 @@ struct Named {
 
 // Every object of the map that has a name, with its brightness for the order of the lines.
 constexpr std::array<Named, 30> kNamed = {{
-    {1, "Sirius", -1.46},     {2, "Canopus", -0.74},   {3, "alfa Centauri", -0.27}, {4, "Vega", 0.03},
-    {5, "Arcturus", -0.05},   {6, "Capella", 0.08},    {7, "Rigel", 0.13},          {8, "Procyon", 0.34},
-    {9, "Achernar", 0.46},    {11, "Altair", 0.77},    {12, "Betelgeuse", 0.50},    {13, "Aldebaran", 0.85},
-    {15, "Spica", 0.97},      {16, "Antares", 1.09},   {17, "Pollux", 1.14},        {18, "Fomalhaut", 1.16},
-    {19, "Deneb", 1.25},      {21, "Regulus", 1.35},   {25, "Castor", 1.58},        {26, "Põhjanael", 1.98},
-    {27, "Gemma", 2.23},      {174, "Plejaadid", 1.6}, {175, "Suur Magalhãesi pilv", 0.9},
-    {176, "Väike Magalhãesi pilv", 2.7},               {177, "Andromeeda udukogu", 3.4},
-    {201, "Merkuur", 0.0},    {202, "Veenus", -4.2},   {203, "Marss", 0.7},         {204, "Jupiter", -2.2},
+    {1, "Sirius", -1.46},
+    {2, "Canopus", -0.74},
+    {3, "alfa Centauri", -0.27},
+    {4, "Vega", 0.03},
+    {5, "Arcturus", -0.05},
+    {6, "Capella", 0.08},
+    {7, "Rigel", 0.13},
+    {8, "Procyon", 0.34},
+    {9, "Achernar", 0.46},
+    {11, "Altair", 0.77},
+    {12, "Betelgeuse", 0.50},
+    {13, "Aldebaran", 0.85},
+    {15, "Spica", 0.97},
+    {16, "Antares", 1.09},
+    {17, "Pollux", 1.14},
+    {18, "Fomalhaut", 1.16},
+    {19, "Deneb", 1.25},
+    {21, "Regulus", 1.35},
+    {25, "Castor", 1.58},
+    {26, "Põhjanael", 1.98},
+    {27, "Gemma", 2.23},
+    {174, "Plejaadid", 1.6},
+    {175, "Suur Magalhãesi pilv", 0.9},
+    {176, "Väike Magalhãesi pilv", 2.7},
+    {177, "Andromeeda udukogu", 3.4},
+    {201, "Merkuur", 0.0},
+    {202, "Veenus", -4.2},
+    {203, "Marss", 0.7},
+    {204, "Jupiter", -2.2},
     {205, "Saturn", 0.7},
 }};
 
@@ -60,8 +81,7 @@ std::string where(const DrawnItem& item) {
 }  // namespace
 
 std::string compass_word(double azimuth_deg) {
-  static constexpr std::array<const char*, 8> kWords = {"põhi", "kirre", "ida", "kagu",
-                                                        "lõuna", "edel", "lääs", "loe"};
+  static constexpr std::array<const char*, 8> kWords = {"põhi", "kirre", "ida", "kagu", "lõuna", "edel", "lääs", "loe"};
   const double a = astro::normalize_degrees(azimuth_deg);
   return kWords[static_cast<std::size_t>(std::floor((a + 22.5) / 45.0)) % 8];
 }

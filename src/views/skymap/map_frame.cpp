@@ -50,16 +50,16 @@ void draw_map_header(MapCanvas& c) {
 
   const std::string place = o.place_name + "  ";
   c.text(10, 32,
-         place + int_to_text(std::abs(o.lat_deg)) + text::glyph::degree + zero_pad2(o.lat_min) + int_to_text(std::abs(o.lat_min)) +
-             "'" + c.sky.lat_suffix);
+         place + int_to_text(std::abs(o.lat_deg)) + text::glyph::degree + zero_pad2(o.lat_min) +
+             int_to_text(std::abs(o.lat_min)) + "'" + c.sky.lat_suffix);
   // The longitude and the zone line up under the latitude, in device pixels.
   const int x = c.dx(10) + c.g.text_width(place);
   c.g.out_text_xy(x, c.dy(47),
-                  int_to_text(std::abs(o.lon_deg)) + text::glyph::degree + zero_pad2(o.lon_min) + int_to_text(std::abs(o.lon_min)) +
-                      "'" + c.sky.lon_suffix);
-  c.g.out_text_xy(x, c.dy(62),
-                  std::string("(GMT") + astro::sign_char(o.zone) + zero_pad2(o.zone) + int_to_text(std::abs(o.zone)) +
-                      ")");
+                  int_to_text(std::abs(o.lon_deg)) + text::glyph::degree + zero_pad2(o.lon_min) +
+                      int_to_text(std::abs(o.lon_min)) + "'" + c.sky.lon_suffix);
+  c.g.out_text_xy(
+      x, c.dy(62),
+      std::string("(GMT") + astro::sign_char(o.zone) + zero_pad2(o.zone) + int_to_text(std::abs(o.zone)) + ")");
 
   c.text(10, 85, int_to_text(o.day) + ". " + astro::month_name(o.month) + " " + int_to_text(o.year));
   c.text(10, 100, "  kell " + int_to_text(o.hour) + "." + zero_pad2(o.minute) + int_to_text(o.minute));

@@ -73,8 +73,8 @@ void draw_map_legend(MapCanvas& c) {
     c.g.set_fill_style(platform::FillPattern::solid, 15);
     c.fill_ellipse(30, y, 5 - j, 5 - j);
     c.g.set_colour(7);
-    const std::string range = j == 1 ? "      - " + int_to_text(0) + ".5"
-                                     : "  " + int_to_text(j - 2) + ".5 - " + int_to_text(j - 1) + ".5";
+    const std::string range =
+        j == 1 ? "      - " + int_to_text(0) + ".5" : "  " + int_to_text(j - 2) + ".5 - " + int_to_text(j - 1) + ".5";
     c.text(35, y, range);
   }
 }

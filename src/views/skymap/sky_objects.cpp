@@ -30,8 +30,7 @@ void write_label(MapCanvas& c, const MapPoint& p, std::string_view label) {
 // Six dots round a centre dot.
 void draw_pleiades_symbol(MapCanvas& c, double x, double y) {
   c.pixel(x, y, 15);
-  for (int k = 0; k < 6; ++k)
-    c.pixel(x + 4 * astro::cos_deg(60.0 * k), y - 4 * astro::sin_deg(60.0 * k), 15);
+  for (int k = 0; k < 6; ++k) c.pixel(x + 4 * astro::cos_deg(60.0 * k), y - 4 * astro::sin_deg(60.0 * k), 15);
 }
 
 void draw_cloud(MapCanvas& c, int n, const MapPoint& p) {

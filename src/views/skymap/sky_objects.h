@@ -9,8 +9,7 @@
 namespace velmo::views {
 
 inline constexpr int kSun = 0, kPleiades = 174, kLargeCloud = 175, kSmallCloud = 176, kAndromeda = 177,
-                     kMercury = model::BodyColours::kFirstCode + 1,
-                     kSaturn = model::BodyColours::kFirstCode + 5;
+                     kMercury = model::BodyColours::kFirstCode + 1, kSaturn = model::BodyColours::kFirstCode + 5;
 
 // The name written beside object n; empty for unnamed ones.
 std::string_view sky_object_label(int n);

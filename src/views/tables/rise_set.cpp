@@ -47,9 +47,8 @@ std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_
 
   const double x = astro::tan_deg(lat) * astro::tan_deg(dec_deg);
   // Transit, in degrees of clock time.
-  const double transit = astro::normalize_degrees(((ra_deg - 15.0 * place.noon_sidereal_time_h) +
-                                                   15.0 * static_cast<double>(zone_h)) -
-                                                  place.lon_deg + 180.0);
+  const double transit = astro::normalize_degrees(
+      ((ra_deg - 15.0 * place.noon_sidereal_time_h) + 15.0 * static_cast<double>(zone_h)) - place.lon_deg + 180.0);
   if (std::fabs(x) < 1.0) {
     const double half_arc = astro::arccos_deg(x) - 180.0;  // negative semi-diurnal arc
     return clock_time(transit + half_arc) + "  " + clock_time(transit - half_arc) + "   ";
@@ -58,10 +57,9 @@ std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_
   return x >= 1.0 ? kNeverSets : kNeverRises;
 }
 
-std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place,
-                     int zone_h) {
-  return "  " + label + "   " + right_ascension_text(ra_deg, true) + declination_text(dec_deg) +
-         "°     "_cp437 + rise_set_field(place, ra_deg, dec_deg, zone_h);
+std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h) {
+  return "  " + label + "   " + right_ascension_text(ra_deg, true) + declination_text(dec_deg) + "°     "_cp437 +
+         rise_set_field(place, ra_deg, dec_deg, zone_h);
 }
 
 std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place) {

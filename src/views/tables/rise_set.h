@@ -29,8 +29,7 @@ int meridian_zone(double lon_deg);
 std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_deg, int zone_h);
 
 // 46 characters from an 8-character label; the clock times in the observer's zone.
-std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place,
-                     int zone_h);
+std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h);
 // 61 characters from a 25-character label; the clock times in the meridian's zone.
 std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place);
 

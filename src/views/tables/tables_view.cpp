@@ -20,9 +20,9 @@ constexpr std::array<const char*, astro::kBodyCount> kBodyLabels = {
 };
 
 constexpr std::array<const char*, 8> kStarLabels = {
-    "SIRIUS         Suur peni ", "CANOPUS        Kiil      ", "alfa Centauri  Kentaur   ",
-    "VEGA           Lüüra     "_cp437, "ARCTURUS       Karjus    ", "CAPELLA        Veomees   ",
-    "RIGEL          Orion     ", "PROCYON        Väike peni"_cp437,
+    "SIRIUS         Suur peni ",       "CANOPUS        Kiil      ",       "alfa Centauri  Kentaur   ",
+    "VEGA           Lüüra     "_cp437, "ARCTURUS       Karjus    ",       "CAPELLA        Veomees   ",
+    "RIGEL          Orion     ",       "PROCYON        Väike peni"_cp437,
 };
 
 RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
@@ -34,8 +34,7 @@ constexpr std::string_view kKeyRow =
 constexpr std::string_view kBodyTitle = "              PÄIKE JA PLANEEDID              "_cp437;
 constexpr std::string_view kBodyHeader = "            otsetõus  kääne    tõus  loojang  "_cp437;
 constexpr std::string_view kStarTitle = "                 TAEVA HELEDAIMAD TÄHED                      "_cp437;
-constexpr std::string_view kStarHeader =
-    "   Täht           tähtkuju  otsetõus  kääne  tõus  loojang   "_cp437;
+constexpr std::string_view kStarHeader = "   Täht           tähtkuju  otsetõus  kääne  tõus  loojang   "_cp437;
 
 void write_at(platform::TextScreen& s, int column, int row, std::string_view text) {
   s.cursor_to(column, row);
@@ -151,7 +150,9 @@ void show_tables_view(platform::Console& console, model::Model& m) {
         if (!is_last_day(o))
           for (int i = 0; i < kStepsPerDay; ++i) astro::step_forward_20_minutes(o);
         break;
-      case platform::key::esc: leave = true; break;
+      case platform::key::esc:
+        leave = true;
+        break;
       case platform::key::backspace:
         if (!is_first_day(o))
           for (int i = 0; i < kStepsPerDay; ++i) astro::step_back_20_minutes(o);

@@ -21,11 +21,11 @@ TEST(IdlePoll, ADrainDoesNotEatLaterScriptTokens) {
   h.script("A B");
   std::vector<int> got;
   const int status = h.run([&] {
-    drain(h.console);                 // nothing typed ahead: the drain finds nothing
+    drain(h.console);  // nothing typed ahead: the drain finds nothing
     got.push_back(h.console.read_key());
-    drain(h.console);                 // must not reach the next token
+    drain(h.console);  // must not reach the next token
     got.push_back(h.console.read_key());
-    h.console.read_key();             // script exhausted at the next idle period
+    h.console.read_key();  // script exhausted at the next idle period
   });
   EXPECT_EQ(got, (std::vector<int>{'A', 'B'}));
   EXPECT_EQ(status, 3);

@@ -67,8 +67,8 @@ TEST(Script, BadTokensAreNamedInTheError) {
 // A position no screen has (720 x 480 pixels is the largest) is refused before it is
 // multiplied into pixels.
 TEST(Script, ClickPositionsBeyondEveryScreenAreRefused) {
-  for (const char* bad : {"LeftClick@268435457,1", "LeftClick@1,2147483647", "RightClick@720,0",
-                          "BothClick@0,480", "LeftClick@99999999999999999999,1"}) {
+  for (const char* bad : {"LeftClick@268435457,1", "LeftClick@1,2147483647", "RightClick@720,0", "BothClick@0,480",
+                          "LeftClick@99999999999999999999,1"}) {
     const ScriptParse p = parse_script(bad);
     EXPECT_FALSE(p.ok()) << bad;
     EXPECT_NE(p.error.find("click position"), std::string::npos) << p.error;

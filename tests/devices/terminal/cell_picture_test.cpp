@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -41,10 +41,8 @@ TEST(CellPicture, TheAreaIsTheScreensOrItsShapeCentred) {
   const struct {
     int columns, rows, left, top, width, height;
   } table[] = {
-      {80, 25, 1, 1, 80, 25},
-      {100, 31, 1, 1, 99, 31},   // 31 rows: 99.2 columns
-      {200, 60, 5, 1, 192, 60},
-      {80, 100, 1, 38, 80, 25},  // a tall terminal: the width decides
+      {80, 25, 1, 1, 80, 25},   {100, 31, 1, 1, 99, 31},   // 31 rows: 99.2 columns
+      {200, 60, 5, 1, 192, 60}, {80, 100, 1, 38, 80, 25},  // a tall terminal: the width decides
       {1, 1, 1, 1, 1, 1},
   };
   for (const auto& t : table) {
@@ -137,7 +135,7 @@ TEST(CellPicture, TextsAreWrittenAsCharactersInTheirColourAndMovedApartWhenTheyM
     for (int i = t.left; i <= std::min(t.right, 639); i += 2) f.at(i, y + 3) = colour;  // its ink
   };
   text(80, 96, 14, "Põhjanael");
-  text(84, 100, 12, "Castor");  // drawn over the first one
+  text(84, 100, 12, "Castor");      // drawn over the first one
   text(600, 300, 15, "Aldebaran");  // past the right edge
   const TermGrid g = compose_cell_picture(f, 80, 25, CellDetail::quadrant);
   // At the cell of its place, in its colour on the picture's.
@@ -197,8 +195,13 @@ TEST(CellPicture, NightTwilightAndDayAreDistinguishableAtEverySize) {
                                            [](const auto& x, const auto& y) { return x.second < y.second; });
         main_looks.insert(best->first);
       }
-      std::string seen; for (const auto& al : looks) { for (const auto& [k, n] : al) seen += k + ":" + std::to_string(n) + " "; seen += "| "; }
-      EXPECT_EQ(main_looks.size(), 3u) << columns << "x" << rows << " detail " << static_cast<int>(detail) << " " << seen;
+      std::string seen;
+      for (const auto& al : looks) {
+        for (const auto& [k, n] : al) seen += k + ":" + std::to_string(n) + " ";
+        seen += "| ";
+      }
+      EXPECT_EQ(main_looks.size(), 3u) << columns << "x" << rows << " detail " << static_cast<int>(detail) << " "
+                                       << seen;
     }
   }
 }

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "platform/cp437.h"
 #include "devices/terminal/cell_grid.h"
 #include "devices/terminal/cell_picture.h"
+#include "platform/cp437.h"
 #include "platform/text_screen.h"
 
 namespace velmo::platform::terminal {
@@ -81,19 +81,28 @@ class MiniTerminal {
         row = n[0] ? n[0] : 1;
         column = n.size() > 1 && n[1] ? n[1] : 1;
         break;
-      case 'C': column = std::min(grid.columns, column + (n[0] ? n[0] : 1)); break;
+      case 'C':
+        column = std::min(grid.columns, column + (n[0] ? n[0] : 1));
+        break;
       case 'J':
         ASSERT_EQ(n[0], 2);
-        for (TermCell& cell : grid.cells) cell = TermCell{U' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+        for (TermCell& cell : grid.cells)
+          cell = TermCell{U' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
         break;
       case 'm':
         for (int p : n) {
-          if (p == 0) fg = 7, bg = 0;
-          else if (p >= 30 && p <= 37) fg = colour_of(p - 30);
-          else if (p >= 90 && p <= 97) fg = 8 + colour_of(p - 90);
-          else if (p >= 40 && p <= 47) bg = colour_of(p - 40);
-          else if (p >= 100 && p <= 107) bg = 8 + colour_of(p - 100);
-          else ADD_FAILURE() << "SGR " << p;
+          if (p == 0)
+            fg = 7, bg = 0;
+          else if (p >= 30 && p <= 37)
+            fg = colour_of(p - 30);
+          else if (p >= 90 && p <= 97)
+            fg = 8 + colour_of(p - 90);
+          else if (p >= 40 && p <= 47)
+            bg = colour_of(p - 40);
+          else if (p >= 100 && p <= 107)
+            bg = 8 + colour_of(p - 100);
+          else
+            ADD_FAILURE() << "SGR " << p;
         }
         break;
       case 'h':
@@ -101,7 +110,8 @@ class MiniTerminal {
         ASSERT_EQ(params, "?25");
         visible = final == 'h';
         break;
-      default: ADD_FAILURE() << "unexpected control " << params << final;
+      default:
+        ADD_FAILURE() << "unexpected control " << params << final;
     }
   }
 };
@@ -109,8 +119,8 @@ class MiniTerminal {
 TEST(FrameWriter, ColoursAreAnsiWithBrightCodesForColours8To15) {
   const struct {
     int colour, fg, bg;
-  } table[] = {{0, 30, 40},  {1, 34, 44},  {2, 32, 42},  {3, 36, 46},  {4, 31, 41},  {5, 35, 45},
-               {6, 33, 43},  {7, 37, 47},  {8, 90, 100}, {9, 94, 104}, {10, 92, 102}, {11, 96, 106},
+  } table[] = {{0, 30, 40},   {1, 34, 44},   {2, 32, 42},   {3, 36, 46},  {4, 31, 41},   {5, 35, 45},
+               {6, 33, 43},   {7, 37, 47},   {8, 90, 100},  {9, 94, 104}, {10, 92, 102}, {11, 96, 106},
                {12, 91, 101}, {13, 95, 105}, {14, 93, 103}, {15, 97, 107}};
   for (const auto& row : table) {
     EXPECT_EQ(sgr_foreground(row.colour), row.fg) << row.colour;
@@ -255,9 +265,7 @@ namespace velmo::platform::terminal {
 namespace {
 
 TEST(FrameWriterColours, TheNearestEntriesOfThe256ColourTable) {
-  const struct {
-    int colour, entry;
-  } table[] = {{0, 16}, {1, 19}, {6, 130}, {7, 248}, {8, 240}, {12, 203}, {15, 231}};
+  const struct { int colour, entry; } table[] = {{0, 16}, {1, 19}, {6, 130}, {7, 248}, {8, 240}, {12, 203}, {15, 231}};
   for (const auto& t : table) EXPECT_EQ(nearest_256(t.colour), t.entry) << t.colour;
 }
 
@@ -279,7 +287,8 @@ TEST(FrameWriterColours, EachDepthWritesItsOwnColourSequences) {
   for (const auto& t : table) {
     FrameWriter writer(t.depth);
     const std::string out = writer.update(g);
-    for (const std::string& w : t.want) EXPECT_NE(out.find(w), std::string::npos) << static_cast<int>(t.depth) << ": " << out;
+    for (const std::string& w : t.want)
+      EXPECT_NE(out.find(w), std::string::npos) << static_cast<int>(t.depth) << ": " << out;
   }
 }
 
@@ -288,7 +297,7 @@ TEST(FrameWriterColours, TheMonochromeLookOfColourPairs) {
     int fg, bg;
     MonoLook look;
   } table[] = {
-      {7, 0, {}},                          // plain
+      {7, 0, {}},                            // plain
       {15, 0, {true, false, false, false}},  // bold
       {8, 0, {false, true, false, false}},   // faint
       {1, 0, {false, false, true, false}},   // blue text: underlined

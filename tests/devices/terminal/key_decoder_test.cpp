@@ -17,8 +17,12 @@ std::string describe(const std::vector<TermInput>& inputs) {
   for (const TermInput& in : inputs) {
     if (!s.empty()) s += ' ';
     switch (in.kind) {
-      case TermInput::Kind::key: s += std::to_string(in.code); break;
-      case TermInput::Kind::extended: s += "0:" + std::to_string(in.code); break;
+      case TermInput::Kind::key:
+        s += std::to_string(in.code);
+        break;
+      case TermInput::Kind::extended:
+        s += "0:" + std::to_string(in.code);
+        break;
       case TermInput::Kind::mouse:
         s += in.button == MouseButton::left ? 'L' : 'R';
         s += in.pressed ? '+' : '-';
@@ -142,11 +146,11 @@ TEST(KeyDecoder, CutSequencesAtTheTimeout) {
     d.feed(later, 200, out);
     return describe(out);
   };
-  EXPECT_EQ(settle("\x1b[", ""), "27 91");          // Esc and [ by hand
-  EXPECT_EQ(settle("\x1bO", ""), "27 79");          // Esc and O by hand
-  EXPECT_EQ(settle("\x1b[1;", "A"), "65");          // a cut sequence is given up
+  EXPECT_EQ(settle("\x1b[", ""), "27 91");  // Esc and [ by hand
+  EXPECT_EQ(settle("\x1bO", ""), "27 79");  // Esc and O by hand
+  EXPECT_EQ(settle("\x1b[1;", "A"), "65");  // a cut sequence is given up
   EXPECT_EQ(settle("\x1b[<0;10", ";5M"), "59 53 77");
-  EXPECT_EQ(settle("\xc3", "\xb5x"), "120");        // a cut character is dropped
+  EXPECT_EQ(settle("\xc3", "\xb5x"), "120");  // a cut character is dropped
   EXPECT_EQ(settle("a\x1b", "b"), "97 27 98");
 }
 

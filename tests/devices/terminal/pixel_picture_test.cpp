@@ -53,7 +53,8 @@ bool decode_sixel(const std::string& s, std::size_t& at, SixelPicture& out) {
         const int g = number();
         ++at;
         const int b = number();
-        out.registers[colour] = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+        out.registers[colour] =
+            Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
       }
       continue;
     }
@@ -135,11 +136,11 @@ TEST(PixelPlacement, TheLargestWholeScaleThatFitsAboveTheLastRowCentredOnCells) 
     bool fits;
     int scale, left, top;
   } table[] = {
-      {120, 40, 6, 13, true, 1, 7, 2},    // 720x507 free: 640x480 at scale 1
-      {80, 24, 6, 13, false, 1, 1, 1},    // 480x299: too small, cells instead
-      {240, 80, 6, 13, true, 2, 14, 3},   // 1440x1027: scale 2
-      {111, 38, 9, 18, true, 1, 20, 6},   // kitty's cells
-      {80, 25, 0, 0, false, 1, 1, 1},     // no pixel size known
+      {120, 40, 6, 13, true, 1, 7, 2},   // 720x507 free: 640x480 at scale 1
+      {80, 24, 6, 13, false, 1, 1, 1},   // 480x299: too small, cells instead
+      {240, 80, 6, 13, true, 2, 14, 3},  // 1440x1027: scale 2
+      {111, 38, 9, 18, true, 1, 20, 6},  // kitty's cells
+      {80, 25, 0, 0, false, 1, 1, 1},    // no pixel size known
   };
   for (const auto& t : table) {
     const PixelPlacement p = place_pixel_picture(640, 480, t.columns, t.rows, t.cell_w, t.cell_h);
@@ -215,7 +216,9 @@ TEST(Kitty, TheImageIsTheFramesColoursCompressedInPieces) {
   }
   std::vector<unsigned char> rgb(128 * 80 * 3);
   uLongf size = static_cast<uLongf>(rgb.size());
-  ASSERT_EQ(uncompress(rgb.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())), Z_OK);
+  ASSERT_EQ(
+      uncompress(rgb.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())),
+      Z_OK);
   ASSERT_EQ(size, rgb.size());
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 128; ++x) {

@@ -37,7 +37,9 @@ class Pty {
   }
   bool ok() const { return master >= 0 && slave >= 0; }
 
-  void type(const std::string& bytes) const { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void type(const std::string& bytes) const {
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
   // What the device wrote, read until nothing more comes for wait_ms.
   std::string output(int wait_ms = 50) {
     std::string out;

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
-#include "devices/terminal/terminal_device.h"
 #include "devices/terminal/pty.h"
+#include "devices/terminal/terminal_device.h"
 
 namespace velmo::platform {
 namespace {

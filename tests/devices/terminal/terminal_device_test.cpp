@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "devices/terminal/pty.h"
+#include "platform/console.h"
 
 namespace velmo::platform {
 namespace {

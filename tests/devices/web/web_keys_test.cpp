@@ -19,18 +19,20 @@ TEST(WebKeys, NamedKeysGiveTheKitsCodes) {
     const char* key;
     Codes want;
   } cases[] = {
-      {"Enter", {13}},      {"Escape", {27}},     {"Esc", {27}},        {"Backspace", {8}},
-      {"Tab", {9}},         {"ArrowUp", {0, 72}}, {"Down", {0, 80}},    {"ArrowLeft", {0, 75}},
-      {"ArrowRight", {0, 77}}, {"Home", {0, 71}}, {"End", {0, 79}},     {"PageUp", {0, 73}},
-      {"PageDown", {0, 81}}, {"Insert", {0, 82}}, {"Delete", {0, 83}},  {"F1", {0, 59}},
-      {"F9", {0, 67}},      {"F10", {0, 68}},     {" ", {32}},          {"Spacebar", {32}},
+      {"Enter", {13}},       {"Escape", {27}},       {"Esc", {27}},
+      {"Backspace", {8}},    {"Tab", {9}},           {"ArrowUp", {0, 72}},
+      {"Down", {0, 80}},     {"ArrowLeft", {0, 75}}, {"ArrowRight", {0, 77}},
+      {"Home", {0, 71}},     {"End", {0, 79}},       {"PageUp", {0, 73}},
+      {"PageDown", {0, 81}}, {"Insert", {0, 82}},    {"Delete", {0, 83}},
+      {"F1", {0, 59}},       {"F9", {0, 67}},        {"F10", {0, 68}},
+      {" ", {32}},           {"Spacebar", {32}},
   };
   for (const Case& c : cases) EXPECT_EQ(map_key(c.key, kNone), c.want) << c.key;
 }
 
 TEST(WebKeys, KeysWithoutACodeGiveNothing) {
-  for (const char* key : {"F11", "F12", "F13", "F0", "F01", "Shift", "Control", "Dead", "Unidentified",
-                          "AudioVolumeMute", "Fx", ""})
+  for (const char* key :
+       {"F11", "F12", "F13", "F0", "F01", "Shift", "Control", "Dead", "Unidentified", "AudioVolumeMute", "Fx", ""})
     EXPECT_EQ(map_key(key, kNone), Codes{}) << key;
 }
 
@@ -39,8 +41,8 @@ TEST(WebKeys, EstonianLettersAndSignsComeAsCp437) {
   struct Case {
     const char* key;
     std::uint8_t want;
-  } cases[] = {{"õ", 0x93}, {"Õ", 0x93}, {"ä", 0x84}, {"Ä", 0x8E}, {"ö", 0x94},
-               {"Ö", 0x99}, {"ü", 0x81}, {"Ü", 0x9A}, {"°", 0xF8}, {"a", 'a'}, {"Z", 'Z'}, {"5", '5'}};
+  } cases[] = {{"õ", 0x93}, {"Õ", 0x93}, {"ä", 0x84}, {"Ä", 0x8E}, {"ö", 0x94}, {"Ö", 0x99},
+               {"ü", 0x81}, {"Ü", 0x9A}, {"°", 0xF8}, {"a", 'a'},  {"Z", 'Z'},  {"5", '5'}};
   for (const Case& c : cases) {
     EXPECT_EQ(map_key(c.key, kNone), Codes{c.want}) << c.key;
     // AltGr (Ctrl+Alt on some systems) and Alt with a letter of no ASCII still type it.

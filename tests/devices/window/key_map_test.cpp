@@ -94,7 +94,7 @@ TEST(WindowKeyMap, TextWithoutACp437ByteIsDropped) {
   using Bytes = std::vector<std::uint8_t>;
   EXPECT_EQ(map_text_input("a€b"), (Bytes{'a', 'b'}));
   EXPECT_EQ(map_text_input("\r\t\x1b\x7f"), Bytes{});  // keys handled as key presses
-  EXPECT_EQ(map_text_input("\xC3"), Bytes{});         // a truncated sequence
+  EXPECT_EQ(map_text_input("\xC3"), Bytes{});          // a truncated sequence
   EXPECT_EQ(map_text_input(""), Bytes{});
 }
 

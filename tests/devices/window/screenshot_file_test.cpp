@@ -52,7 +52,8 @@ TEST(WindowScreenshot, ThePicturesFolderComesFromTheEnvironmentThenTheUserDirsFi
   const std::string home = s.folder("home");
   const std::string pictures = s.folder("home/Pildid");
   const std::string elsewhere = s.folder("elsewhere");
-  s.write("home/.config/user-dirs.dirs", "# a comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Pildid\"\n");
+  s.write("home/.config/user-dirs.dirs",
+          "# a comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Pildid\"\n");
   s.write("config/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + elsewhere + "\"\n");
   s.write("to-home/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/\"\n");
   s.write("missing/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Nowhere\"\n");
@@ -60,18 +61,19 @@ TEST(WindowScreenshot, ThePicturesFolderComesFromTheEnvironmentThenTheUserDirsFi
     PicturesEnvironment env;
     std::string want;
   } cases[] = {
-      {{home, "", ""}, pictures},                             // ~/.config/user-dirs.dirs
-      {{home, "", elsewhere}, elsewhere},                     // $XDG_PICTURES_DIR first
-      {{home, "", s.path("gone")}, pictures},                 // ... when it exists
-      {{home, s.path("config"), ""}, elsewhere},              // $XDG_CONFIG_HOME, an absolute path
-      {{home, "relative", ""}, pictures},                     // a relative one is ignored
-      {{home, s.path("to-home"), ""}, "."},                   // the home folder itself: none
-      {{home, s.path("missing"), ""}, "."},                   // a folder that does not exist
-      {{s.path("nohome"), "", ""}, "."},                      // no file at all
+      {{home, "", ""}, pictures},                 // ~/.config/user-dirs.dirs
+      {{home, "", elsewhere}, elsewhere},         // $XDG_PICTURES_DIR first
+      {{home, "", s.path("gone")}, pictures},     // ... when it exists
+      {{home, s.path("config"), ""}, elsewhere},  // $XDG_CONFIG_HOME, an absolute path
+      {{home, "relative", ""}, pictures},         // a relative one is ignored
+      {{home, s.path("to-home"), ""}, "."},       // the home folder itself: none
+      {{home, s.path("missing"), ""}, "."},       // a folder that does not exist
+      {{s.path("nohome"), "", ""}, "."},          // no file at all
       {{"", "", ""}, "."},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(pictures_folder(c.env), c.want) << c.env.home << " | " << c.env.config_home << " | " << c.env.pictures_dir;
+    EXPECT_EQ(pictures_folder(c.env), c.want)
+        << c.env.home << " | " << c.env.config_home << " | " << c.env.pictures_dir;
 }
 
 TEST(WindowScreenshot, NamedByDateAndTimeWithACopyNumberWhenTaken) {

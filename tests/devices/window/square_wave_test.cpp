@@ -40,8 +40,7 @@ TEST(WindowSquareWave, BuffersJoinWithoutAGlitch) {
   std::vector<std::int16_t> a(44100), b(44100);
   whole.fill(a, 1000, 44100, kAmp);
   for (std::size_t at = 0; at < b.size(); at += 512)
-    parts.fill(std::span<std::int16_t>(b).subspan(at, std::min<std::size_t>(512, b.size() - at)), 1000, 44100,
-               kAmp);
+    parts.fill(std::span<std::int16_t>(b).subspan(at, std::min<std::size_t>(512, b.size() - at)), 1000, 44100, kAmp);
   EXPECT_EQ(a, b);
 }
 

@@ -35,8 +35,8 @@ TEST(WindowViewport, NothingFitsInAnEmptyWindow) {
 // The spans of the frame pixels tile the view in order, and each output pixel of
 // a span shows that span's frame pixel: what the scaler paints is what a click hits.
 TEST(WindowViewport, SpansTileTheViewAndAgreeWithTheSourceIndex) {
-  const int sizes[][2] = {{480, 400}, {480, 480}, {480, 350}, {480, 348}, {768, 400}, {1080, 348},
-                          {960, 480}, {640, 720}, {240, 400}, {1033, 350}};
+  const int sizes[][2] = {{480, 400},  {480, 480}, {480, 350}, {480, 348}, {768, 400},
+                          {1080, 348}, {960, 480}, {640, 720}, {240, 400}, {1033, 350}};
   for (const auto& [view_len, frame_len] : sizes) {
     int next = 0;
     for (int s = 0; s < frame_len; ++s) {

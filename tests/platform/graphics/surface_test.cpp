@@ -11,9 +11,9 @@
 
 #include "support/pixels.h"
 
+#include "devices/headless/headless_device.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "devices/headless/headless_device.h"
 #include "platform/fonts.h"
 
 namespace velmo::platform {
@@ -287,8 +287,8 @@ bool within(double a, double start, double end, double tolerance) {
 TEST(GraphicsSurface, EllipseArcCoversExactlyItsAngleRange) {
   const struct {
     int start, end, rx, ry;
-  } cases[] = {{30, 120, 30, 30}, {0, 90, 40, 25}, {90, 270, 13, 13}, {270, 90, 8, 20},
-               {180, 360, 199, 116}, {300, 30, 50, 50}, {45, 46, 60, 60}, {350, 370, 40, 40}};
+  } cases[] = {{30, 120, 30, 30},    {0, 90, 40, 25},   {90, 270, 13, 13}, {270, 90, 8, 20},
+               {180, 360, 199, 116}, {300, 30, 50, 50}, {45, 46, 60, 60},  {350, 370, 40, 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.end));
     GraphicsSurface full(GraphicsMode::vga), arc(GraphicsMode::vga);
@@ -356,7 +356,7 @@ struct FontCase {
   Font font;
   int size;
 };
-constexpr FontCase kFonts[] = {{Font::bitmap, 0}, {Font::bitmap, 2}, {Font::bitmap, 4},
+constexpr FontCase kFonts[] = {{Font::bitmap, 0},  {Font::bitmap, 2},  {Font::bitmap, 4},
                                {Font::stroked, 0}, {Font::stroked, 2}, {Font::stroked, 4}};
 
 TEST(GraphicsText, UpwardTextIsTheHorizontalTextTurnedToReadFromBottomToTop) {
@@ -541,8 +541,8 @@ TEST(GraphicsText, StrokedFontHasEveryLetterOfTheTextsWithItsMarks) {
 // The header style writes the 8x8 font: titles, coordinates, dates, the legend
 // and the compass words, in Estonian.
 TEST(GraphicsText, BitmapFontHasEveryGlyphTheViewsWrite) {
-  const std::string used = utf8_to_cp437(
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789õäöüÄÖÜ°'()+-.:");
+  const std::string used =
+      utf8_to_cp437("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789õäöüÄÖÜ°'()+-.:");
   for (const char ch : used) {
     const auto& glyph = fonts::vga8x8[static_cast<std::uint8_t>(ch)];
     EXPECT_TRUE(std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t row) { return row != 0; }))

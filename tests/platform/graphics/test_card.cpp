@@ -19,10 +19,14 @@ std::string cp(const char* utf8) { return platform::utf8_to_cp437(utf8); }
 
 const char* mode_name(platform::GraphicsMode m) {
   switch (m) {
-    case platform::GraphicsMode::vga: return "vga 640x480";
-    case platform::GraphicsMode::ega: return "ega 640x350";
-    case platform::GraphicsMode::herc: return "herc 720x348";
-    case platform::GraphicsMode::none: break;
+    case platform::GraphicsMode::vga:
+      return "vga 640x480";
+    case platform::GraphicsMode::ega:
+      return "ega 640x350";
+    case platform::GraphicsMode::herc:
+      return "herc 720x348";
+    case platform::GraphicsMode::none:
+      break;
   }
   return "";
 }

@@ -37,7 +37,9 @@ TEST(TestCard, PngSnapshotIsTheFramebufferAtTheModesSize) {
     GraphicsMode mode;
     const char* name;
     int width, height;
-  } cases[] = {{GraphicsMode::vga, "vga", 640, 480}, {GraphicsMode::ega, "ega", 640, 350}, {GraphicsMode::herc, "herc", 720, 348}};
+  } cases[] = {{GraphicsMode::vga, "vga", 640, 480},
+               {GraphicsMode::ega, "ega", 640, 350},
+               {GraphicsMode::herc, "herc", 720, 348}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Harness h(c.mode);
@@ -47,7 +49,8 @@ TEST(TestCard, PngSnapshotIsTheFramebufferAtTheModesSize) {
     h.script("png:" + path);
     EXPECT_EQ(h.run([&] {
       for (;;) h.console.key_pressed();
-    }), 3);  // the script ran out after the snapshot
+    }),
+              3);  // the script ran out after the snapshot
     platform::Frame f;
     std::string error;
     ASSERT_TRUE(platform::read_png(path, f, error)) << error;

@@ -128,8 +128,8 @@ TEST(SunCurves, MidnightSegmentOnlyWhileTheSunIsDownAtItsLowerCulmination) {
     bool drawn;
   };
   const Case cases[] = {
-      {58.4, 10.0, true},    {70.0, 23.0, false}, {-70.0, -23.0, false}, {-34.0, -23.0, true},
-      {88.0, -23.0, true},   {90.0, -23.0, false}, {-90.0, 10.0, false},  {0.0, 0.0, true},
+      {58.4, 10.0, true},  {70.0, 23.0, false},  {-70.0, -23.0, false}, {-34.0, -23.0, true},
+      {88.0, -23.0, true}, {90.0, -23.0, false}, {-90.0, 10.0, false},  {0.0, 0.0, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.lat << " " << k.dec);
@@ -230,8 +230,7 @@ std::vector<int> rise_mark_rows(bool by_day, double rise_at_row(int)) {
 
 TEST(BodyCurves, MarksFiveDaysIntoViewAndEveryEightyDaysAfter) {
   // By day the counter runs from the reset whatever the Sun does.
-  EXPECT_EQ(rise_mark_rows(true, [](int i) { return 300.0 - 0.5 * i; }),
-            (std::vector<int>{5, 85, 165, 245, 325}));
+  EXPECT_EQ(rise_mark_rows(true, [](int i) { return 300.0 - 0.5 * i; }), (std::vector<int>{5, 85, 165, 245, 325}));
   // Unless by day, a rise in daylight restarts the count: it enters the night on row 41.
   EXPECT_EQ(rise_mark_rows(false, [](int i) { return 260.0 - 0.5 * i; }), (std::vector<int>{45, 125, 205}));
 }
@@ -322,10 +321,10 @@ TEST(BodyCurves, EveryEdgeCrossingEndsAtTheChartEdgesByDayAndAtTheNightsOtherwis
       BodyTrack t = c.yesterday;
       const BodyStrokes s = body_day_strokes(60, c.today, t, sun, by_day, ls);
       EXPECT_EQ(s.line_count, 3);  // two pieces, and the other curve's one segment
-      const double today_end = by_day ? (c.right ? kChartLeft : kChartRight)
-                                      : chart_x(c.right ? sun.sunset : sun.sunrise);
-      const double yesterday_end = by_day ? (c.right ? kChartRight : kChartLeft)
-                                          : chart_x(c.right ? sun.prev_sunrise : sun.prev_sunset);
+      const double today_end =
+          by_day ? (c.right ? kChartLeft : kChartRight) : chart_x(c.right ? sun.sunset : sun.sunrise);
+      const double yesterday_end =
+          by_day ? (c.right ? kChartRight : kChartLeft) : chart_x(c.right ? sun.prev_sunrise : sun.prev_sunset);
       EXPECT_TRUE(has_line(s, chart_x(c.t_today), y, today_end, y));
       EXPECT_TRUE(has_line(s, chart_x(c.t_yesterday), py, yesterday_end, py));
     }

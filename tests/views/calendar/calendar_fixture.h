@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
 #include "devices/headless/headless_device.h"
 #include "devices/headless/script.h"
+#include "platform/console.h"
 #include "shell/startup.h"
-#include "support/bursts.h"
 #include "shell/state.h"
+#include "support/bursts.h"
 #include "views/calendar/sky_calendar.h"
 
 namespace velmo::testing {

@@ -52,8 +52,8 @@ TEST(CalendarPass, CoversThreeHundredSixtyFiveRowsWithEveryFourthYearLeap) {
     int year;
     std::pair<int, int> row_60, row_365;
   };
-  for (const Case& c : {Case{1996, {2, 29}, {12, 30}}, Case{1995, {3, 1}, {12, 31}},
-                        Case{1900, {2, 29}, {12, 30}}, Case{2099, {3, 1}, {12, 31}}}) {
+  for (const Case& c : {Case{1996, {2, 29}, {12, 30}}, Case{1995, {3, 1}, {12, 31}}, Case{1900, {2, 29}, {12, 30}},
+                        Case{2099, {3, 1}, {12, 31}}}) {
     SCOPED_TRACE(c.year);
     int last_year = 0;
     const auto dates = pass_dates(c.year, last_year);
@@ -147,8 +147,8 @@ TEST(SunDay, AtThePoleOnlyTheSignOfTheDeclinationCounts) {
     double sunrise, sunset, dark_end, dark_start;
   };
   const Case cases[] = {
-      {90, 10, 180, 180, 180, 180},   {90, 0, 180, 180, 180, 180},  {90, -5, 360, 0, 180, 180},
-      {90, -18, 360, 0, 180, 180},    {90, -20, 360, 0, 360, 0},    {-90, 10, 360, 0, 180, 180},
+      {90, 10, 180, 180, 180, 180},   {90, 0, 180, 180, 180, 180}, {90, -5, 360, 0, 180, 180},
+      {90, -18, 360, 0, 180, 180},    {90, -20, 360, 0, 360, 0},   {-90, 10, 360, 0, 180, 180},
       {-90, -10, 180, 180, 180, 180}, {-90, 20, 360, 0, 360, 0},
   };
   for (const Case& c : cases) {

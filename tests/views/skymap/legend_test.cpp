@@ -35,8 +35,8 @@ void expect_rows(bool lines, bool objects, bool milky_way, int star_limit, const
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     EXPECT_TRUE(test::shows_text(s.surface(), test::header_style_of(s.ls), c.dx(r.x), c.dy(r.y), r.text, 7));
-    const test::PixelSet p = test::text_pixels(s.surface().mode(), test::header_style_of(s.ls), c.dx(r.x),
-                                               c.dy(r.y), r.text);
+    const test::PixelSet p =
+        test::text_pixels(s.surface().mode(), test::header_style_of(s.ls), c.dx(r.x), c.dy(r.y), r.text);
     expected.insert(p.begin(), p.end());
   }
   EXPECT_TRUE(s.pixels(7) == expected) << s.pixels(7).size() << " grey pixels, " << expected.size() << " expected";

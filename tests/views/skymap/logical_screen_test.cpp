@@ -21,9 +21,7 @@ using platform::GraphicsSurface;
 using platform::TextDirection;
 
 struct Opened {
-  explicit Opened(GraphicsMode mode) : harness(mode) {
-    ok = start_graphics_screen(harness.console, ls, body_colour);
-  }
+  explicit Opened(GraphicsMode mode) : harness(mode) { ok = start_graphics_screen(harness.console, ls, body_colour); }
   GraphicsSurface& surface() { return *harness.console.graphics(); }
 
   testing::Harness harness;
@@ -160,10 +158,17 @@ class WriteParagraph : public ::testing::TestWithParam<GraphicsMode> {};
 
 TEST_P(WriteParagraph, PlacesEveryWordAsTheRulesSay) {
   const ParagraphCase cases[] = {
-      {"fills a line word by word", 56, {"ab cd efg h"}, {{{0, 0}, "ab "}, {{24, 0}, "cd "}, {{0, 10}, "efg "}, {{32, 10}, "h"}}},
-      {"a first word wider than the width leaves an empty first line", 20, {"abcdef gh"},
+      {"fills a line word by word",
+       56,
+       {"ab cd efg h"},
+       {{{0, 0}, "ab "}, {{24, 0}, "cd "}, {{0, 10}, "efg "}, {{32, 10}, "h"}}},
+      {"a first word wider than the width leaves an empty first line",
+       20,
+       {"abcdef gh"},
        {{{0, 10}, "abcdef "}, {{0, 20}, "gh"}}},
-      {"a long word stands alone and runs past", 40, {"a bbbbbbbbbb c"},
+      {"a long word stands alone and runs past",
+       40,
+       {"a bbbbbbbbbb c"},
        {{{0, 0}, "a "}, {{0, 10}, "bbbbbbbbbb "}, {{0, 20}, "c"}}},
       {"words do not join across texts", 24, {"ab", "cd", ""}, {{{0, 0}, "ab"}, {{0, 10}, "cd"}}},
       {"the end of a text ends a word", 80, {"ab", "cd ", "e"}, {{{0, 0}, "ab"}, {{16, 0}, "cd "}, {{40, 0}, "e"}}},

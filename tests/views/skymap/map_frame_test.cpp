@@ -21,10 +21,10 @@ TEST(MapFrame, CirclesCrossAndDiagonalsInLightGrey) {
   MapCanvas c = s.canvas();
   draw_map_frame(c);
   const platform::GraphicsSurface& g = s.surface();
-  EXPECT_EQ(g.get_pixel(399, 220 - c.dy(133.333)), 7);   // the 30-degree circle
-  EXPECT_EQ(g.get_pixel(399 + c.dx(66.667), 220), 7);    // the 60-degree circle
-  EXPECT_EQ(g.get_pixel(399, c.dy(20)), 7);               // the north-south line
-  EXPECT_EQ(g.get_pixel(c.dx(600), 220), 7);              // the east-west line
+  EXPECT_EQ(g.get_pixel(399, 220 - c.dy(133.333)), 7);  // the 30-degree circle
+  EXPECT_EQ(g.get_pixel(399 + c.dx(66.667), 220), 7);   // the 60-degree circle
+  EXPECT_EQ(g.get_pixel(399, c.dy(20)), 7);             // the north-south line
+  EXPECT_EQ(g.get_pixel(c.dx(600), 220), 7);            // the east-west line
   const double d = 200 * std::sqrt(2.0) / 2;
   EXPECT_EQ(g.get_pixel(c.dx(400 + d), c.dy(220 + d)), 7);  // a diagonal from the horizon...
   const int mx = c.dx(400 + d * 0.6), my = c.dy(220 + d * 0.6);
@@ -84,17 +84,31 @@ TEST(MapHeader, TitlePlaceCoordinatesZoneDateAndClock) {
   MapScene s;
   s.program.model.observer.place_name = "TARTU";
   s.at(1993, 3, 21, 22, 0);
-  expect_header(s, {"Tartu", "TARTU  58\xF8" "23'pl", "26\xF8" "45'ip", "(GMT+02)", "21. M\x84rts 1993", "  kell 22.00"});
+  expect_header(s, {"Tartu",
+                    "TARTU  58\xF8"
+                    "23'pl",
+                    "26\xF8"
+                    "45'ip",
+                    "(GMT+02)", "21. M\x84rts 1993", "  kell 22.00"});
 
   s.at(1993, 3, 1, 9, 5);
   s.program.model.observer.place_name.clear();
-  expect_header(s, {"no place name", "  58\xF8" "23'pl", "26\xF8" "45'ip", "(GMT+02)", "1. M\x84rts 1993", "  kell 9.05"});
+  expect_header(s, {"no place name",
+                    "  58\xF8"
+                    "23'pl",
+                    "26\xF8"
+                    "45'ip",
+                    "(GMT+02)", "1. M\x84rts 1993", "  kell 9.05"});
 
   // South and west: the minutes carry the sign, the texts show magnitudes.
   shell::store_city(s.program, *shell::find_city(149));
   s.at(1999, 12, 31, 0, 0);
-  expect_header(s, {"Santiago", "SANTIAGO  36\xF8" "30'll", "71\xF8" "00'lp", "(GMT-04)", "31. Detsember 1999",
-                    "  kell 0.00"});
+  expect_header(s, {"Santiago",
+                    "SANTIAGO  36\xF8"
+                    "30'll",
+                    "71\xF8"
+                    "00'lp",
+                    "(GMT-04)", "31. Detsember 1999", "  kell 0.00"});
 }
 
 }  // namespace

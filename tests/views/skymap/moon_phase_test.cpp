@@ -36,7 +36,7 @@ TEST(MoonAge, FullMoonOf8January1993AndTheRangeEverywhere) {
   // One lunation later by the mean month: full again.
   EXPECT_NEAR(moon_age(moment(1993, 2, 7, 3, 23)), 0.0, 0.001);
   for (const astro::Observer& o : {moment(1900, 1, 1), moment(1992, 12, 30, 23, 59), moment(2099, 12, 31, 23, 40),
-                                    moment(1993, 1, 8, 14, 38), moment(1950, 6, 15, 12, 0)}) {
+                                   moment(1993, 1, 8, 14, 38), moment(1950, 6, 15, 12, 0)}) {
     const double a = moon_age(o);
     EXPECT_GE(a, 0.0);
     EXPECT_LT(a, kLunation);
@@ -70,10 +70,14 @@ TEST(MoonPhasePanel, LitPartByAge) {
     const char* what;
     bool left, right;
   } cases[] = {
-      {0.0, "full", true, true},       {7.4, "last quarter", true, false},
-      {13.9, "thin left crescent", true, false}, {14.0, "none at 14", false, false},
-      {15.0, "new moon", false, false}, {16.0, "none at 16", false, false},
-      {16.1, "thin right crescent", false, true}, {22.2, "first quarter", false, true},
+      {0.0, "full", true, true},
+      {7.4, "last quarter", true, false},
+      {13.9, "thin left crescent", true, false},
+      {14.0, "none at 14", false, false},
+      {15.0, "new moon", false, false},
+      {16.0, "none at 16", false, false},
+      {16.1, "thin right crescent", false, true},
+      {22.2, "first quarter", false, true},
       {29.5, "nearly full", true, true},
   };
   for (const Case& k : cases) {

@@ -91,8 +91,7 @@ TEST(ProjectToMap, AtThePoles) {
   struct Case {
     double lat, hour_angle, az;
   } cases[] = {
-      {90, 0, 180}, {90, 90, 270}, {90, 180, 360}, {90, 270, 90},
-      {-90, 0, 180}, {-90, 90, 90}, {-90, 270, 270},
+      {90, 0, 180}, {90, 90, 270}, {90, 180, 360}, {90, 270, 90}, {-90, 0, 180}, {-90, 90, 90}, {-90, 270, 270},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "lat " << c.lat << " h " << c.hour_angle);

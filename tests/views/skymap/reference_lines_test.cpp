@@ -107,7 +107,8 @@ TEST(Ecliptic, DottedAndNoSegmentReachingBelowTheHorizon) {
     for (int i = 0; i <= 72; ++i) {
       const double ra = 5.0 * i;
       const MapPoint p = c.project(ra, astro::arctan_deg(astro::sin_deg(ra) * astro::tan_deg(23.45)));
-      if (p.above_or_on_horizon()) farthest_up = std::max(farthest_up, std::hypot(c.dx(p.x) - 399.0, c.dy(p.y) - 220.0));
+      if (p.above_or_on_horizon())
+        farthest_up = std::max(farthest_up, std::hypot(c.dx(p.x) - 399.0, c.dy(p.y) - 220.0));
     }
     const test::PixelSet drawn = s.pixels(4);
     ASSERT_GT(drawn.size(), 50u);

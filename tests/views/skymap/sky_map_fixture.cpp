@@ -86,8 +86,8 @@ int MapScreen::run(const std::string& tokens) {
   return -1;
 }
 
-PixelSet text_pixels(platform::GraphicsMode mode, const platform::TextStyle& style, int x, int y,
-                     std::string_view text, platform::HorizontalJustify h, platform::VerticalJustify v) {
+PixelSet text_pixels(platform::GraphicsMode mode, const platform::TextStyle& style, int x, int y, std::string_view text,
+                     platform::HorizontalJustify h, platform::VerticalJustify v) {
   platform::GraphicsSurface scratch(mode);
   scratch.set_text_style(style);
   scratch.set_text_justify(h, v);
@@ -107,8 +107,8 @@ PixelSet text_pixels(platform::GraphicsMode mode, const platform::TextStyle& sty
   if (lit.empty()) return ::testing::AssertionFailure() << "the text lights no pixel";
   for (const auto& [px, py] : lit)
     if (g.get_pixel(px, py) != colour)
-      return ::testing::AssertionFailure() << "pixel (" << px << ", " << py << ") of the text is "
-                                           << g.get_pixel(px, py) << ", not " << colour;
+      return ::testing::AssertionFailure()
+             << "pixel (" << px << ", " << py << ") of the text is " << g.get_pixel(px, py) << ", not " << colour;
   return ::testing::AssertionSuccess();
 }
 

@@ -70,8 +70,7 @@ struct MapScreen {
 
 // The pixels the text lights when written alone at device (x, y) in the style
 // and justification given, on a surface of the mode.
-PixelSet text_pixels(platform::GraphicsMode mode, const platform::TextStyle& style, int x, int y,
-                     std::string_view text,
+PixelSet text_pixels(platform::GraphicsMode mode, const platform::TextStyle& style, int x, int y, std::string_view text,
                      platform::HorizontalJustify h = platform::HorizontalJustify::left,
                      platform::VerticalJustify v = platform::VerticalJustify::top);
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "astro/catalogue.h"
+#include "platform/png_writer.h"
 #include "shell/city_list.h"
 #include "sky_map_fixture.h"
-#include "platform/png_writer.h"
 #include "support/golden.h"
 #include "views/skymap/sky_objects.h"
 

@@ -147,8 +147,8 @@ TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
       EXPECT_EQ(m.program.model.sky.ra, now_fresh.ra);
     }
     if (!k.recomputed) {
-      EXPECT_EQ(m.program.model.sky.ra, (std::array<double, 6>{now_fresh.ra[0], before.ra[1], before.ra[2], before.ra[3],
-                                                         before.ra[4], before.ra[5]}));
+      EXPECT_EQ(m.program.model.sky.ra, (std::array<double, 6>{now_fresh.ra[0], before.ra[1], before.ra[2],
+                                                               before.ra[3], before.ra[4], before.ra[5]}));
       EXPECT_NE(m.program.model.sky.ra[1], now_fresh.ra[1]);
     }
   }

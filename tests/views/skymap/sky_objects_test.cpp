@@ -167,8 +167,8 @@ TEST(SkyObject, MagellanicLabelOnlyWithBothCloudsUp) {
     draw_sky_object(c, kSmallCloud);
     (names ? with_names : without) = s.count(3);
     if (names) {
-      EXPECT_TRUE(test::shows_text(s.surface(), test::label_style_of(s.ls), mx, my, astro::kMagellanicCloudsLabel,
-                                   3, platform::HorizontalJustify::centre, platform::VerticalJustify::centre));
+      EXPECT_TRUE(test::shows_text(s.surface(), test::label_style_of(s.ls), mx, my, astro::kMagellanicCloudsLabel, 3,
+                                   platform::HorizontalJustify::centre, platform::VerticalJustify::centre));
     }
     EXPECT_EQ(s.surface().horizontal_justify(), platform::HorizontalJustify::left);
     EXPECT_EQ(s.surface().vertical_justify(), platform::VerticalJustify::top);
@@ -240,8 +240,8 @@ TEST(SkyObject, PlanetsAreRingsInTheirColoursSaturnYellow) {
     const int colour = colours[n - kMercury];
     EXPECT_EQ(s.surface().get_pixel(399, 220), 0) << "a ring, not a disc";
     EXPECT_EQ(s.surface().get_pixel(399 + 3, 220), colour);
-    EXPECT_TRUE(test::shows_text(s.surface(), test::label_style_of(s.ls), c.dx(404), c.dy(220),
-                                 sky_object_label(n), colour));
+    EXPECT_TRUE(
+        test::shows_text(s.surface(), test::label_style_of(s.ls), c.dx(404), c.dy(220), sky_object_label(n), colour));
 
     s.program.model.options.show_planets = false;
     s.clear();

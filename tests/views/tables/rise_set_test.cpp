@@ -16,7 +16,7 @@ TEST(RiseSetText, DeclinationIsSignAndWholeDegreesInTwoColumns) {
     double dec;
     const char* text;
   } cases[] = {
-      {-0.3, "- 0"}, {5.3, "+ 5"}, {0.0, "+ 0"},   {-7.4, "- 7"},   {14.5, "+15"},
+      {-0.3, "- 0"},  {5.3, "+ 5"},   {0.0, "+ 0"}, {-7.4, "- 7"}, {14.5, "+15"},
       {-14.2, "-14"}, {-52.7, "-53"}, {9.5, "+10"}, {89.2, "+89"}, {-90.0, "-90"},
   };
   for (const Case& c : cases) EXPECT_EQ(declination_text(c.dec), c.text) << c.dec;
@@ -43,8 +43,10 @@ TEST(RiseSetText, BodyRightAscensionMinutesGoToTensAndNeverTo60) {
     double ra;
     const char* text;
   } cases[] = {
-      {0.0, "00h00m   "},   {1.0, "00h00m   "},     {1.25, "00h10m   "}, {342.5, "22h50m   "},
-      {359.25, "23h50m   "}, {359.9, "23h50m   "}, {105.0, "07h00m   "}, {191.0, "12h40m   "},
+      {0.0, "00h00m   "},          {1.0, "00h00m   "},
+      {1.25, "00h10m   "},         {342.5, "22h50m   "},
+      {359.25, "23h50m   "},       {359.9, "23h50m   "},
+      {105.0, "07h00m   "},        {191.0, "12h40m   "},
       {359.99999999, "23h50m   "}, {359.9999999999999, "23h50m   "},
   };
   for (const Case& c : cases) EXPECT_EQ(right_ascension_text(c.ra, true), c.text) << c.ra;
@@ -67,8 +69,8 @@ TEST(RiseSetText, MeridianZoneRoundsHalvesAwayFromZero) {
 TEST(RiseSetField, OnTheEquatorEveryBodyIsUpTwelveHoursAroundItsTransit) {
   // phi = 0: x = 0, half arc 90 deg; transit at ra - 15 S + 15 Z - lon + 180 (degrees of clock time).
   const RiseSetPlace equator{0.0, 0.0, 0.0};
-  EXPECT_EQ(rise_set_field(equator, 3.0, 20.0, 0), "06.10  18.10   ");    // transit 12h12m
-  EXPECT_EQ(rise_set_field(equator, 3.0, 20.0, 3), "09.10  21.10   ");    // the zone shifts the clock
+  EXPECT_EQ(rise_set_field(equator, 3.0, 20.0, 0), "06.10  18.10   ");     // transit 12h12m
+  EXPECT_EQ(rise_set_field(equator, 3.0, 20.0, 3), "09.10  21.10   ");     // the zone shifts the clock
   EXPECT_EQ(rise_set_field(equator, 183.0, -20.0, 0), "18.10  06.10   ");  // transit 0h12m: set before rise
   const RiseSetPlace east{0.0, 15.0, 1.0};  // an hour of noon sidereal time and an hour of longitude
   EXPECT_EQ(rise_set_field(east, 63.0, 0.0, 0), "08.10  20.10   ");  // transit 14h12m

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
 #include "devices/headless/headless_device.h"
 #include "devices/headless/script.h"
+#include "platform/cp437.h"
 #include "shell/program_fixture.h"
 #include "support/bursts.h"
 #include "support/process.h"
@@ -88,12 +88,9 @@ std::string over_shade(int column, std::string_view text) {
 }
 
 const char* const kTartuBodyRows[] = {
-    "  P\x8EIKE      00h00m   + 0\xF8     06.20  18.20   ",
-    "  MERKUUR    22h50m   - 7\xF8     05.50  16.20   ",
-    "  VEENUS     00h50m   +14\xF8     05.30  20.50   ",
-    "  MARSS      07h00m   +25\xF8     09.50  04.40   ",
-    "  JUPITER    12h40m   - 3\xF8     19.20  06.40   ",
-    "  SATURN     21h50m   -14\xF8     05.50  14.30   ",
+    "  P\x8EIKE      00h00m   + 0\xF8     06.20  18.20   ", "  MERKUUR    22h50m   - 7\xF8     05.50  16.20   ",
+    "  VEENUS     00h50m   +14\xF8     05.30  20.50   ",    "  MARSS      07h00m   +25\xF8     09.50  04.40   ",
+    "  JUPITER    12h40m   - 3\xF8     19.20  06.40   ",    "  SATURN     21h50m   -14\xF8     05.50  14.30   ",
 };
 
 const char* const kTartuStarRows[] = {
@@ -117,11 +114,15 @@ TEST(TablesView, TartuOnTheEquinoxInTheTextSnapshot) {
 
   std::string status(80, ' ');
   status.replace(6, 17, "21. M\x84rts 1993   ");
-  status.replace(39, 36, "TARTU   58\xF8" "23'pl  26\xF8" "45'ip  (GMT+02)");
+  status.replace(39, 36,
+                 "TARTU   58\xF8"
+                 "23'pl  26\xF8"
+                 "45'ip  (GMT+02)");
   EXPECT_EQ(row(1), utf8(status));
   EXPECT_EQ(row(2), utf8(std::string(80, kShade)));  // the screen is not cleared first
   EXPECT_EQ(row(3), utf8(over_shade(5, "              P\x8EIKE JA PLANEEDID              ")));
-  EXPECT_EQ(row(4), utf8(over_shade(5, std::string("            otset\x93us  k\x84\x84ne    t\x93us  loojang  ") + " ")));
+  EXPECT_EQ(row(4),
+            utf8(over_shade(5, std::string("            otset\x93us  k\x84\x84ne    t\x93us  loojang  ") + " ")));
   for (int k = 0; k < 6; ++k)
     EXPECT_EQ(row(5 + k), utf8(over_shade(5, std::string(kTartuBodyRows[k]) + " "))) << "body " << k;
   EXPECT_EQ(row(11), utf8(over_shade(5, std::string(46, ' ') + " ")));
@@ -133,8 +134,10 @@ TEST(TablesView, TartuOnTheEquinoxInTheTextSnapshot) {
     EXPECT_EQ(row(14 + j), utf8(over_shade(17, std::string(kTartuStarRows[j - 1]) + " "))) << "star " << j;
   EXPECT_EQ(row(23), utf8(over_shade(17, std::string(62, ' '))));
   EXPECT_EQ(row(24), utf8(over_shade(18, std::string(61, ' '))));
-  EXPECT_EQ(row(25), utf8(over_shade(1, "     SPACE: p\x84" "ev edasi        BACKSPACE: p\x84"
-                                         "ev tagasi        ESC: men\x81\x81sse    ")));
+  EXPECT_EQ(row(25), utf8(over_shade(1,
+                                     "     SPACE: p\x84"
+                                     "ev edasi        BACKSPACE: p\x84"
+                                     "ev tagasi        ESC: men\x81\x81sse    ")));
 }
 
 TEST(TablesView, StatusRowEndsThePlaceInColumn75) {
@@ -216,8 +219,7 @@ TEST(TablesView, DayStepsCrossMonthsAndLeapDays) {
   ASSERT_EQ(f.run("Space Space Backspace Backspace Backspace Esc"), -1);
   const char* const dates[] = {"28. Veebruar 1996", "29. Veebruar 1996", "1. M\x84rts 1996",
                                "29. Veebruar 1996", "28. Veebruar 1996", "27. Veebruar 1996"};
-  for (std::size_t i = 0; i < 6; ++i)
-    EXPECT_EQ(f.row_at(i, 1).substr(6, std::string(dates[i]).size()), dates[i]) << i;
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(f.row_at(i, 1).substr(6, std::string(dates[i]).size()), dates[i]) << i;
 }
 
 TEST(TablesView, AtTheEndsOfTheYearRangeARefusedStepOnlyRedraws) {
