@@ -95,9 +95,10 @@ Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   Outputs out;
   const int year = job.year ? *job.year : scene.console().now().year;
   if (job.csv) {
-    const astro::Observer& observer = scene.program().model.observer;
+    const model::Model& model = scene.program().model;
     add_text(out, *job.csv,
-             views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer)));
+             views::year_table_csv(views::compute_year_table(*model.ephemeris, model.observer, year),
+                                   views::clock_hours_ahead(model.observer)));
   }
   if (job.output) add_picture(out, job, draw_calendar_picture(scene, year));
   return out;

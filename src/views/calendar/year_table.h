@@ -2,10 +2,12 @@
 // The sky calendar's numbers: every day of a chart's pass with the Sun's times and the
 // rising and setting of Sirius and the planets, for a spreadsheet.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "astro/observer.h"
+#include "model/ephemeris.h"
 #include "views/calendar/year_events.h"
 
 namespace velmo::views {
@@ -15,11 +17,13 @@ struct YearTableRow {
   bool at_pole = false;  // the Sun has no midnight of its own there
   SunDay sun;
   std::array<BodyDay, kCalendarBodyCount> bodies{};  // 0 Sirius, 1 Mercury .. 5 Saturn
+  std::optional<model::AlmanacExtras> extras;        // what only the modern ephemeris gives
 };
 
 // The rows of the chart's pass over calendar_year at the observer's place, computed as
-// the chart computes them (the planets always included).
-std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year);
+// the chart computes them (the planets always included), with the ephemeris's extras.
+std::vector<YearTableRow> compute_year_table(const model::Ephemeris& ephemeris, const astro::Observer& observer,
+                                             int calendar_year);
 
 // How many hours the chart's hour labels, clock times of the observer's zone, run ahead of
 // chart time (the mean time of the zone meridian nearest the place).
