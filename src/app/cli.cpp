@@ -21,6 +21,7 @@ constexpr const char* kExamples =
     "  velmoraati --device headless --now 1993-03-21T22:00 --keys 'Enter png:map.png Esc Up Enter'\n"
     "                                               the sky map as a picture, then V\u00c4LJA\n"
     "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
+    "  velmoraati --ephemeris modern                the same screens with the numbers of the sky of today\n"
     "\nExit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token, or bad render input;\n"
     "3 the script ran out before the program ended; 4 a snapshot or an output could not be written.\n"
     "Script tokens, snapshots and exit statuses: docs/scripting.md. The render command: velmoraati render --help\n";
@@ -48,7 +49,8 @@ constexpr const char* kRenderExamples =
     "  velmoraati render skymap --lat -33:52 --lon 151:12 --zone 10 --show constellation-names -o sydney.png\n"
     "  velmoraati render skymap --city Tallinn --text\n"
     "  velmoraati render calendar --year 1996 --city Tartu --paper --scale 2 -o 1996.png --csv 1996.csv\n"
-    "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n";
+    "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n"
+    "  velmoraati render calendar --ephemeris modern --year 2027 --city Tartu --csv 2027.csv\n";
 
 // The CP437 message of a dialog check, for the terminal.
 std::string refused(const std::string& option, const std::string& value, std::string_view message) {
@@ -56,9 +58,15 @@ std::string refused(const std::string& option, const std::string& value, std::st
 }
 
 struct Typed {
-  std::string device, now, graphics, keys, script;
-  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics, scale;
+  std::string device, now, graphics, keys, script, ephemeris;
+  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics, scale,
+      render_ephemeris;
 };
+
+constexpr const char* kEphemerisHelp =
+    "where the numbers come from: the classic model of the screens (the default), or a modern ephemeris "
+    "(libnova: VSOP87, ELP 2000-82B, precession, nutation, rising and setting with refraction); the screens "
+    "stay the same (e.g. --ephemeris modern)";
 
 void add_render_options(CLI::App& render, Typed& t) {
   render.add_option("view", t.view, "what to draw: skymap, calendar or tables")
@@ -108,6 +116,7 @@ void add_render_options(CLI::App& render, Typed& t) {
                   "skymap, calendar: the PNG to write; tables: a text file instead of standard output; "
                   "'-' for standard output (e.g. -o map.png)")
       ->type_name("FILE");
+  render.add_option("--ephemeris", t.render_ephemeris, kEphemerisHelp)->type_name("classic|modern");
   render.add_flag("--paper")->description("skymap, calendar: a print palette, white paper and dark ink (e.g. --paper)");
   render.add_option("--scale", t.scale, "skymap, calendar: enlarge the picture N times, 1-8 (e.g. --scale 2)")
       ->type_name("N");
@@ -140,6 +149,7 @@ RenderArguments render_arguments(const CLI::App& r, const Typed& t) {
   a.output = given(r, "--output", t.output);
   a.csv = given(r, "--csv", t.csv);
   a.graphics = given(r, "--graphics", t.render_graphics);
+  a.ephemeris = given(r, "--ephemeris", t.render_ephemeris);
   a.paper = r.count("--paper") > 0;
   a.text = r.count("--text") > 0;
   a.scale = given(r, "--scale", t.scale);
@@ -163,9 +173,18 @@ std::string unexpected(const std::vector<std::string>& left) {
 
 }  // namespace
 
+EphemerisChoice check_ephemeris(const std::string& value) {
+  const std::optional<model::EphemerisKind> kind = model::parse_ephemeris_name(value);
+  if (!kind) return {std::nullopt, "--ephemeris " + platform::shown_in_message(value) + ": give classic or modern"};
+  if (!model::ephemeris_built(*kind))
+    return {std::nullopt, "--ephemeris " + value + ": this build has no " + value + " ephemeris (no libnova)"};
+  return {kind, {}};
+}
+
 const char* usage_text() {
   return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
-         "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
+         "                  [--graphics vga|ega|herc|none] [--ephemeris classic|modern]\n"
+         "                  [--keys TOKENS | --script FILE]\n"
          "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
          "       velmoraati --help | render --help | --version\n"
          "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
@@ -191,6 +210,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
                  "(e.g. --graphics herc)")
       ->type_name("vga|ega|herc|none")
       ->check(CLI::IsMember({"vga", "ega", "herc", "none"}).description(""));
+  app.add_option("--ephemeris", t.ephemeris, kEphemerisHelp)->type_name("classic|modern");
   // --keys and --script exclude each other, checked below: CLI11's own check would print
   // "Excludes: ..." into the option's column of the help.
   app.add_option("--keys", t.keys,
@@ -227,7 +247,24 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
         return r;
       }
     r.line.render = render_arguments(*render, t);
+    // Both the program and render have --ephemeris: before 'render' it counts for render too.
+    if (app.count("--ephemeris") > 0) {
+      if (r.line.render->ephemeris && *r.line.render->ephemeris != t.ephemeris) {
+        r.error = "--ephemeris is given twice, before and after 'render', with two values";
+        return r;
+      }
+      r.line.render->ephemeris = t.ephemeris;
+    }
     return r;
+  }
+
+  if (app.count("--ephemeris") > 0) {
+    const EphemerisChoice e = check_ephemeris(t.ephemeris);
+    if (!e.kind) {
+      r.error = e.error;
+      return r;
+    }
+    r.line.ephemeris = *e.kind;
   }
 
   if (app.count("--device") > 0)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ephemeris.h"
 #include "model/moment.h"
 #include "platform/graphics/mode.h"
 
@@ -16,7 +17,7 @@ enum class RenderView { skymap, calendar, tables };
 struct RenderArguments {
   RenderView view = RenderView::skymap;
   std::optional<std::string> at, year, city, lat, lon, zone, stars, show, hide, output, csv;
-  std::optional<std::string> graphics;
+  std::optional<std::string> graphics, ephemeris;
   bool paper = false;
   bool text = false;
   std::optional<std::string> scale;
@@ -26,6 +27,7 @@ struct CommandLine {
   DeviceKind device = DeviceKind::automatic;
   std::optional<model::Moment> now;
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
+  model::EphemerisKind ephemeris = model::EphemerisKind::classic;
   std::optional<std::string> keys;    // --keys TOKENS
   std::optional<std::string> script;  // --script FILE
   bool version = false;
@@ -41,5 +43,12 @@ struct ParseResult {
 ParseResult parse_command_line(const std::vector<std::string>& args);
 // The short usage printed after a bad argument.
 const char* usage_text();
+
+// The --ephemeris value, or a message when it is unknown or not in this build.
+struct EphemerisChoice {
+  std::optional<model::EphemerisKind> kind;
+  std::string error;
+};
+EphemerisChoice check_ephemeris(const std::string& value);
 
 }  // namespace velmo::app

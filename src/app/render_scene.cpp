@@ -17,6 +17,7 @@ const char* star_limit_text(int limit) {
 }
 
 void set_up(shell::Program& p, const RenderJob& job) {
+  p.model.ephemeris = model::make_ephemeris(job.ephemeris);
   shell::start_up(p);
   astro::Observer& o = p.model.observer;
   if (job.city) shell::store_city(p, *job.city);

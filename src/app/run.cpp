@@ -27,6 +27,7 @@ namespace {
 namespace exit_status = platform::exit_status;
 
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+constexpr char kProgramTitle[] = "VELMORAATI ja MURSELOKANTIV";
 
 extern "C" void on_signal(int sig) {
   // Restore a terminal left in raw mode or alternate screen, then leave.
@@ -105,10 +106,16 @@ int run(const std::vector<std::string>& args) {
   std::signal(SIGINT, on_signal);
   std::signal(SIGTERM, on_signal);
 
+  if (cl.ephemeris != model::EphemerisKind::classic) {
+    const std::string title =
+        std::string(kProgramTitle) + " (ephemeris: " + std::string(model::ephemeris_name(cl.ephemeris)) + ")";
+    device->set_title(title.c_str());
+  }
+
   platform::Console console(*device, cl.graphics);
   if (cl.now) console.set_fixed_now(*cl.now);
   try {
-    shell::run_program(console, help_dirs_for(executable_dir()));
+    shell::run_program(console, help_dirs_for(executable_dir()), cl.ephemeris);
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }

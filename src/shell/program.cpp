@@ -7,9 +7,10 @@
 
 namespace velmo::shell {
 
-void run_program(platform::Console& console, std::vector<std::string> help_dirs) {
+void run_program(platform::Console& console, std::vector<std::string> help_dirs, model::EphemerisKind ephemeris) {
   Program program(console);
   program.help_dirs = std::move(help_dirs);
+  program.model.ephemeris = model::make_ephemeris(ephemeris);
   start_up(program);
   main_loop(program);
 }

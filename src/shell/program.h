@@ -2,12 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "model/ephemeris.h"
 #include "platform/console.h"
 
 namespace velmo::shell {
 
 // Start-up, then the main loop; leaves only by throwing platform::ProgramExit.
 // help_dirs are searched in turn for the help file when the current directory has none.
-[[noreturn]] void run_program(platform::Console& console, std::vector<std::string> help_dirs = {});
+// The ephemeris must be in this build (model::ephemeris_built).
+[[noreturn]] void run_program(platform::Console& console, std::vector<std::string> help_dirs = {},
+                              model::EphemerisKind ephemeris = model::EphemerisKind::classic);
 
 }  // namespace velmo::shell

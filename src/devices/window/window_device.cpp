@@ -87,6 +87,7 @@ class WindowDevice final : public Device {
   void toggle_fullscreen();
   void save_picture();
   void restore_title();
+  void set_title(const char* title) override;
 
   bool blinking() const { return showing_text_ && shown_text_.cursor_shown(); }
   bool cursor_visible(std::uint64_t now_ms) const;
@@ -120,6 +121,7 @@ class WindowDevice final : public Device {
 
   std::ofstream key_log_;
   bool title_tells_of_picture_ = false;  // until the next key or click
+  std::string title_ = kTitle;
 };
 
 bool WindowDevice::open(std::string& error) {
@@ -146,8 +148,8 @@ bool WindowDevice::open(std::string& error) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = window::default_scale(usable.w, usable.h);
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
-                                 SDL_WINDOW_RESIZABLE));
+  window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
+                                 480 * scale, SDL_WINDOW_RESIZABLE));
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -473,7 +475,7 @@ void WindowDevice::save_picture() {
   const std::string folder = window::pictures_folder(window::PicturesEnvironment::current());
   std::string path, error;
   // ASCII only: SDL sets no UTF-8 title under the C locale the program runs in.
-  std::string title = std::string(kTitle) + " - ";
+  std::string title = title_ + " - ";
   if (window::save_screenshot(picture, folder, local, path, error)) {
     std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
     title += "pilt salvestatud: " + path.substr(path.find_last_of('/') + 1);
@@ -487,8 +489,14 @@ void WindowDevice::save_picture() {
 
 void WindowDevice::restore_title() {
   if (!title_tells_of_picture_) return;
-  SDL_SetWindowTitle(window_.get(), kTitle);
+  SDL_SetWindowTitle(window_.get(), title_.c_str());
   title_tells_of_picture_ = false;
+}
+
+void WindowDevice::set_title(const char* title) {
+  title_ = title;
+  title_tells_of_picture_ = false;
+  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
 void WindowDevice::toggle_fullscreen() {

@@ -107,12 +107,12 @@ Vec geocentric_ecliptic(Body b, double jde) {
     const Vec sun{-earth.x * kKmPerAu, -earth.y * kKmPerAu, -earth.z * kKmPerAu};
     return sun;
   }
+  // One refinement of the light-time: the distance changes by under 0.02 AU a day, so the
+  // second would move the planet by well under 0.1".
   const HelioFn planet = planet_function(b);
-  Vec g = heliocentric(planet, jde) - heliocentric(ln_get_earth_helio_coords, jde);
-  for (int i = 0; i < 2; ++i) {
-    const double tau = g.length() * kLightDaysPerAu;
-    g = heliocentric(planet, jde - tau) - heliocentric(ln_get_earth_helio_coords, jde - tau);
-  }
+  const Vec geometric = heliocentric(planet, jde) - heliocentric(ln_get_earth_helio_coords, jde);
+  const double tau = geometric.length() * kLightDaysPerAu;
+  const Vec g = heliocentric(planet, jde - tau) - heliocentric(ln_get_earth_helio_coords, jde - tau);
   return {g.x * kKmPerAu, g.y * kKmPerAu, g.z * kKmPerAu};
 }
 

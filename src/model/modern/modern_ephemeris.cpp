@@ -50,6 +50,18 @@ double first_transit(const EventFinder& f, const Track& track, double start) {
 // Degrees of the clock from start, 15 an hour.
 double clock_deg(double jd, double start) { return (jd - start) * 360.0; }
 
+// The rising (or setting) nearest guess, or where that falls outside the day from begin,
+// the one a sidereal day later or earlier when that falls inside: so that a time read
+// with the day's date is the event of that day, as almanacs list them.
+double crossing_in_day(const EventFinder& f, const Track& track, double guess, double h0, bool rising, double begin) {
+  constexpr double kSiderealDay = 360.0 / kRate;
+  const double t = f.crossing(track, guess, h0, rising).value_or(guess);
+  const double shift = t < begin ? kSiderealDay : t >= begin + 1.0 ? -kSiderealDay : 0.0;
+  if (shift == 0.0) return t;
+  const std::optional<double> other = f.crossing(track, t + shift, h0, rising);
+  return other && *other >= begin && *other < begin + 1.0 ? *other : t;
+}
+
 // The Sun through h0 in the evening before and the morning after its lower culmination
 // at midnight, in chart time from noon; pinned as the classic model pins them.
 struct Pair {
@@ -108,7 +120,9 @@ void ModernEphemeris::recompute(astro::Observer& obs, astro::Sky& sky, bool with
   const double jd = moment_jd(obs);
   sky.local_sidereal_time = astro::degrees_in_turn(modern::apparent_sidereal_deg(jd) + obs.lon_decimal);
 
-  const modern::Apparent sun = modern::apparent_position(Body::sun, jd);
+  // Through the kept nodes: at 0:00 of a date in the chart's own zone, as the year
+  // chart's passes recompute, the moment is the first node of the row.
+  const modern::Apparent sun = node(Body::sun, jd);
   sky.ra[0] = sun.ra_deg;
   sky.dec[0] = sun.dec_deg;
   const double r = sun.distance_km / kKmPerAu;
@@ -117,7 +131,7 @@ void ModernEphemeris::recompute(astro::Observer& obs, astro::Sky& sky, bool with
   sky.sun_z = r * astro::sin_deg(sun.dec_deg);
   if (with_planets)
     for (int i = 1; i < astro::kBodyCount; ++i) {
-      const modern::Apparent p = modern::apparent_position(body_of(i), jd);
+      const modern::Apparent p = node(body_of(i), jd);
       sky.ra[static_cast<std::size_t>(i)] = p.ra_deg;
       sky.dec[static_cast<std::size_t>(i)] = p.dec_deg;
     }
@@ -153,8 +167,8 @@ astro::RiseSet ModernEphemeris::rise_set(const Track& track, const astro::Observ
   const EventFinder::Arc a = f.arc(track, transit, h0);
   if (!a.half_arc_deg) return {a.below_all_day ? Kind::never_rises : Kind::never_sets};
   const double half = *a.half_arc_deg / kRate;
-  const double rise = f.crossing(track, transit - half, h0, true).value_or(transit - half);
-  const double set = f.crossing(track, transit + half, h0, false).value_or(transit + half);
+  const double rise = crossing_in_day(f, track, transit - half, h0, true, start);
+  const double set = crossing_in_day(f, track, transit + half, h0, false, start);
   return {Kind::rises_and_sets, clock_deg(rise, start), clock_deg(set, start)};
 }
 
@@ -230,8 +244,8 @@ astro::BodyEvents ModernEphemeris::body_events(int body, const astro::Observer& 
     return e;
   }
   const double half = *a.half_arc_deg / kRate;
-  const double rise = f.crossing(t, transit - half, kStarHorizonDeg, true).value_or(transit - half);
-  const double set = f.crossing(t, transit + half, kStarHorizonDeg, false).value_or(transit + half);
+  const double rise = crossing_in_day(f, t, transit - half, kStarHorizonDeg, true, noon);
+  const double set = crossing_in_day(f, t, transit + half, kStarHorizonDeg, false, noon);
   e.rise = astro::degrees_in_turn(clock_deg(rise, noon));
   e.set = astro::degrees_in_turn(clock_deg(set, noon));
   return e;
