@@ -29,6 +29,9 @@ struct BodyEvents {
   double declination = 0.0;
   bool ordinary = true;        // neither the observer at a pole nor the body at a celestial pole
   bool rises_and_sets = true;  // false on a day it stays above or below the horizon
+  // False where the rising (setting) does not happen within the row and rise (set) is
+  // the nearest one, brought into the row's turn; the classic model always says true.
+  bool rise_in_row = true, set_in_row = true;
 };
 
 // Chart time less the hour angle of the meridian: 15 round(lon / 15) - lon.

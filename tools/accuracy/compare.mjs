@@ -6,7 +6,7 @@ import { createInterface } from 'node:readline';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const require = createRequire(path.join(process.argv[2] ?? '.', 'noop.js'));
+const require = createRequire(path.resolve(process.argv[2] ?? '.', 'noop.js'));
 const A = require('astronomy-engine');
 
 const J2000 = 2451545.0;
@@ -53,13 +53,15 @@ function reference(key, ours, observer) {
   return found ? found.ut + J2000 : null;
 }
 
-// The altitude's rate at an event, degrees per hour: a slow one is a grazing case.
-function altitude_rate(body, observer, jd) {
-  const alt = (t) => {
-    const e = A.Equator(body, time(t), observer, true, true);
-    return A.Horizon(time(t), observer, e.ra, e.dec).altitude;
-  };
-  return Math.abs(alt(jd + 5 / 1440) - alt(jd - 5 / 1440)) * 6;
+// A grazing case: the body's path culminates within 2 degrees of the event's altitude
+// (from the declination at the event), so that it skims that altitude and a hundredth of
+// a degree moves the moment by minutes.
+const event_altitude = { Sun: -50 / 60, Moon: 0.125 };
+function grazing(key, body, observer, jd) {
+  const altitude = kinds[key][2] ?? event_altitude[body] ?? -34 / 60;
+  const dec = A.Equator(body, time(jd), observer, true, true).dec;
+  const upper = 90 - Math.abs(observer.latitude - dec), lower = Math.abs(observer.latitude + dec) - 90;
+  return Math.abs(upper - altitude) < 2 || Math.abs(lower - altitude) < 2;
 }
 
 function separation_arcmin(ra1, dec1, ra2, dec2) {
@@ -104,9 +106,7 @@ for await (const line of lines) {
     const group = groups[key];
     if (ref === null) { note(group, row.eph, 'min', null); continue; }
     const error = (ours - ref) * 1440;
-    const body = key === 'midnight' ? null : kinds[key][0];
-    const grazing = body !== null && altitude_rate(body, observer, ref) < 2.5;
-    note(group, row.eph, 'min', error, grazing);
+    note(group, row.eph, 'min', error, key !== 'midnight' && grazing(key, kinds[key][0], observer, ref));
     if (key === 'sunset' && (row.place === 'Tartu' || row.place === 'Reykjavik'))
       sunsets.push({ eph: row.eph, place: row.place, year: (row.row - J2000) / 365.25 + 2000, error });
   }

@@ -78,8 +78,8 @@ void print_row(const model::Ephemeris& e, const char* kind, const Place& p, int 
   for (int b = 0; b < 6; ++b) {
     const astro::BodyEvents be = e.body_events(b, o, sky);
     if (!be.ordinary || !be.rises_and_sets) continue;
-    ev.add((std::string(kBodies[b]) + "_rise").c_str(), ut_of(be.rise, jd, lon));
-    ev.add((std::string(kBodies[b]) + "_set").c_str(), ut_of(be.set, jd, lon));
+    if (be.rise_in_row) ev.add((std::string(kBodies[b]) + "_rise").c_str(), ut_of(be.rise, jd, lon));
+    if (be.set_in_row) ev.add((std::string(kBodies[b]) + "_set").c_str(), ut_of(be.set, jd, lon));
   }
   if (const std::optional<model::AlmanacExtras> x = e.almanac_extras(o, sky)) {
     if (!(x->civil_dawn == 180.0 && x->civil_dusk == 180.0)) {

@@ -52,14 +52,21 @@ double clock_deg(double jd, double start) { return (jd - start) * 360.0; }
 
 // The rising (or setting) nearest guess, or where that falls outside the day from begin,
 // the one a sidereal day later or earlier when that falls inside: so that a time read
-// with the day's date is the event of that day, as almanacs list them.
-double crossing_in_day(const EventFinder& f, const Track& track, double guess, double h0, bool rising, double begin) {
+// with the day's date is the event of that day, as almanacs list them. On a day with
+// none (the one before it and the one after it lie just outside), the nearest.
+struct DayCrossing {
+  double t = 0.0;
+  bool inside = true;
+};
+DayCrossing crossing_in_day(const EventFinder& f, const Track& track, double guess, double h0, bool rising,
+                            double begin) {
   constexpr double kSiderealDay = 360.0 / kRate;
+  const auto inside = [&](double t) { return t >= begin && t < begin + 1.0; };
   const double t = f.crossing(track, guess, h0, rising).value_or(guess);
-  const double shift = t < begin ? kSiderealDay : t >= begin + 1.0 ? -kSiderealDay : 0.0;
-  if (shift == 0.0) return t;
-  const std::optional<double> other = f.crossing(track, t + shift, h0, rising);
-  return other && *other >= begin && *other < begin + 1.0 ? *other : t;
+  if (inside(t)) return {t, true};
+  const std::optional<double> other = f.crossing(track, t + (t < begin ? kSiderealDay : -kSiderealDay), h0, rising);
+  if (other && inside(*other)) return {*other, true};
+  return {t, false};
 }
 
 // The Sun through h0 in the evening before and the morning after its lower culmination
@@ -167,8 +174,8 @@ astro::RiseSet ModernEphemeris::rise_set(const Track& track, const astro::Observ
   const EventFinder::Arc a = f.arc(track, transit, h0);
   if (!a.half_arc_deg) return {a.below_all_day ? Kind::never_rises : Kind::never_sets};
   const double half = *a.half_arc_deg / kRate;
-  const double rise = crossing_in_day(f, track, transit - half, h0, true, start);
-  const double set = crossing_in_day(f, track, transit + half, h0, false, start);
+  const double rise = crossing_in_day(f, track, transit - half, h0, true, start).t;
+  const double set = crossing_in_day(f, track, transit + half, h0, false, start).t;
   return {Kind::rises_and_sets, clock_deg(rise, start), clock_deg(set, start)};
 }
 
@@ -244,10 +251,12 @@ astro::BodyEvents ModernEphemeris::body_events(int body, const astro::Observer& 
     return e;
   }
   const double half = *a.half_arc_deg / kRate;
-  const double rise = crossing_in_day(f, t, transit - half, kStarHorizonDeg, true, noon);
-  const double set = crossing_in_day(f, t, transit + half, kStarHorizonDeg, false, noon);
-  e.rise = astro::degrees_in_turn(clock_deg(rise, noon));
-  e.set = astro::degrees_in_turn(clock_deg(set, noon));
+  const DayCrossing rise = crossing_in_day(f, t, transit - half, kStarHorizonDeg, true, noon);
+  const DayCrossing set = crossing_in_day(f, t, transit + half, kStarHorizonDeg, false, noon);
+  e.rise = astro::degrees_in_turn(clock_deg(rise.t, noon));
+  e.set = astro::degrees_in_turn(clock_deg(set.t, noon));
+  e.rise_in_row = rise.inside;
+  e.set_in_row = set.inside;
   return e;
 }
 

@@ -50,7 +50,7 @@ void compute_sun_day(SunDay& sun, const model::Ephemeris& ephemeris, const astro
 void compute_body_day(CalendarState& state, int b, const model::Ephemeris& ephemeris, const astro::Observer& obs,
                       const astro::Sky& sky) {
   const astro::BodyEvents e = ephemeris.body_events(b, obs, sky);
-  state.body = {e.rise, e.set, e.transit, e.declination, e.ordinary};
+  state.body = {e.rise, e.set, e.transit, e.declination, e.ordinary, e.rise_in_row, e.set_in_row};
   if (!e.ordinary) return;  // the counters are left alone
   BodyTrack& track = state.tracks[static_cast<std::size_t>(b)];
   if (!e.rises_and_sets) {

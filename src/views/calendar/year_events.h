@@ -47,7 +47,8 @@ struct BodyDay {
   double set = 0.0;
   double transit = 0.0;
   double declination = 0.0;
-  bool ordinary = true;  // neither the observer at a pole nor the body at a celestial pole
+  bool ordinary = true;                        // neither the observer at a pole nor the body at a celestial pole
+  bool rise_in_row = true, set_in_row = true;  // see astro::BodyEvents
 };
 
 // Everything a pass keeps from row to row, and the previous-day values from pass to pass.

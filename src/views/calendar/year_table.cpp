@@ -92,9 +92,9 @@ std::string year_table_csv(const std::vector<YearTableRow>& rows, int hours_ahea
     for (const BodyDay& b : r.bodies) {
       line += ',';
       const bool rises_and_sets = b.ordinary && !same_chart_time(b.rise, b.set);
-      if (rises_and_sets) line += chart_clock_time(b.rise, hours_ahead);
+      if (rises_and_sets && b.rise_in_row) line += chart_clock_time(b.rise, hours_ahead);
       line += ',';
-      if (rises_and_sets) line += chart_clock_time(b.set, hours_ahead);
+      if (rises_and_sets && b.set_in_row) line += chart_clock_time(b.set, hours_ahead);
     }
     if (extras && r.extras) {
       const model::AlmanacExtras& x = *r.extras;
