@@ -1,5 +1,7 @@
 #include "devices/terminal/terminal_session.h"
 
+#include "devices/terminal/terminal_caps.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -173,16 +175,13 @@ bool TerminalSession::take_resize() {
 
 void TerminalSession::size(int& columns, int& rows, int& width_px, int& height_px) const {
   winsize ws{};
-  width_px = height_px = 0;
-  if (ioctl(saved.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    columns = ws.ws_col;
-    rows = ws.ws_row;
-    width_px = ws.ws_xpixel;
-    height_px = ws.ws_ypixel;
-  } else {
-    columns = 80;
-    rows = 25;
-  }
+  WindowSize w;
+  if (ioctl(saved.out_fd, TIOCGWINSZ, &ws) == 0) w = plausible_window(ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel);
+  if (w.columns == 0) w = WindowSize{80, 25, 0, 0};
+  columns = w.columns;
+  rows = w.rows;
+  width_px = w.width_px;
+  height_px = w.height_px;
 }
 
 }  // namespace velmo::platform::terminal
