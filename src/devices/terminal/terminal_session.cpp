@@ -21,7 +21,8 @@ namespace {
 // Alternate screen, no autowrap (the last cell can be written without a
 // scroll), button reports in the SGR form, a blinking underline cursor.
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?1000h\x1b[?1006h\x1b[3 q";
-constexpr char kLeave[] = "\x1b[0m\x1b[?1006l\x1b[?1000l\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
+// It starts by ending a sixel image that may have been cut off.
+constexpr char kLeave[] = "\x1b\\\x1b[0m\x1b[?1006l\x1b[?1000l\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // Every signal whose default ends the program (the faults of a crash among
 // them): the terminal is restored first. The real-time ones are added at run time.
@@ -53,8 +54,8 @@ long monotonic_ms() {
   return t.tv_sec * 1000 + t.tv_nsec / 1000000;
 }
 
-// Async-signal-safe; never blocks for longer than the deadline.
-void write_bounded(int fd, const char* data, std::size_t len) {
+// Async-signal-safe; never blocks for longer than the deadline. False when not all went.
+bool write_bounded(int fd, const char* data, std::size_t len) {
   const int flags = fcntl(fd, F_GETFL);
   if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   const long end = monotonic_ms() + kRestoreDeadlineMs;
@@ -73,14 +74,23 @@ void write_bounded(int fd, const char* data, std::size_t len) {
     len -= static_cast<std::size_t>(n);
   }
   if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(fd, F_SETFL, flags);
+  return len == 0;
 }
 
 // Async-signal-safe. TCSANOW: waiting for the output to drain could wait for ever.
-void restore_terminal() {
-  if (!saved.active) return;
+// True when the terminal took the restoring sequence.
+bool restore_terminal() {
+  if (!saved.active) return true;
   saved.active = 0;
-  write_bounded(saved.out_fd, kLeave, sizeof kLeave - 1);
+  bool taken = true;
+  // A terminal that does not read: what it has not taken is dropped, so that
+  // the restoring sequence fits.
+  if (!write_bounded(saved.out_fd, kLeave, sizeof kLeave - 1)) {
+    tcflush(saved.out_fd, TCOFLUSH);
+    taken = write_bounded(saved.out_fd, kLeave, sizeof kLeave - 1);
+  }
   tcsetattr(saved.in_fd, TCSANOW, &saved.mode);
+  return taken;
 }
 
 // Back from a stop: the mode the shell left is kept for the end, raw mode and
@@ -133,12 +143,29 @@ extern "C" void restore_at_exit() { restore_terminal(); }
 
 extern "C" void on_fatal_signal(int sig, siginfo_t* info, void* context) {
   const int saved_errno = errno;
-  restore_terminal();
+  const bool taken = restore_terminal();
   const struct sigaction& prev = saved.previous[sig];
-  if (prev.sa_flags & SA_SIGINFO) {
-    if (prev.sa_sigaction) prev.sa_sigaction(sig, info, context);
-  } else if (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN) {
-    prev.sa_handler(sig);
+  const bool own = (prev.sa_flags & SA_SIGINFO) ? prev.sa_sigaction != nullptr
+                                                : prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN;
+  if (own) {
+    // The program's handler may write to the terminal too: one that does not
+    // read gets /dev/null in its place meanwhile, so the handler cannot block.
+    const int kept = taken ? -1 : dup(saved.out_fd);
+    if (kept >= 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, saved.out_fd);
+        ::close(null);
+      }
+    }
+    if (prev.sa_flags & SA_SIGINFO)
+      prev.sa_sigaction(sig, info, context);
+    else
+      prev.sa_handler(sig);
+    if (kept >= 0) {
+      dup2(kept, saved.out_fd);
+      ::close(kept);
+    }
   } else {
     // No handler of the program's own: end by the signal as if none was caught.
     signal(sig, SIG_DFL);

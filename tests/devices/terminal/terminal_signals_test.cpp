@@ -88,11 +88,23 @@ TEST(TerminalSignals, EndingSignalsRestoreTheTerminalAndEndByTheSignal) {
   }
 }
 
+// As the program's own handler does: a reset written to the terminal, then the end.
+int g_terminal = -1;
+extern "C" void write_and_end(int sig) {
+  static const char kReset[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+  const ssize_t ignored = ::write(g_terminal, kReset, sizeof kReset - 1);
+  (void)ignored;
+  _exit(128 + sig);
+}
+
 TEST(TerminalSignals, SigtermEndsAtOnceWhenTheTerminalStopsReading) {
   const TerminalEnvironment env("xterm");
   Pty pty(80, 25);
   ASSERT_TRUE(pty.ok());
-  // The program writes on and on; the terminal reads nothing after start-up.
+  g_terminal = pty.slave;
+  // The program (with a handler of its own that writes to the terminal) writes
+  // on and on; the terminal reads nothing after start-up.
+  signal(SIGTERM, write_and_end);
   const pid_t pid = start_child(pty, [&](Device&) {
     const std::string chunk(4096, 'x');
     for (;;)
@@ -100,14 +112,15 @@ TEST(TerminalSignals, SigtermEndsAtOnceWhenTheTerminalStopsReading) {
   });
   std::string seen;
   ASSERT_TRUE(output_until(pty, seen, kEnterScreen));
+  signal(SIGTERM, SIG_DFL);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the buffer is full by now
   const auto sent = Clock::now();
   kill(pid, SIGTERM);
   const auto status = wait_for_end(pid, std::chrono::seconds(1));
   ASSERT_TRUE(status) << "still running a second after SIGTERM";
   EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1));
-  ASSERT_TRUE(WIFSIGNALED(*status));
-  EXPECT_EQ(WTERMSIG(*status), SIGTERM);
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
   EXPECT_TRUE(cooked(pty.slave));
 }
 
