@@ -78,19 +78,16 @@ bool write_bounded(int fd, const char* data, std::size_t len) {
 }
 
 // Async-signal-safe. TCSANOW: waiting for the output to drain could wait for ever.
-// True when the terminal took the restoring sequence.
-bool restore_terminal() {
-  if (!saved.active) return true;
+void restore_terminal() {
+  if (!saved.active) return;
   saved.active = 0;
-  bool taken = true;
   // A terminal that does not read: what it has not taken is dropped, so that
   // the restoring sequence fits.
   if (!write_bounded(saved.out_fd, kLeave, sizeof kLeave - 1)) {
     tcflush(saved.out_fd, TCOFLUSH);
-    taken = write_bounded(saved.out_fd, kLeave, sizeof kLeave - 1);
+    write_bounded(saved.out_fd, kLeave, sizeof kLeave - 1);
   }
   tcsetattr(saved.in_fd, TCSANOW, &saved.mode);
-  return taken;
 }
 
 // Back from a stop: the mode the shell left is kept for the end, raw mode and
@@ -143,14 +140,15 @@ extern "C" void restore_at_exit() { restore_terminal(); }
 
 extern "C" void on_fatal_signal(int sig, siginfo_t* info, void* context) {
   const int saved_errno = errno;
-  const bool taken = restore_terminal();
+  restore_terminal();
   const struct sigaction& prev = saved.previous[sig];
   const bool own = (prev.sa_flags & SA_SIGINFO) ? prev.sa_sigaction != nullptr
                                                 : prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN;
   if (own) {
-    // The program's handler may write to the terminal too: one that does not
-    // read gets /dev/null in its place meanwhile, so the handler cannot block.
-    const int kept = taken ? -1 : dup(saved.out_fd);
+    // The program's handler may write to the terminal too (a reset, which is
+    // done): it gets /dev/null in its place meanwhile, so that a terminal that
+    // does not read cannot hold it.
+    const int kept = dup(saved.out_fd);
     if (kept >= 0) {
       const int null = ::open("/dev/null", O_WRONLY);
       if (null >= 0) {
