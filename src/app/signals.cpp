@@ -37,7 +37,13 @@ void end_cleanly_on_signals() {
   action.sa_handler = on_signal;
   sigemptyset(&action.sa_mask);
   for (int s : platform::kCleanupSignals) sigaddset(&action.sa_mask, s);
-  for (int s : platform::kCleanupSignals) sigaction(s, &action, nullptr);
+  for (int s : platform::kCleanupSignals) {
+    // A signal the program was started ignoring (nohup, a background job) stays ignored;
+    // a closed pipe always ends it quietly.
+    struct sigaction inherited {};
+    if (s != SIGPIPE && sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+    sigaction(s, &action, nullptr);
+  }
 }
 
 void also_remove_on_signal(void (*remove)()) { g_also_remove.store(remove); }
