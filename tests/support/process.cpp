@@ -38,11 +38,12 @@ ProcessResult run_shell(const std::string& script) {
   return run_program_command("VELMO='" + std::string(VELMO_BINARY) + "' sh -c " + quoted + " 2>&1");
 }
 
-ProcessResult run_into_closed_pipe(const std::string& args) {
+ProcessResult run_into_closed_pipe(const std::string& args, const std::string& shell) {
   int out[2];
   if (::pipe(out) != 0) return {};
   ::close(out[0]);
-  const std::string cmd = "'" + std::string(VELMO_BINARY) + "' " + args + " 2>&1 >&" + std::to_string(out[1]);
+  const std::string cmd = (shell.empty() ? "" : shell + "; ") + "'" + std::string(VELMO_BINARY) + "' " + args +
+                          " 2>&1 >&" + std::to_string(out[1]);
   // The shell inherits the pipe's writing end; what it captures is standard error.
   ProcessResult r = run_program_command(cmd);
   ::close(out[1]);
