@@ -93,7 +93,7 @@ Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
 
 Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   Outputs out;
-  const int year = job.year ? *job.year : scene.console().now().year;
+  const int year = job.start.chart_year;
   if (job.csv) {
     const astro::Observer& observer = scene.program().model.observer;
     add_text(out, *job.csv,

@@ -23,8 +23,8 @@ class NoInputDevice : public platform::Device {
 
 class RenderScene {
  public:
-  // The start-up state at the job's moment (or the system clock's), then the city or the
-  // coordinates with the zone the dialog offers, the zone, the stars and the switches.
+  // The start-up state, then the job's place, zone and moment as the city list and the
+  // dialogs would store them, the stars and the switches.
   explicit RenderScene(const RenderJob& job);
   RenderScene(const RenderScene&) = delete;
   RenderScene& operator=(const RenderScene&) = delete;
