@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/render_label.h"
 #include "app/render_scene.h"
 #include "platform/atomic_file.h"
 #include "platform/exit_status.h"
 #include "platform/png_writer.h"
+#include "platform/time_zones.h"
 #include "views/calendar/year_table.h"
 #include "views/skymap/map_description.h"
 
@@ -55,6 +57,7 @@ struct Output {
   std::string path;
   std::optional<platform::Frame> picture;
   std::string text;
+  std::vector<platform::PngText> texts;  // a picture's text chunks
 };
 
 // What a run leaves: its files, and what it prints on standard output.
@@ -71,8 +74,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 constexpr const char* kStandardOutput = "-";
 
-void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame) {
-  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}});
+void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame, const RenderLabel& label) {
+  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}, png_texts(label)});
 }
 
 // A file, or standard output for "-".
@@ -80,26 +83,35 @@ void add_text(Outputs& out, const std::string& path, std::string text) {
   if (path == kStandardOutput)
     out.printed = std::move(text);
   else
-    out.files.push_back({path, std::nullopt, std::move(text)});
+    out.files.push_back({path, std::nullopt, std::move(text), {}});
 }
 
 Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
   Outputs out;
   SkyMapPicture picture = draw_sky_map_picture(scene);
-  if (job.text) out.printed = joined(views::describe_sky_map(picture.sun_altitude, picture.drawn));
-  if (job.output) add_picture(out, job, std::move(picture.frame));
+  const RenderLabel label = render_label(scene.program(), job);
+  if (job.text)
+    out.printed = text_first_line(label) + "\n" +
+                  joined(views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn));
+  if (job.output) add_picture(out, job, std::move(picture.frame), label);
   return out;
 }
 
 Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   Outputs out;
   const int year = job.start.chart_year;
+  const RenderLabel label = render_label(scene.program(), job);
   if (job.csv) {
     const astro::Observer& observer = scene.program().model.observer;
+    views::CsvClock clock = views::chart_clock(observer);
+    if (!job.start.zone_name.empty())
+      clock.offset_at = [name = job.start.zone_name, zone = observer.zone](const model::Moment& greenwich) {
+        return platform::zone_offset_at(name, greenwich).value_or(zone * 60);
+      };
     add_text(out, *job.csv,
-             views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer)));
+             csv_comment(label) + views::year_table_csv(views::compute_year_table(observer, year), clock));
   }
-  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year));
+  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year), label);
   return out;
 }
 
@@ -122,7 +134,7 @@ int write_outputs(Outputs& out, bool paper, std::ostream& err) {
       continue;
     }
     std::vector<std::uint8_t> png;
-    if (!platform::encode_png(*o->picture, palette, png, error)) {
+    if (!platform::encode_png(*o->picture, palette, png, error, platform::kSnapshotEncoding, o->texts)) {
       err << "velmoraati: cannot encode the picture: " << error << "\n";
       return exit_status::kWriteFailed;
     }
@@ -141,7 +153,7 @@ int write_outputs(Outputs& out, bool paper, std::ostream& err) {
     std::FILE* stream = files[i]->stream();
     bool written = false;
     if (o.picture) {
-      written = platform::write_png(*o.picture, palette, stream, error);
+      written = platform::write_png(*o.picture, palette, stream, error, o.texts);
       if (!written) error = "cannot write " + o.path + ": " + error;
     } else {
       written = std::fwrite(o.text.data(), 1, o.text.size(), stream) == o.text.size();

@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "text/cp437.h"
 #include "views/calendar/sky_calendar.h"
+#include "views/skymap/moon_phase.h"
 #include "views/skymap/sky_map.h"
 #include "views/tables/tables_view.h"
 
@@ -46,6 +47,7 @@ SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
     canvas.drawn = &picture.drawn;
     views::draw_sky_map(canvas);
     picture.sun_altitude = canvas.state.sun_altitude;
+    picture.moon_age = views::moon_age(p.model.observer);
   }
   picture.frame = scene.console().close_graphics_keeping_frame();
   return picture;

@@ -41,6 +41,7 @@ class RenderScene {
 struct SkyMapPicture {
   platform::Frame frame;
   double sun_altitude = 0;
+  double moon_age = 0;                  // days since full moon, as the panel shows it
   std::vector<views::DrawnItem> drawn;  // what the picture drew, in drawing order
 };
 

@@ -190,6 +190,20 @@ TEST(RenderValues, CompassWordsCoverTheFortyFiveDegreesAroundTheirDirection) {
   for (const Case& c : cases) EXPECT_EQ(views::compass_word(c.azimuth), c.word) << c.azimuth;
 }
 
+// The panel's lit part: the left side waning, nothing from 14 to 16 days, the right side waxing.
+TEST(MapInWords, TheMoonsPhaseIsThePartThePanelFills) {
+  struct Case {
+    double age;
+    const char* line;
+  } cases[] = {
+      {0.0, "Kuu faas: täiskuu, valgustatud 100%"}, {7.4, "Kuu faas: kahanev, valgustatud 50%"},
+      {13.9, "Kuu faas: kahanev, valgustatud 6%"},  {14.0, "Kuu faas: noorkuu, valgustatud 0%"},
+      {16.0, "Kuu faas: noorkuu, valgustatud 0%"},  {22.2, "Kuu faas: kasvav, valgustatud 50%"},
+      {29.5, "Kuu faas: kasvav, valgustatud 99%"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(views::describe_moon_phase(c.age), c.line) << c.age;
+}
+
 RenderJob job_of(std::vector<std::string> args) {
   args.insert(args.begin(), {"render", "skymap", "--text"});
   const ParseResult parsed = parse_command_line(args);
@@ -240,9 +254,10 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   EXPECT_EQ(listed, written_labels);
   EXPECT_GT(named, 20);
 
-  const std::vector<std::string> lines = views::describe_sky_map(picture.sun_altitude, picture.drawn);
-  ASSERT_EQ(lines.size(), 1u + static_cast<std::size_t>(named));
+  const std::vector<std::string> lines = views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn);
+  ASSERT_EQ(lines.size(), 2u + static_cast<std::size_t>(named));
   EXPECT_EQ(lines[0], "Päikese kõrgus: -25°");
+  EXPECT_EQ(lines[1], "Kuu faas: kahanev, valgustatud 11%");  // two days before the new moon
   // Brightest first: Jupiter before Sirius, Sirius before the fainter named stars.
   const auto at = [&](const std::string& prefix) {
     return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
@@ -256,11 +271,11 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   ASSERT_NE(at("Orion:"), lines.end());
   EXPECT_TRUE(at("Orion:")->ends_with("°, lääs")) << *at("Orion:");
 
-  // The process prints the same lines.
+  // The process prints the same lines after one of the place and the moment.
   const testing::ProcessResult r =
       testing::run_program("render skymap --text --city Tartu --at 1993-03-21T22:00 --show constellation-names");
   ASSERT_EQ(r.status, 0) << r.out;
-  std::string expected;
+  std::string expected = "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02\n";
   for (const std::string& l : lines) expected += l + "\n";
   EXPECT_EQ(r.out, expected);
 }
@@ -281,7 +296,8 @@ TEST(MapInWords, FollowTheMapsOptionsAndDaylight) {
   for (const Case& c : cases) {
     RenderScene scene(job_of(c.args));
     const SkyMapPicture picture = draw_sky_map_picture(scene);
-    const std::vector<std::string> lines = views::describe_sky_map(picture.sun_altitude, picture.drawn);
+    const std::vector<std::string> lines =
+        views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn);
     const auto has = [&](const std::string& prefix) {
       return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     };
