@@ -16,7 +16,7 @@ constexpr std::array<const char*, 5> kRegions = {"EUROOPA", "AASIA", "AAFRIKA", 
 // "+58:22", "-071:00": the degrees and minutes the city list stores.
 std::string angle(double decimal, int degree_digits) {
   const astro::Dms a = astro::decimal_to_dms(decimal);
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%c%0*d:%02d", decimal < 0 ? '-' : '+', degree_digits, std::abs(a.d), std::abs(a.m));
   return text;
 }

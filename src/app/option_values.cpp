@@ -130,7 +130,7 @@ std::optional<std::pair<std::string, std::string>> angle_fields(std::string_view
     if (!all_digits(whole) || !all_digits(fraction)) return std::nullopt;
     if (whole.size() > 3) return std::pair{std::string(deg_digits, '9'), std::string("00")};
     const long total = std::lround(std::strtod(std::string(n).c_str(), nullptr) * 60.0);
-    char deg[8], min[8];
+    char deg[32], min[32];
     std::snprintf(deg, sizeof deg, "%0*ld", static_cast<int>(deg_digits), total / 60);
     std::snprintf(min, sizeof min, "%02ld", total % 60);
     return std::pair{std::string(deg), std::string(min)};

@@ -22,13 +22,13 @@ constexpr const char* kSkyMethod =
 
 std::string offset_text(int minutes) {
   const int m = std::abs(minutes);
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%c%02d:%02d", minutes < 0 ? '-' : '+', m / 60, m % 60);
   return text;
 }
 
 std::string angle_text(int deg, int min, bool negative) {
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%c%d:%02d", negative ? '-' : '+', std::abs(deg), std::abs(min));
   return text;
 }
