@@ -37,15 +37,16 @@ source=$work/build/velmoraati-$version
 mkdir -p "$source"
 tar -C "$checkout" --exclude=./.git -cf - . | tar -C "$source" -xf -
 step "building the source and binary packages (dpkg-buildpackage -us -uc)"
-(cd "$source" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 ||
+(cd "$source" && DEB_BUILD_OPTIONS="parallel=6" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 ||
   { tail -40 "$work/build.log"; echo "FAIL: dpkg-buildpackage"; exit 1; }
 ls "$work/build"
 program_deb=$work/build/velmoraati_${version}_amd64.deb
 window_deb=$work/build/velmoraati-window_${version}_amd64.deb
 
 step "removing the build dependencies"
-apt_get purge "builddeps:velmoraati"
-apt_get autoremove --purge
+comm -13 "$work/packages.before" <(installed) >"$work/build-packages"
+echo "the build installed $(wc -l <"$work/build-packages") packages"
+apt_get purge $(cat "$work/build-packages")
 diff "$work/packages.before" <(installed) >"$work/packages.diff" ||
   { fail "the build's packages are not all removed:"; cat "$work/packages.diff"; }
 files_now >"$work/files.before"
