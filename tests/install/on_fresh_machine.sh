@@ -108,7 +108,7 @@ apt_get install --no-install-recommends autopkgtest
 autopkgtest "$program_deb" "$window_deb" "$source" -- null >"$work/autopkgtest.log" 2>&1
 status=$?
 sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
-[ "$status" -eq 0 ] || { fail "autopkgtest: exit $status"; tail -60 "$work/autopkgtest.log"; }
+[ "$status" -eq 0 ] || { fail "autopkgtest: exit $status"; grep -vE '^(Get|Setting up|Selecting|Preparing|Unpacking|Processing|\(Reading)' "$work/autopkgtest.log"; }
 
 step "done"
 [ "$failures" -eq 0 ] && echo "ok: built, installed alone without SDL, rendered, terminal, window, removed, autopkgtest"
