@@ -107,7 +107,7 @@ step "autopkgtest (debian/tests)"
 apt_get install --no-install-recommends autopkgtest
 autopkgtest "$program_deb" "$window_deb" "$source" -- null >"$work/autopkgtest.log" 2>&1
 status=$?
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,/resetting testbed/p' "$work/autopkgtest.log"
 [ "$status" -eq 0 ] || { fail "autopkgtest: exit $status"; grep -vE '^(Get|Setting up|Selecting|Preparing|Unpacking|Processing|\(Reading)' "$work/autopkgtest.log"; }
 
 step "done"
