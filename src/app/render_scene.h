@@ -16,7 +16,7 @@ namespace velmo::app {
 class NoInputDevice : public platform::Device {
  public:
   void idle(platform::Console&) override {}
-  void delay_ms(int) override {}
+  void delay_ms(int, const platform::Picture&) override {}
   void tone(int) override {}
   void tone_off() override {}
 };
