@@ -85,19 +85,32 @@ std::string case_label(const OptionInfo& o) {
   return label;
 }
 
+// The commands after the program's name ("cities", "render"), in the table's order.
+std::vector<std::string> subcommands(const std::vector<OptionInfo>& table) {
+  std::vector<std::string> names;
+  for (const OptionInfo& o : table)
+    if (!o.command.empty() && (names.empty() || names.back() != o.command)) names.push_back(o.command);
+  return names;
+}
+
+std::vector<std::string> option_names(const std::vector<OptionInfo>& table, const std::string& command) {
+  std::vector<std::string> names;
+  for (const OptionInfo& o : table)
+    if (o.command == command) names.insert(names.end(), o.names.begin(), o.names.end());
+  return names;
+}
+
 std::string bash(const std::vector<OptionInfo>& table) {
   std::ostringstream out;
-  std::vector<std::string> program_words, render_words, views;
-  for (const OptionInfo& o : table) {
-    if (o.names.empty()) views = o.choices;
-    for (const std::string& name : o.names) (o.command.empty() ? program_words : render_words).push_back(name);
-  }
+  const std::vector<std::string> commands = subcommands(table);
   out << "# bash completion for velmoraati, written by make_completion from the program's option table.\n"
          "_velmoraati() {\n"
          "  local cur=${COMP_WORDS[COMP_CWORD]} prev= command= i\n"
          "  ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
          "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
-         "    [[ ${COMP_WORDS[i]} == render ]] && command=render && break\n"
+         "    case ${COMP_WORDS[i]} in "
+      << alternatives(commands)
+      << ") command=${COMP_WORDS[i]} && break ;; esac\n"
          "  done\n"
          "  # --name=VALUE: bash splits the word at '=', or it is one word when '=' breaks no words.\n"
          "  if [[ $cur == = ]]; then\n"
@@ -135,28 +148,26 @@ std::string bash(const std::vector<OptionInfo>& table) {
            "      ;;\n";
   }
   out << "  esac\n"
-         "  if [[ $command == render ]]; then\n"
-         "    if [[ $cur == -* ]]; then\n"
-         "      COMPREPLY=($(compgen -W '"
-      << joined(render_words)
-      << "' -- \"$cur\"))\n"
-         "    else\n"
-         "      for ((i++; i < COMP_CWORD; i++)); do\n"
-         "        case ${COMP_WORDS[i]} in "
-      << alternatives(views)
-      << ") return ;; esac\n"
-         "      done\n"
-         "      COMPREPLY=($(compgen -W '"
-      << joined(views)
-      << "' -- \"$cur\"))\n"
-         "    fi\n"
-         "  elif [[ $cur == -* ]]; then\n"
+         "  if [[ $cur == -* ]]; then\n"
+         "    case $command in\n";
+  out << "      '') COMPREPLY=($(compgen -W '" << joined(option_names(table, "")) << "' -- \"$cur\")) ;;\n";
+  for (const std::string& command : commands)
+    out << "      " << command << ") COMPREPLY=($(compgen -W '" << joined(option_names(table, command))
+        << "' -- \"$cur\")) ;;\n";
+  out << "    esac\n"
+         "  elif [[ -z $command ]]; then\n"
          "    COMPREPLY=($(compgen -W '"
-      << joined(program_words)
-      << "' -- \"$cur\"))\n"
-         "  else\n"
-         "    COMPREPLY=($(compgen -W 'render' -- \"$cur\"))\n"
-         "  fi\n"
+      << joined(commands) << "' -- \"$cur\"))\n";
+  // A command's positional word (render's VIEW), once.
+  for (const OptionInfo& o : table) {
+    if (!o.names.empty() || o.command.empty()) continue;
+    out << "  elif [[ $command == " << o.command << " ]]; then\n"
+        << "    for ((i++; i < COMP_CWORD; i++)); do\n"
+        << "      case ${COMP_WORDS[i]} in " << alternatives(o.choices) << ") return ;; esac\n"
+        << "    done\n"
+        << "    COMPREPLY=($(compgen -W '" << joined(o.choices) << "' -- \"$cur\"))\n";
+  }
+  out << "  fi\n"
          "}\n"
          "complete -F _velmoraati velmoraati\n";
   return out.str();
@@ -215,19 +226,24 @@ std::string zsh_specs(const std::vector<OptionInfo>& table, const std::string& c
 }
 
 std::string zsh(const std::vector<OptionInfo>& table) {
-  return "#compdef velmoraati\n"
-         "# zsh completion for velmoraati, written by make_completion from the program's option table.\n"
-         "_velmoraati() {\n"
-         "  local curcontext=$curcontext state line\n"
-         "  _arguments -C -s -S \\\n" +
-         zsh_specs(table, "", "    ") +
-         "    '1:command:(render)' \\\n"
-         "    '*:: :->render' && return\n"
-         "  [[ $state == render && ${words[1]} == render ]] || return 1\n"
-         "  curcontext=${curcontext%:*:*}:velmoraati-render:\n"
-         "  _arguments -s -S \\\n" +
-         zsh_specs(table, "render", "    ") +
-         "    && return\n"
+  std::string out =
+      "#compdef velmoraati\n"
+      "# zsh completion for velmoraati, written by make_completion from the program's option table.\n"
+      "_velmoraati() {\n"
+      "  local curcontext=$curcontext state line\n"
+      "  _arguments -C -s -S \\\n" +
+      zsh_specs(table, "", "    ") + "    '1:command:(" + joined(subcommands(table)) +
+      ")' \\\n"
+      "    '*:: :->command' && return\n"
+      "  [[ $state == command ]] || return 1\n"
+      "  curcontext=${curcontext%:*:*}:velmoraati-${words[1]}:\n"
+      "  case ${words[1]} in\n";
+  for (const std::string& command : subcommands(table))
+    out += "    " + command + ")\n      _arguments -s -S \\\n" + zsh_specs(table, command, "        ") +
+           "        && return\n      ;;\n";
+  return out +
+         "  esac\n"
+         "  return 1\n"
          "}\n"
          "_velmoraati \"$@\"\n";
 }

@@ -26,12 +26,12 @@ expect_words() {
   for word in $2; do grep -qxF -- "$word" <<<"$3" || fail "$1: $word is not offered (offered: $(echo $3))"; done
 }
 
-options_in() { grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]//' | sort -u; }
+# The names that begin the lines of an option list ("  -o,--output FILE   ...").
+options_in() { grep -E -- '^  -' | awk '{ print $1 }' | tr ',' '\n' | sort -u; }
 program_help=$("$program" --help) || fail "$program --help failed"
 render_help=$("$program" render --help) || fail "$program render --help failed"
-# The options are in the help's option lists (the lines before the examples).
-program_options=$(sed '/^Examples/,$d' <<<"$program_help" | options_in)
-render_options=$(sed '/^Views/,$d; /^Layers/,$d' <<<"$render_help" | options_in)
+program_options=$(options_in <<<"$program_help")
+render_options=$(options_in <<<"$render_help")
 views=$(sed -n '/^Views:/,/^[^ ]/s/^  \([a-z]*\) .*/\1/p' <<<"$render_help")
 [ "$(wc -w <<<"$program_options")" -ge 7 ] || fail "the program's help lists only: $program_options"
 [ "$(wc -w <<<"$render_options")" -ge 15 ] || fail "the render help lists only: $render_options"
@@ -40,7 +40,9 @@ views=$(sed -n '/^Views:/,/^[^ ]/s/^  \([a-z]*\) .*/\1/p' <<<"$render_help")
 expect_words "velmoraati -" "$program_options" "$(offered velmoraati -)"
 expect_words "velmoraati render skymap -" "$render_options" "$(offered velmoraati render skymap -)"
 expect_words "velmoraati render " "$views" "$(offered velmoraati render '')"
-expect_words "velmoraati " "render" "$(offered velmoraati '')"
+commands=$(sed -n '/^Subcommands:/,/^$/s/^  \([a-z]*\) .*/\1/p' <<<"$program_help")
+[ -n "$commands" ] || fail "the help lists no commands"
+expect_words "velmoraati " "$commands" "$(offered velmoraati '')"
 
 # Each command's own options: --text is render's, --device the program's.
 offered velmoraati - | grep -qx -- --text && fail "velmoraati -: offers render's --text"
@@ -61,6 +63,7 @@ velmoraati render skymap --graphics '' >vga ega herc
 velmoraati render skymap --stars '' >3.5 1.5 none
 velmoraati render skymap --city tal >tallinn
 velmoraati render skymap --city New >new-york
+velmoraati --now 1993-03-21T22:00 --city sy >sydney
 velmoraati render skymap --show planets,mi >planets,milky-way
 velmoraati render calendar --hide '' >sky-lines planets-by-day
 CASES
@@ -73,8 +76,8 @@ done
 
 if [ -n "$zsh_completion" ] && command -v zsh >/dev/null 2>&1; then
   zsh -n "$zsh_completion" || fail "$zsh_completion is not valid zsh"
-  for option in $program_options $render_options $views; do
-    grep -qE "[(' ]$option[]=+[ )]" "$zsh_completion" || fail "the zsh completion has no $option"
+  for option in $program_options $render_options $views $commands; do
+    grep -qE "[(' ]$option[]=+[ )]|^    $option\)" "$zsh_completion" || fail "the zsh completion has no $option"
   done
 fi
 
