@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/start_request.h"
 #include "model/ephemeris.h"
-#include "model/moment.h"
+#include "platform/dates.h"
 #include "platform/graphics/mode.h"
 
 namespace velmo::app {
@@ -25,12 +26,15 @@ struct RenderArguments {
 
 struct CommandLine {
   DeviceKind device = DeviceKind::automatic;
-  std::optional<model::Moment> now;
+  std::optional<platform::ClockReading> now;  // --now
+  // --city, --lat, --lon, --zone or --now: the start asked for.
+  std::optional<StartRequest> place;
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
   model::EphemerisKind ephemeris = model::EphemerisKind::classic;
   std::optional<std::string> keys;    // --keys TOKENS
   std::optional<std::string> script;  // --script FILE
   bool version = false;
+  bool list_cities = false;  // velmoraati cities
   std::optional<RenderArguments> render;
 };
 
@@ -41,6 +45,17 @@ struct ParseResult {
 };
 
 ParseResult parse_command_line(const std::vector<std::string>& args);
+
+// One option of the command line as a shell's completion offers it, from the parser's
+// own table.
+struct OptionInfo {
+  std::string command;               // "" for the program's options, else its command ("render")
+  std::vector<std::string> names;    // "-o", "--output"; empty for the render command's VIEW
+  std::string value;                 // the value's name in the help ("FILE", "NAME"); empty for a flag
+  std::vector<std::string> choices;  // the values it takes, when they are a closed set
+  std::string description;
+};
+std::vector<OptionInfo> command_line_options();
 // The short usage printed after a bad argument.
 const char* usage_text();
 

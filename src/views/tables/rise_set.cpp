@@ -38,8 +38,6 @@ std::string declination_text(double dec_deg) {
   return std::string(1, astro::sign_char(dec_deg)) + (degrees < 10 ? " " : "") + int_to_text(degrees);
 }
 
-int meridian_zone(double lon_deg) { return astro::round_to_int(lon_deg / 15.0); }
-
 std::string rise_set_text(const astro::RiseSet& r) {
   switch (r.kind) {
     case astro::RiseSet::Kind::never_sets:

@@ -112,7 +112,7 @@ std::string tables_star_row(const model::Model& m, int j) {
   const astro::SkyPoint catalogue = astro::catalogue_entry(j);
   const astro::SkyPoint star = m.ephemeris->fixed_point(catalogue, m.observer);
   return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec,
-                  m.ephemeris->star_rise_set(catalogue, m.observer, m.sky, meridian_zone(m.observer.lon_decimal)));
+                  m.ephemeris->star_rise_set(catalogue, m.observer, m.sky, m.observer.zone));
 }
 
 std::string tables_screen_text(const platform::TextScreen& s) {
