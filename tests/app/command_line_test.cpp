@@ -1,6 +1,9 @@
 // The program as a process: arguments, scripts and exit statuses.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +14,25 @@
 
 #include "support/process.h"
 
+extern char** environ;
+
 namespace velmo::testing {
 namespace {
+
+// The peak memory of a run of the program, in KiB (ru_maxrss); -1 when it did not exit 0.
+long peak_memory_kb(std::vector<std::string> args) {
+  std::string program = VELMO_BINARY;
+  args.insert(args.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss;
+}
 
 TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
   struct Case {
@@ -50,6 +70,25 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
     EXPECT_NE(r.out.find(c.named), std::string::npos) << c.args << "\n" << r.out;
     EXPECT_NE(r.out.find("usage:"), std::string::npos) << c.args;
   }
+}
+
+// A script is read as it runs: 16 MiB of tokens costs about its own size in memory, not a
+// record per token, and the whole is still checked before the first token runs.
+TEST(CommandLine, AScriptOfTheLargestSizeIsCheckedWholeAndRunInMemoryOfItsOwnSize) {
+  const std::string dir = scratch_dir("large-script");
+  constexpr std::size_t kLargest = std::size_t{16} << 20;
+  const std::string leave = "End Enter ", bad = "Bogus";
+  std::string ups;
+  while (ups.size() + 3 + leave.size() + bad.size() <= kLargest) ups += "Up ";
+  std::ofstream(dir + "/good.txt") << leave << ups;
+  std::ofstream(dir + "/bad.txt") << leave << ups << bad;
+  ASSERT_LE(std::filesystem::file_size(dir + "/bad.txt"), kLargest);
+  const long kb = peak_memory_kb({"--device", "headless", "--script", dir + "/good.txt"});
+  ASSERT_GT(kb, 0) << "the run failed";
+  EXPECT_LT(kb, 200 * 1024);
+  const ProcessResult r = run_program("--device headless --script " + dir + "/bad.txt");
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("unknown script token: Bogus"), std::string::npos) << r.out;
 }
 
 // Every fourth year is a leap year in this program's calendar, 1900 and 2100 alike.
