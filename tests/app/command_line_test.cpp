@@ -110,6 +110,27 @@ TEST(CommandLine, AWindowWithoutADisplayCannotStart) {
   const ProcessResult r = run_program("</dev/null", "-u WAYLAND_DISPLAY DISPLAY=:4711 timeout 10");
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("no display and no terminal"), std::string::npos) << r.out;
+  // What the libraries under SDL print while it starts never reaches the user.
+  const ProcessResult quiet =
+      run_program("--device window </dev/null", "-u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY DISPLAY=:4711 timeout 10");
+  EXPECT_EQ(quiet.status, 1) << quiet.out;
+  EXPECT_EQ(quiet.out.find("XDG_RUNTIME_DIR"), std::string::npos) << quiet.out;
+  EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+}
+
+// On a terminal that cannot place the cursor, the default device says so, as
+// --device terminal does, instead of claiming there is no terminal.
+TEST(CommandLine, TheDefaultDeviceOnADumbTerminalNamesWhyItCannotRun) {
+  for (const char* device : {"", "--device terminal"}) {
+    const ProcessResult r = run_shell(std::string("script -qec \"env -u DISPLAY -u WAYLAND_DISPLAY TERM=dumb "
+                                                  "timeout 10 $VELMO ") +
+                                      device + "\" /dev/null");
+    EXPECT_EQ(r.status, 1) << device << "\n" << r.out;
+    EXPECT_NE(r.out.find("dumb terminal (TERM=dumb), which cannot place the cursor"), std::string::npos)
+        << device << "\n"
+        << r.out;
+    EXPECT_EQ(r.out.find("no display and no terminal"), std::string::npos) << device << "\n" << r.out;
+  }
 }
 
 TEST(CommandLine, HelpAndVersionExitZero) {
