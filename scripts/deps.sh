@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|test|package|measure|web_measure
+#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web_measure
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev libcli11-dev console-setup-linux hershey-fonts-data)
 package_packages=("${build_packages[@]}" dpkg-dev file)
-test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux xterm kitty
+lint_packages=(cmake git clang-format clang-tidy)
+test_packages=("${package_packages[@]}" "${lint_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux xterm kitty
   lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
