@@ -21,8 +21,13 @@ constexpr const char* kExamples =
     "  velmoraati --device headless --now 1993-03-21T22:00 --keys 'Enter png:map.png Esc Up Enter'\n"
     "                                               the sky map as a picture, then V\u00c4LJA\n"
     "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
+    "\nOutput files (snapshots, render -o and --csv): /dev/stdout, /dev/fd/N and /proc/self/fd/N are written\n"
+    "as they stand (>> appends); a device or FIFO is written; a regular file is replaced whole, keeping its\n"
+    "mode, or not at all; a file you may not write, or another user's link in a shared sticky folder, is\n"
+    "refused; two outputs of one run are both written or neither.\n"
     "\nExit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token, or bad render input;\n"
-    "3 the script ran out before the program ended; 4 a snapshot or an output could not be written.\n"
+    "3 the script ran out before the program ended; 4 a snapshot or an output could not be written;\n"
+    "141 standard output was a closed pipe (quietly); 129, 130, 143 ended by SIGHUP, SIGINT, SIGTERM.\n"
     "Script tokens, snapshots and exit statuses: docs/scripting.md. The render command: velmoraati render --help\n";
 
 constexpr const char* kRenderSummary =
@@ -37,7 +42,9 @@ constexpr const char* kRenderViews =
     "  skymap    the sky map (VELMORAATI) of a moment: a PNG (-o) or lines to read aloud (--text)\n"
     "  calendar  the year chart (MURSELOKANTIV): a PNG (-o) and the year's times as CSV (--csv)\n"
     "  tables    the two tables (TABELID) of a day, as UTF-8 text\n"
-    "Values are checked as the dialogs check them; bad input ends with status 2 and writes nothing.\n";
+    "Values are checked as the dialogs check them; bad input ends with status 2 and writes nothing.\n"
+    "Outputs follow the rule of velmoraati --help: written whole or not at all, both or neither;\n"
+    "- and /dev/stdout are standard output, as it stands.\n";
 
 constexpr const char* kRenderExamples =
     "\nLayers for --show and --hide: planets, milky-way, other-bodies, body-names, constellation-names,\n"
@@ -169,7 +176,8 @@ const char* usage_text() {
          "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
          "       velmoraati --help | render --help | --version\n"
          "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
-         "             3 the script ran out; 4 a snapshot (or this text) could not be written\n";
+         "             3 the script ran out; 4 a snapshot, an output (or this text) could not be written;\n"
+         "             141 a closed pipe\n";
 }
 
 ParseResult parse_command_line(const std::vector<std::string>& args) {

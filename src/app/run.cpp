@@ -1,16 +1,14 @@
 #include "app/run.h"
 
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-
-#include <unistd.h>
 
 #include "app/cli.h"
 #include "app/data_dirs.h"
 #include "app/devices.h"
 #include "app/render.h"
+#include "app/signals.h"
 #include "devices/headless/headless_device.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
@@ -28,16 +26,6 @@ namespace exit_status = platform::exit_status;
 
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
 
-extern "C" void on_signal(int sig) {
-  // Restore a terminal left in raw mode or alternate screen, then leave.
-  static const char kReset[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
-  if (isatty(STDOUT_FILENO)) {
-    const ssize_t ignored = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-    (void)ignored;
-  }
-  _exit(128 + sig);
-}
-
 // The folder of the running program, where the build puts the help file.
 std::string executable_dir() {
   std::error_code ec;
@@ -50,7 +38,8 @@ int bad_arguments(const std::string& message) {
   return exit_status::kBadArguments;
 }
 
-// Standard output for --help and --version; a full disk or a closed pipe is an error.
+// Standard output for --help and --version; a full disk is an error (a closed pipe ends
+// the program by SIGPIPE).
 int print(const std::string& text) {
   std::cout << text << std::flush;
   if (std::cout) return exit_status::kDone;
@@ -64,6 +53,7 @@ int run(const std::vector<std::string>& args) {
   const ParseResult parsed = parse_command_line(args);
   if (!parsed.error.empty()) return bad_arguments(parsed.error);
   const CommandLine& cl = parsed.line;
+  end_cleanly_on_signals();
   if (!parsed.help.empty()) return print(parsed.help);
   if (cl.version) return print(std::string("velmoraati ") + VELMO_VERSION + "\n");
   if (cl.render) {
@@ -101,9 +91,6 @@ int run(const std::vector<std::string>& args) {
       return exit_status::kNoDevice;
     }
   }
-
-  std::signal(SIGINT, on_signal);
-  std::signal(SIGTERM, on_signal);
 
   platform::Console console(*device, cl.graphics);
   if (cl.now) console.set_fixed_now(*cl.now);

@@ -114,23 +114,12 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
 }
 
 bool write_png(const Frame& frame, const std::string& path, std::string& error) {
-  AtomicFile file;
-  if (!file.open(path, error)) return false;
-  if (!write_png(frame, kPalette, file.stream(), error)) {
+  std::vector<std::uint8_t> bytes;
+  if (!encode_png(frame, kPalette, bytes, error)) {
     error = "cannot write " + path + ": " + error;
     return false;
   }
-  return file.commit(error);
-}
-
-bool write_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::FILE* stream, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!encode_png(frame, colours, bytes, error)) return false;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
-    error = std::strerror(errno);  // a short write: a full disk
-    return false;
-  }
-  return true;
+  return write_file_atomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
 bool read_png(const std::string& path, Frame& frame, std::string& error) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,9 @@ inline constexpr PngEncoding kSnapshotEncoding{3, PngFilter::none};
 bool encode_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::vector<std::uint8_t>& out,
                 std::string& error, PngEncoding encoding = kSnapshotEncoding);
 
-// Writes the frame in the standard palette, whole or not at all. Returns false with a
-// message in error when the file cannot be written.
+// Writes the frame in the standard palette by the output rule (atomic_file.h). Returns
+// false with a message in error when the file cannot be written.
 bool write_png(const Frame& frame, const std::string& path, std::string& error);
-// The same into an open stream, in other colours (as encode_png).
-bool write_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::FILE* stream, std::string& error);
 
 // Reads a palette PNG (1 to 8 bits a pixel) back into indices (for tests).
 bool read_png(const std::string& path, Frame& frame, std::string& error);

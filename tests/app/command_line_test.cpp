@@ -81,6 +81,20 @@ TEST(CommandLine, HelpAndVersionThatCannotBeWrittenExitFour) {
   }
 }
 
+// A reader that has gone ends the program as it ends a Unix filter: by SIGPIPE, quietly,
+// even when it was started with SIGPIPE ignored.
+TEST(CommandLine, AClosedPipeOnStandardOutputEndsQuietlyWithStatus141) {
+  for (const char* shell : {"", "trap '' PIPE"}) {
+    for (const char* args : {"--help", "render tables --at 1993-03-21T12:00", "render skymap -o -",
+                             "render calendar --year 1996 --csv - -o /dev/null",
+                             "--device headless --keys 'text:/dev/stdout End Enter'"}) {
+      const ProcessResult r = run_into_closed_pipe(args, shell);
+      EXPECT_EQ(r.status, 141) << shell << " " << args << "\n" << r.out;
+      EXPECT_EQ(r.out, "") << shell << " " << args;
+    }
+  }
+}
+
 // On the text screen cells run 1..80 and 1..25; in graphics pixels from 0,0.
 TEST(CommandLine, AClickOutsideItsScreenIsABadToken) {
   for (const char* keys : {"LeftClick@81,1", "LeftClick@0,5", "RightClick@1,26", "Enter LeftClick@640,10"}) {

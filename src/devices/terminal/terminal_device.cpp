@@ -322,7 +322,8 @@ void TerminalDevice::show(const Picture& picture) {
     frame_height_ = frame.height;
     if (caps_.pixels != PixelProtocol::none) {
       const PixelPlacement place =
-          place_pixel_picture(frame.width, frame.height, columns_, rows_, caps_.cell_width_px, caps_.cell_height_px);
+          place_pixel_picture(frame.width, frame.height, columns_, rows_, caps_.cell_width_px, caps_.cell_height_px,
+                              caps_.max_image_width_px, caps_.max_image_height_px);
       if (place.fits) {
         show_pixels(frame, place);
         return;
