@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/render_label.h"
 #include "app/render_scene.h"
 #include "platform/atomic_file.h"
 #include "platform/exit_status.h"
 #include "platform/png_writer.h"
+#include "platform/time_zones.h"
 #include "views/calendar/year_table.h"
 #include "views/skymap/map_description.h"
 
@@ -53,6 +55,7 @@ struct Output {
   std::string path;
   std::optional<platform::Frame> picture;
   std::string text;
+  std::vector<platform::PngText> texts;  // a picture's text chunks
 };
 
 // What a run leaves: its files ("-" for standard output), and the words of --text.
@@ -69,31 +72,40 @@ std::string joined(const std::vector<std::string>& lines) {
 
 constexpr const char* kStandardOutput = "-";
 
-void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame) {
-  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}});
+void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame, const RenderLabel& label) {
+  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}, png_texts(label)});
 }
 
 void add_text(Outputs& out, const std::string& path, std::string text) {
-  out.files.push_back({path, std::nullopt, std::move(text)});
+  out.files.push_back({path, std::nullopt, std::move(text), {}});
 }
 
 Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
   Outputs out;
   SkyMapPicture picture = draw_sky_map_picture(scene);
-  if (job.text) out.printed = joined(views::describe_sky_map(picture.sun_altitude, picture.drawn));
-  if (job.output) add_picture(out, job, std::move(picture.frame));
+  const RenderLabel label = render_label(scene.program(), job);
+  if (job.text)
+    out.printed = text_first_line(label) + "\n" +
+                  joined(views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn));
+  if (job.output) add_picture(out, job, std::move(picture.frame), label);
   return out;
 }
 
 Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   Outputs out;
-  const int year = job.year ? *job.year : scene.console().now().year;
+  const int year = job.start.chart_year;
+  const RenderLabel label = render_label(scene.program(), job);
   if (job.csv) {
     const astro::Observer& observer = scene.program().model.observer;
+    views::CsvClock clock = views::chart_clock(observer);
+    if (!job.start.zone_name.empty())
+      clock.offset_at = [name = job.start.zone_name, zone = observer.zone](const model::Moment& greenwich) {
+        return platform::zone_offset_at(name, greenwich).value_or(zone * 60);
+      };
     add_text(out, *job.csv,
-             views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer)));
+             csv_comment(label) + views::year_table_csv(views::compute_year_table(observer, year), clock));
   }
-  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year));
+  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year), label);
   return out;
 }
 
@@ -114,7 +126,8 @@ int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
     std::string_view data = o.text;
     if (o.picture) {
       std::string error;
-      if (!platform::encode_png(*o.picture, palette, pngs.emplace_back(), error)) {
+      if (!platform::encode_png(*o.picture, palette, pngs.emplace_back(), error, platform::kSnapshotEncoding,
+                                o.texts)) {
         err << "velmoraati: cannot encode the picture: " << error << "\n";
         return exit_status::kWriteFailed;
       }

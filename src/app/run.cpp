@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/cities_command.h"
 #include "app/cli.h"
 #include "app/data_dirs.h"
 #include "app/devices.h"
@@ -56,8 +57,9 @@ int run(const std::vector<std::string>& args) {
   end_cleanly_on_signals();
   if (!parsed.help.empty()) return print(parsed.help);
   if (cl.version) return print(std::string("velmoraati ") + VELMO_VERSION + "\n");
+  if (cl.list_cities) return print(city_list_text());
   if (cl.render) {
-    const JobCheck checked = check_render_arguments(*cl.render);
+    const JobCheck checked = check_render_arguments(*cl.render, {platform::system_greenwich_time(), true});
     if (!checked.job) {
       std::cerr << "velmoraati: " << checked.error << "\n";
       return exit_status::kBadArguments;
@@ -93,9 +95,15 @@ int run(const std::vector<std::string>& args) {
   }
 
   platform::Console console(*device, cl.graphics);
-  if (cl.now) console.set_fixed_now(*cl.now);
+  if (cl.now) console.set_fixed_clock(*cl.now);
+  std::optional<shell::StartPlace> place;
+  if (cl.place) {
+    const StartCheck start = resolve_start(*cl.place, console.now());
+    if (!start.start) return bad_arguments(start.error);
+    place = start.start->place;
+  }
   try {
-    shell::run_program(console, help_dirs_for(executable_dir()));
+    shell::run_program(console, help_dirs_for(executable_dir()), place);
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }
