@@ -1,6 +1,10 @@
 #include "app/render_job.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "shell/city_lookup.h"
@@ -66,6 +70,20 @@ void add_switches(RenderJob& job, const char* option, const std::string& list, b
         throw Failure{std::string("layer ") + found->name + " is both in --show and in --hide"};
     job.switches.emplace_back(found->code, shown);
   }
+}
+
+// Whether a picture may be written under this name: no extension of another picture or
+// document format, which a viewer would misread.
+bool picture_name(const std::string& path) {
+  static constexpr std::array<std::string_view, 30> kOtherFormats = {
+      "jpg", "jpeg", "jpe",  "jfif", "gif", "bmp", "dib", "tif", "tiff", "webp", "avif", "heic", "heif", "jxl", "jp2",
+      "pdf", "svg",  "svgz", "eps",  "ps",  "ico", "pcx", "tga", "ppm",  "pgm",  "pbm",  "pnm",  "xpm",  "exr", "qoi"};
+  const std::filesystem::path name = std::filesystem::path(path).filename();
+  std::string extension = name.extension().string();
+  if (extension.size() < 2) return true;
+  extension.erase(0, 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return std::find(kOtherFormats.begin(), kOtherFormats.end(), extension) == kOtherFormats.end();
 }
 
 RenderJob check(const RenderArguments& a, const platform::ClockReading& now) {
@@ -150,6 +168,9 @@ RenderJob check(const RenderArguments& a, const platform::ClockReading& now) {
   if (a.output && a.csv && *a.output == *a.csv) throw Failure{"-o and --csv name the same file: " + *a.output};
   if (a.output && *a.output == "-" && a.text)
     throw Failure{"-o - and --text both write to standard output: give -o a file"};
+  if (a.output && a.view != V::tables && !picture_name(*a.output))
+    throw Failure{"-o " + platform::shown_in_message(*a.output) +
+                  ": render writes PNG pictures only; name the file .png (or give '-' for standard output)"};
   if (a.view == V::skymap && !a.output && !a.text) throw Failure{"render skymap needs -o FILE.png or --text"};
   if (a.view == V::calendar && !a.output && !a.csv) throw Failure{"render calendar needs -o FILE.png or --csv FILE"};
 
@@ -167,6 +188,10 @@ const std::vector<LayerName>& layer_names() {
       {"sky-lines", 20}, {"stars-by-day", 21}, {"planets-by-day", 22},
   };
   return names;
+}
+
+bool writes_picture_to_standard_output(const RenderJob& job) {
+  return job.view != RenderView::tables && job.output && *job.output == "-";
 }
 
 std::string unknown_city(const std::string& typed) {

@@ -34,6 +34,9 @@ struct JobCheck {
 // now: the clock for a job without --at or --year.
 JobCheck check_render_arguments(const RenderArguments& arguments, const platform::ClockReading& now);
 
+// Whether the job writes a PNG to standard output (-o -), which a terminal cannot show.
+bool writes_picture_to_standard_output(const RenderJob& job);
+
 // The message for a --city that names no place of the list: the nearest names, and where
 // the list is.
 std::string unknown_city(const std::string& typed);

@@ -32,7 +32,8 @@ void set_up(shell::Program& p, const RenderJob& job) {
 
 }  // namespace
 
-RenderScene::RenderScene(const RenderJob& job) : console_(device_, job.graphics), program_(console_) {
+RenderScene::RenderScene(const RenderJob& job)
+    : paper_(job.paper), console_(device_, job.graphics), program_(console_) {
   console_.set_fixed_now(*job.start.place.moment);
   set_up(program_, job);
 }
@@ -45,6 +46,7 @@ SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
   {
     views::MapCanvas canvas(*scene.console().graphics(), ls, p.model);
     canvas.drawn = &picture.drawn;
+    canvas.paper = scene.paper();
     views::draw_sky_map(canvas);
     picture.sun_altitude = canvas.state.sun_altitude;
     picture.moon_age = views::moon_age(p.model.observer);
@@ -59,6 +61,7 @@ platform::Frame draw_calendar_picture(RenderScene& scene, int year) {
   if (!views::start_calendar_screen(scene.console(), p.model, ls)) return {};
   {
     views::ChartCanvas canvas(*scene.console().graphics(), ls);
+    canvas.paper = scene.paper();
     views::CalendarState state;
     views::draw_calendar_year(scene.console(), p.model, canvas, state, year);
   }

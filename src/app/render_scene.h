@@ -31,8 +31,10 @@ class RenderScene {
 
   shell::Program& program() { return program_; }
   platform::Console& console() { return console_; }
+  bool paper() const { return paper_; }
 
  private:
+  bool paper_ = false;
   NoInputDevice device_;
   platform::Console console_;
   shell::Program program_;

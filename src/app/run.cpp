@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 
+#include <unistd.h>
+
 #include "app/cities_command.h"
 #include "app/cli.h"
 #include "app/data_dirs.h"
@@ -62,6 +64,11 @@ int run(const std::vector<std::string>& args) {
     const JobCheck checked = check_render_arguments(*cl.render, {platform::system_greenwich_time(), true});
     if (!checked.job) {
       std::cerr << "velmoraati: " << checked.error << "\n";
+      return exit_status::kBadArguments;
+    }
+    if (writes_picture_to_standard_output(*checked.job) && isatty(STDOUT_FILENO)) {
+      std::cerr << "velmoraati: -o - would write the PNG's bytes onto the terminal: send standard output to a "
+                   "file or a program (-o - > map.png), or give -o a file name\n";
       return exit_status::kBadArguments;
     }
     return run_render(*checked.job, std::cout, std::cerr);

@@ -103,6 +103,8 @@ WriteOutcome OutputFiles::write() const {
     if (p.kind == OutputPlace::Kind::descriptor && !write_whole(p.fd, outputs_[i].data)) return fail(i, errno);
     if (p.kind == OutputPlace::Kind::stream && !write_stream(p, outputs_[i].data)) return fail(i, errno);
   }
+  // Renamed together: a signal meanwhile waits until all are in place.
+  const HeldSignals held;
   for (std::size_t i = 0; i < places.size(); ++i) {
     if (temps[i].empty()) continue;
     if (rename_temporary_file(temps[i], places[i].path) != 0) return fail(i, errno);

@@ -30,23 +30,6 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // The one list of the process: a signal handler has no other way to find it.
 std::array<Slot, kSlots> g_slots;
 
-// Holds the cleanup signals off on this thread for its lifetime.
-class HeldSignals {
- public:
-  HeldSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : kCleanupSignals) sigaddset(&set, s);
-    pthread_sigmask(SIG_BLOCK, &set, &old_);
-  }
-  HeldSignals(const HeldSignals&) = delete;
-  HeldSignals& operator=(const HeldSignals&) = delete;
-  ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-
- private:
-  sigset_t old_{};
-};
-
 Slot* listed_slot(const std::string& path) {
   for (Slot& s : g_slots)
     if (s.listed.load(std::memory_order_acquire) && path == s.path.data()) return &s;
@@ -64,6 +47,15 @@ void unlist(const std::string& path) {
 }
 
 }  // namespace
+
+HeldSignals::HeldSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kCleanupSignals) sigaddset(&set, s);
+  pthread_sigmask(SIG_BLOCK, &set, &old_);
+}
+
+HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
 
 int create_temporary_file(const std::string& beside, mode_t mode, std::string& temp_path) {
   static unsigned counter = 0;

@@ -1,9 +1,8 @@
 #pragma once
 // The temporary files the program is writing, listed so that a signal that ends the
 // program removes them first. The list is fixed storage that a signal handler may read.
+#include <signal.h>
 #include <sys/types.h>
-
-#include <csignal>
 
 #include <string>
 
@@ -12,6 +11,19 @@ namespace velmo::platform {
 // The signals that end the program after removing the listed files: SIGINT, SIGTERM,
 // SIGHUP and SIGPIPE. They are held off while a file joins or leaves the list.
 inline constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+// Holds the cleanup signals off on this thread for its lifetime: what happens meanwhile
+// happens whole before a signal ends the program.
+class HeldSignals {
+ public:
+  HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+  ~HeldSignals();
+
+ private:
+  sigset_t old_{};
+};
 
 // A new empty file beside `beside` (".NAME.PID.N.tmp" in its folder), created exclusively
 // with mode (the umask applied) and listed. The descriptor, or -1 with errno set.

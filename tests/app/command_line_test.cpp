@@ -223,5 +223,41 @@ TEST(CommandLine, ASnapshotThroughALinkOrADescriptorReplacesNoLink) {
   EXPECT_EQ(read_file(dir + "/out.txt"), via_link);
 }
 
+// The examples of --help, render --help and the README as a user would paste them; an
+// example of the interactive program runs headless and leaves by VÄLJA.
+TEST(CommandLine, EveryExampleOfTheHelpAndTheReadmeExitsZero) {
+  std::vector<std::string> examples;
+  const auto add_lines = [&](const std::string& text, const std::string& prefix) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      if (line.rfind(prefix, 0) == 0) {
+        std::string args = line.substr(prefix.size());
+        args = args.substr(0, args.find("   "));  // what follows is the example's explanation
+        examples.push_back(args);
+      }
+      start = end + 1;
+    }
+  };
+  add_lines(run_program("--help").out, "  velmoraati");
+  add_lines(run_program("render --help").out, "  velmoraati");
+  add_lines(read_file(std::string(VELMO_SOURCE_DIR) + "/README.md"), "    scripts/run ");
+  ASSERT_GE(examples.size(), 14u);
+  const std::string dir = scratch_dir("examples");
+  for (std::string args : examples) {
+    const bool interactive = args.find("render") == std::string::npos && args.find("cities") == std::string::npos &&
+                             args.find("--keys") == std::string::npos;
+    if (interactive) {
+      if (const std::size_t device = args.find("--device terminal"); device != std::string::npos)
+        args.erase(device, std::string("--device terminal").size());
+      args += " --device headless --keys 'End Enter'";
+    }
+    const ProcessResult r = run_program(args, "-C " + dir);
+    EXPECT_EQ(r.status, 0) << args << "\n" << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::testing

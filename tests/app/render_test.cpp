@@ -107,17 +107,51 @@ TEST(Render, CalendarIsThePictureTheViewShowsForTheSameState) {
   for (const SameState& s : kCalendars) expect_same_pictures(s, dir);
 }
 
-TEST(Render, PaperAndScaleKeepThePixelsAndChangeOnlyTheirColoursAndSize) {
+// --scale repeats every pixel; --paper changes the colours, and on paper the key hints,
+// which mean nothing there, are left out and the chart's explanation speaks of the paper's
+// colours: nothing else moves.
+TEST(Render, PaperAndScaleKeepThePixelsButTheKeyHintsAndTheColoursWords) {
   const std::string dir = scratch_dir("render-paper");
-  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/a.png").status, 0);
-  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 --paper --scale 03 -o " + dir + "/b.png").status, 0);
-  const platform::Frame a = png_pixels(dir + "/a.png"), b = png_pixels(dir + "/b.png");
-  ASSERT_EQ(b.width, 3 * a.width);
-  ASSERT_EQ(b.height, 3 * a.height);
-  bool same = true;
-  for (int y = 0; y < b.height && same; ++y)
-    for (int x = 0; x < b.width && same; ++x) same = b.at(x, y) == a.at(x / 3, y / 3);
-  EXPECT_TRUE(same);
+  struct Case {
+    std::string args;
+    int changed_from_y;  // VGA pixels: what paper may change lies below this row
+    int hint_colour;
+  } cases[] = {
+      {"skymap --at 1993-03-21T22:00", 430, 12},
+      {"calendar --year 1996 --city Tartu", 405, 12},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(run_program("render " + c.args + " -o " + dir + "/screen.png").status, 0);
+    ASSERT_EQ(run_program("render " + c.args + " --paper -o " + dir + "/paper.png").status, 0);
+    ASSERT_EQ(run_program("render " + c.args + " --paper --scale 03 -o " + dir + "/big.png").status, 0);
+    const platform::Frame screen = png_pixels(dir + "/screen.png"), paper = png_pixels(dir + "/paper.png"),
+                          big = png_pixels(dir + "/big.png");
+    ASSERT_EQ(big.width, 3 * paper.width);
+    ASSERT_EQ(big.height, 3 * paper.height);
+    bool same = true;
+    for (int y = 0; y < big.height && same; ++y)
+      for (int x = 0; x < big.width && same; ++x) same = big.at(x, y) == paper.at(x / 3, y / 3);
+    EXPECT_TRUE(same) << c.args;
+
+    int above = 0, hints_on_screen = 0, hints_on_paper = 0;
+    for (int y = 0; y < paper.height; ++y)
+      for (int x = 0; x < paper.width; ++x) {
+        if (y < c.changed_from_y) above += paper.at(x, y) != screen.at(x, y);
+        if (y >= c.changed_from_y && x >= 400) {
+          hints_on_screen += screen.at(x, y) == c.hint_colour;
+          hints_on_paper += paper.at(x, y) == c.hint_colour;
+        }
+      }
+    EXPECT_EQ(above, 0) << c.args;
+    EXPECT_GT(hints_on_screen, 100) << c.args;
+    EXPECT_EQ(hints_on_paper, 0) << c.args;
+  }
+  // The chart's explanation on paper differs from the screen's in the paragraph's words.
+  const platform::Frame screen = png_pixels(dir + "/screen.png"), paper = png_pixels(dir + "/paper.png");
+  int paragraph = 0;
+  for (int y = 405; y < 465; ++y)
+    for (int x = 0; x < 400; ++x) paragraph += paper.at(x, y) != screen.at(x, y);
+  EXPECT_GT(paragraph, 50);
 }
 
 // The rows of TABELID for the state reached by choosing TARTU in the city list.
@@ -425,6 +459,38 @@ TEST(Render, PicturesCarryTheirTitlePlaceMomentAndSoftware) {
     EXPECT_TRUE(texts[2].text.starts_with("velmoraati ")) << texts[2].text;
     EXPECT_EQ(texts[3].keyword, "Comment");
   }
+}
+
+// A picture is a PNG: a name of another format is refused rather than written as PNG bytes
+// a viewer would misread, and PNG bytes never go onto a terminal.
+TEST(Render, PicturesAreNamedPngAndNeverWrittenOntoATerminal) {
+  const std::string dir = scratch_dir("render-picture-names");
+  for (const char* name : {"map.jpg", "map.JPEG", "chart.pdf", "sky.gif", "sky.webp"}) {
+    const ProcessResult r = run_program(std::string("render skymap -o ") + name, "-C " + dir);
+    EXPECT_EQ(r.status, 2) << name << "\n" << r.out;
+    EXPECT_NE(r.out.find(std::string(name) + ": render writes PNG pictures only; name the file .png"),
+              std::string::npos)
+        << r.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  for (const char* name : {"map.PNG", "map", "map.v2.png"})
+    EXPECT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/" + name).status, 0) << name;
+  EXPECT_EQ(run_program("render tables --at 1993-03-21T22:00 -o " + dir + "/tables.pdf").status, 0);  // text
+
+  if (std::system("script -qec true /dev/null >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) for a terminal";
+  const std::string out = dir + "/terminal.txt";
+  const std::string on_terminal = "script -qec \"'" + std::string(VELMO_BINARY) +
+                                  "' render skymap --at 1993-03-21T22:00 -o -; echo status \\$?\" /dev/null >" + out;
+  ASSERT_EQ(std::system(on_terminal.c_str()), 0);
+  const std::string shown = read_file(out);
+  EXPECT_NE(shown.find("-o - would write the PNG's bytes onto the terminal"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("status 2"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("PNG\r\n"), std::string::npos);
+  // Its text goes there as ever.
+  const std::string tables = "script -qec \"'" + std::string(VELMO_BINARY) +
+                             "' render tables --at 1993-03-21T22:00 -o -; echo status \\$?\" /dev/null >" + out;
+  ASSERT_EQ(std::system(tables.c_str()), 0);
+  EXPECT_NE(read_file(out).find("status 0"), std::string::npos) << read_file(out);
 }
 
 TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
