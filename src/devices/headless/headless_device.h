@@ -20,7 +20,7 @@ struct ToneEvent {
 class HeadlessDevice : public Device {
  public:
   HeadlessDevice() = default;
-  explicit HeadlessDevice(std::vector<ScriptToken> tokens);
+  explicit HeadlessDevice(const std::vector<ScriptToken>& tokens);
   // Runs a whole script read as it goes (after the tokens added, if any).
   explicit HeadlessDevice(ScriptReader script);
 
