@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "devices/web/web_keys.h"
@@ -13,6 +14,7 @@
 #include "devices/window/viewport.h"
 #include "platform/console.h"
 #include "platform/input.h"
+#include "platform/spoken_text.h"
 #include "platform/text_raster.h"
 
 // ---- the page's side (web_page.js) ------------------------------------------
@@ -37,6 +39,9 @@ EM_JS(void, velmo_page_draw, (const std::uint32_t* rgba, int w, int h, int x, in
 // box), its blink run by the browser and restarted now; w == 0 hides it.
 EM_JS(void, velmo_page_cursor, (int x, int y, int w, int h, int rgb, int half_period_ms),
       { Module.velmoPage.cursor(x, y, w, h, rgb, half_period_ms); });
+// What a screen reader hears: lines (UTF-8, joined by newlines) and the current item.
+EM_JS(void, velmo_page_speak, (const char* lines, const char* item),
+      { Module.velmoSpeech.screen(UTF8ToString(lines), UTF8ToString(item)); });
 EM_JS(void, velmo_page_tone, (int hz), { Module.velmoPage.tone(hz); });
 EM_JS(void, velmo_page_tone_off, (), { Module.velmoPage.toneOff(); });
 EM_JS(void, velmo_page_ended, (int status), { Module.velmoPage.ended(status); });
@@ -76,6 +81,7 @@ class WebDevice final : public Device {
   void delay_ms(int ms) override;
   void tone(int hz) override { velmo_page_tone(hz); }
   void tone_off() override { velmo_page_tone_off(); }
+  bool wants_descriptions() const override { return true; }
 
  private:
   void take_events();
@@ -87,13 +93,15 @@ class WebDevice final : public Device {
   void place();
   void paint(const Rect& area);
   void show_cursor();
+  void speak();
 
   Frame shown_frame_;                // palette indices
   std::vector<std::uint32_t> rgba_;  // what the canvas holds
   TextScreen shown_text_;
   bool showing_text_ = false;
   bool placed_ = false;
-  Rect view_;  // the picture's box in the room, device pixels
+  Rect view_;           // the picture's box in the room, device pixels
+  std::string spoken_;  // the lines and item last given to the screen reader
 
   Picture last_picture_;  // valid until the program draws again
   bool pending_show_ = false;
@@ -238,6 +246,22 @@ void WebDevice::show(const Picture& picture) {
   else if (!window::empty(changed))
     paint(changed);
   show_cursor();  // it shows at once after every change
+  speak();
+}
+
+// The text screen's rows and its current item, or the graphics picture's words.
+void WebDevice::speak() {
+  std::string lines, item;
+  if (showing_text_) {
+    for (const std::string& row : spoken_rows(shown_text_)) lines += row + '\n';
+    item = spoken_focus(shown_text_);
+  } else {
+    for (const std::string& line : shown_frame_.description) lines += line + '\n';
+  }
+  if (!lines.empty()) lines.pop_back();
+  if (lines + '\0' + item == spoken_) return;
+  spoken_ = lines + '\0' + item;
+  velmo_page_speak(lines.c_str(), item.c_str());
 }
 
 // Sizes the canvas to the frame (which clears it when the size changes) and

@@ -1,6 +1,7 @@
 #include "views/skymap/sky_map.h"
 
 #include <string>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/catalogue.h"
@@ -10,6 +11,7 @@
 #include "platform/keys.h"
 #include "text/cp437.h"
 #include "views/skymap/constellation_names.h"
+#include "views/skymap/map_description.h"
 #include "views/skymap/map_frame.h"
 #include "views/skymap/map_legend.h"
 #include "views/skymap/milky_way.h"
@@ -102,7 +104,10 @@ void show_sky_map(platform::Console& console, model::Model& m) {
   bool leave = false;
   while (!leave) {
     MapCanvas canvas(*console.graphics(), ls, m);
+    std::vector<DrawnItem> drawn;
+    if (console.describing()) canvas.drawn = &drawn;
     draw_sky_map(canvas);
+    if (console.describing()) console.graphics()->describe(describe_sky_map(canvas.state.sun_altitude, drawn));
     dialogs::flush_keys(console);
     const std::uint8_t key = platform::next_key_or_click(console, kStepWait).key;
     if (key == platform::key::esc) {
