@@ -28,7 +28,8 @@ EM_ASYNC_JS(void, velmo_page_yield, (), { await Module.velmoPage.yieldNow(); });
 // The next input event: its kind (0 none) and fields, the key name into key.
 EM_JS(int, velmo_page_next_event, (int* fields, char* key, int key_size),
       { return Module.velmoPage.nextEvent(fields, key, key_size); });
-// The room the picture may take, in device pixels.
+// The room the picture may take, in device pixels, and the device pixels of a CSS
+// pixel when they are a whole number (else 1).
 EM_JS(void, velmo_page_room, (int* size), { Module.velmoPage.room(size); });
 // The canvas at frame size, its box at (x, y) in the room, view_w x view_h device pixels.
 EM_JS(void, velmo_page_place, (int frame_w, int frame_h, int x, int y, int view_w, int view_h),
@@ -71,6 +72,17 @@ window::Span browser_span(int first, int last, int view_len, int frame_len) {
     return num <= 0 ? 0 : static_cast<int>((num + den - 1) / den);
   };
   return {start_of(first), start_of(last)};
+}
+
+// The browser puts a canvas at whole CSS pixels: a box of unit device pixels to
+// the CSS pixel keeps its position and size on them, a little smaller if need be.
+Rect on_css_pixels(Rect view, int room_w, int room_h, int unit) {
+  if (unit <= 1) return view;
+  view.w -= view.w % unit;
+  view.h -= view.h % unit;
+  view.x = (room_w - view.w) / 2 / unit * unit;
+  view.y = (room_h - view.h) / 2 / unit * unit;
+  return view;
 }
 
 class WebDevice final : public Device {
@@ -264,13 +276,12 @@ void WebDevice::speak() {
   velmo_page_speak(lines.c_str(), item.c_str());
 }
 
-// Sizes the canvas to the frame (which clears it when the size changes) and
-// its box to the page: 4:3, at a whole scale where that fills most of the room,
-// centred on whole device pixels so that no row is sampled at a half pixel.
+// Places the picture's box in the page: 4:3, at a whole scale where that fills
+// most of the room, centred on whole CSS pixels; the page sizes the canvas.
 void WebDevice::place() {
-  std::array<int, 2> room{};
+  std::array<int, 3> room{};
   velmo_page_room(room.data());
-  view_ = window::fit_picture(room[0], room[1], shown_frame_.width);
+  view_ = on_css_pixels(window::fit_picture(room[0], room[1], shown_frame_.width), room[0], room[1], room[2]);
   velmo_page_place(shown_frame_.width, shown_frame_.height, view_.x, view_.y, view_.w, view_.h);
   placed_ = true;
   show_cursor();

@@ -297,6 +297,7 @@ Module.velmoPage = (function () {
       const d = devicePixelRatio || 1;
       HEAP32[size >> 2] = Math.floor(box.width * d);
       HEAP32[(size >> 2) + 1] = Math.floor(box.height * d);
+      HEAP32[(size >> 2) + 2] = Number.isInteger(d) ? d : 1;
     },
     // The picture's box: viewW x viewH device pixels at (x, y). The canvas holds the
     // frame enlarged by the smallest whole factors that reach the box's size: at a

@@ -11,16 +11,18 @@
 // t - (k (i + 1) - 1) of the right-hand pixel, t = (X + 0.5) k fw / sw - 0.5 the
 // sample's position among the enlarged pixels: the check measures each
 // straddling pixel's weight against it (nearest neighbour gives 0 or 1).
-export async function checkPixels(checker, shot, ref) {
-  return checker.evaluate(async ([a, b]) => {
-    const load = async (b64) => {
+// crop: the picture's box {x, y, w, h} in the shot's pixels; none: all of it.
+export async function checkPixels(checker, shot, ref, crop = null) {
+  return checker.evaluate(async ([a, b, box]) => {
+    const load = async (b64, part) => {
       const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
       const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-      const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-      c.drawImage(bitmap, 0, 0);
-      return c.getImageData(0, 0, bitmap.width, bitmap.height);
+      const { x, y, w, h } = part || { x: 0, y: 0, w: bitmap.width, h: bitmap.height };
+      const c = new OffscreenCanvas(w, h).getContext('2d');
+      c.drawImage(bitmap, -x, -y);
+      return c.getImageData(0, 0, w, h);
     };
-    const s = await load(a), r = await load(b);
+    const s = await load(a, box), r = await load(b, null);
     // Along one axis: the frame pixels device pixel X covers, and the expected weight
     // of the second where it covers two.
     const axis = (sn, fn) => {
@@ -76,9 +78,10 @@ export async function checkPixels(checker, shot, ref) {
         if (!bad) continue;
         first = first || `(${X},${Y})`;
         // Text frames may differ in the blinking cursor: the bottom two rows of one cell.
-        const row = ry.first % 16 >= 14 ? ry.first : ry.last;
-        if (r.height === 400 && row % 16 >= 14) {
-          cells.add(row >> 4);
+        // The cursor's box lies on whole CSS pixels: it may reach a pixel or two beyond.
+        const yc = ((Y + 0.5) * r.height) / s.height, m = yc % 16;
+        if (r.height === 400 && (m >= 12 || m < 1)) {
+          cells.add(Math.floor(yc / 16) - (m < 1 ? 1 : 0));
           left = Math.min(left, rx.first);
           right = Math.max(right, rx.last);
         } else {
@@ -88,7 +91,7 @@ export async function checkPixels(checker, shot, ref) {
     }
     const differ = inside + between;
     return { shot: `${s.width}x${s.height}`, frame: `${r.width}x${r.height}`, differ, inside, between, first,
-             cursor: differ > 0 && outsideCursor === 0 && cells.size === 1 && right - left <= 9,
+             cursor: differ > 0 && outsideCursor === 0 && cells.size === 1 && right - left <= 10,
              weighed, worstWeight: Number(worstWeight.toFixed(3)) };
-  }, [shot.toString('base64'), ref.toString('base64')]);
+  }, [shot.toString('base64'), ref.toString('base64'), crop]);
 }
