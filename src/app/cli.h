@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/moment.h"
+#include "app/start_request.h"
+#include "platform/dates.h"
 #include "platform/graphics/mode.h"
 
 namespace velmo::app {
@@ -24,11 +25,14 @@ struct RenderArguments {
 
 struct CommandLine {
   DeviceKind device = DeviceKind::automatic;
-  std::optional<model::Moment> now;
+  std::optional<platform::ClockReading> now;  // --now
+  // --city, --lat, --lon, --zone or --now: the start asked for.
+  std::optional<StartRequest> place;
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
   std::optional<std::string> keys;    // --keys TOKENS
   std::optional<std::string> script;  // --script FILE
   bool version = false;
+  bool list_cities = false;  // velmoraati cities
   std::optional<RenderArguments> render;
 };
 

@@ -113,7 +113,7 @@ void Menu::paint_item(const Window& w, const Item& item, bool current) {
         i >= 0 && i < length_of(item.text) ? static_cast<std::uint8_t>(item.text[static_cast<std::size_t>(i)]) : ' ';
     std::uint8_t attr = current ? w.colours.current : w.colours.item;
     if (!current && c == marked_column) attr = w.colours.marked;
-    screen.put(c, span.row, Cell{ch, attr});
+    screen.put(c, span.row, Cell{ch, attr, current});
   }
 }
 

@@ -11,6 +11,8 @@ namespace velmo::platform {
 struct Cell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;  // background * 16 + foreground
+  // The current item of a menu: a device without colours shows it in reverse.
+  bool current = false;
   bool operator==(const Cell&) const = default;
 };
 

@@ -22,7 +22,13 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
       {"--device headless --keys 'Enter Bogus'", "Bogus"},
       {"--device headless --script /nonexistent/script.txt", "/nonexistent/script.txt"},
       {"--device headless --now 1996-13-01T12:00 --keys Esc", "1996-13-01T12:00"},
-      {"--device headless --now 1996-03-31 --keys Esc", "1996-03-31"},
+      {"--device headless --now 1996-03-31T22:00+15:00 --keys Esc", "an offset runs from -14:00 to +14:00"},
+      {"--device headless --now 2099-12-31T23:00Z --keys Esc", "that is 2100-01-01 01:00 at the place"},
+      {"--device headless --city Helsinki --keys Esc", "no such place in the city list"},
+      {"--device headless --lat 91:00 --lon 0 --keys Esc", "latitude must lie between -90:00 and +90:00"},
+      {"--device headless --lat 58:00 --keys Esc", "--lat and --lon go together"},
+      {"--device headless --zone Asia/Kolkata --keys Esc", "the zone is +05:30 there"},
+      {"--city Tartu render skymap --text", "--city is not an option of render"},
       {"--device headless --now 1997-02-29T00:00 --keys Esc", "1997-02-29T00:00"},
       {"--device headless --now 1901-02-29T00:00 --keys Esc", "1901-02-29T00:00"},
       {"--device headless --now 1900-02-30T00:00 --keys Esc", "1900-02-30T00:00"},
@@ -78,6 +84,20 @@ TEST(CommandLine, HelpAndVersionThatCannotBeWrittenExitFour) {
   for (const char* args : {"--help >/dev/full", "--version >/dev/full"}) {
     const ProcessResult r = run_program(args);
     EXPECT_EQ(r.status, 4) << args;
+  }
+}
+
+// A reader that has gone ends the program as it ends a Unix filter: by SIGPIPE, quietly,
+// even when it was started with SIGPIPE ignored.
+TEST(CommandLine, AClosedPipeOnStandardOutputEndsQuietlyWithStatus141) {
+  for (const char* shell : {"", "trap '' PIPE"}) {
+    for (const char* args : {"--help", "render tables --at 1993-03-21T12:00", "render skymap -o -",
+                             "render calendar --year 1996 --csv - -o /dev/null",
+                             "--device headless --keys 'text:/dev/stdout End Enter'"}) {
+      const ProcessResult r = run_into_closed_pipe(args, shell);
+      EXPECT_EQ(r.status, 141) << shell << " " << args << "\n" << r.out;
+      EXPECT_EQ(r.out, "") << shell << " " << args;
+    }
   }
 }
 
@@ -201,6 +221,42 @@ TEST(CommandLine, ASnapshotThroughALinkOrADescriptorReplacesNoLink) {
   ASSERT_EQ(::stat((dir + "/out.txt").c_str(), &after), 0);
   EXPECT_EQ(before.st_ino, after.st_ino);
   EXPECT_EQ(read_file(dir + "/out.txt"), via_link);
+}
+
+// The examples of --help, render --help and the README as a user would paste them; an
+// example of the interactive program runs headless and leaves by VÄLJA.
+TEST(CommandLine, EveryExampleOfTheHelpAndTheReadmeExitsZero) {
+  std::vector<std::string> examples;
+  const auto add_lines = [&](const std::string& text, const std::string& prefix) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      if (line.rfind(prefix, 0) == 0) {
+        std::string args = line.substr(prefix.size());
+        args = args.substr(0, args.find("   "));  // what follows is the example's explanation
+        examples.push_back(args);
+      }
+      start = end + 1;
+    }
+  };
+  add_lines(run_program("--help").out, "  velmoraati");
+  add_lines(run_program("render --help").out, "  velmoraati");
+  add_lines(read_file(std::string(VELMO_SOURCE_DIR) + "/README.md"), "    scripts/run ");
+  ASSERT_GE(examples.size(), 14u);
+  const std::string dir = scratch_dir("examples");
+  for (std::string args : examples) {
+    const bool interactive = args.find("render") == std::string::npos && args.find("cities") == std::string::npos &&
+                             args.find("--keys") == std::string::npos;
+    if (interactive) {
+      if (const std::size_t device = args.find("--device terminal"); device != std::string::npos)
+        args.erase(device, std::string("--device terminal").size());
+      args += " --device headless --keys 'End Enter'";
+    }
+    const ProcessResult r = run_program(args, "-C " + dir);
+    EXPECT_EQ(r.status, 0) << args << "\n" << r.out;
+  }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class HeadlessDevice : public Device {
   bool script_done() const { return tokens_.empty(); }
 
   void idle(Console& console) override;
-  void delay_ms(int ms) override { virtual_ms_ += static_cast<std::uint64_t>(ms > 0 ? ms : 0); }
+  void delay_ms(int ms, const Picture&) override { virtual_ms_ += static_cast<std::uint64_t>(ms > 0 ? ms : 0); }
   void tone(int hz) override { tones_.push_back({hz, virtual_ms_}); }
   void tone_off() override { tones_.push_back({0, virtual_ms_}); }
 

@@ -60,7 +60,7 @@ TermGrid compose_text(const TextScreen& screen, int columns, int rows) {
       const Cell& cell = screen.cell(c, r);
       g.at(p.left + c - 1, p.top + r - 1) =
           TermCell{cp437_to_unicode(cell.ch), static_cast<std::uint8_t>(cell.attr & 0x0F),
-                   static_cast<std::uint8_t>(cell.attr >> 4)};
+                   static_cast<std::uint8_t>(cell.attr >> 4), cell.current};
     }
   }
   g.cursor_shown = screen.cursor_shown();

@@ -12,6 +12,7 @@ namespace velmo::platform::terminal {
 struct TermCell {
   char32_t ch = U' ';
   std::uint8_t fg = 7, bg = 0;  // palette colours 0..15
+  bool current = false;         // a menu's current item: reverse in the monochrome look
   bool operator==(const TermCell&) const = default;
 };
 

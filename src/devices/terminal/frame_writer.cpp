@@ -8,11 +8,6 @@ namespace {
 // Palette order (blue before red) to ANSI order (red before blue).
 constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// A space shows only its background.
-bool same_look(const TermCell& a, const TermCell& b) {
-  return a.ch == b.ch && a.bg == b.bg && (a.fg == b.fg || a.ch == U' ');
-}
-
 // Gaps of up to this many unchanged cells are written again rather than jumped
 // over, when that costs no colour change: it is never longer than ESC [ n C.
 constexpr int kMaxRewrite = 3;
@@ -40,6 +35,22 @@ int nearest_256(int colour) {
       for (int b = 0; b < 6; ++b) consider(16 + 36 * r + 6 * g + b, level(r), level(g), level(b));
   for (int i = 0; i < 24; ++i) consider(232 + i, 8 + 10 * i, 8 + 10 * i, 8 + 10 * i);
   return best;
+}
+
+// In colour a space shows only its background; in the monochrome look its
+// attributes (reverse, underline) show too.
+bool FrameWriter::same_look(const TermCell& a, const TermCell& b) const {
+  if (depth_ == ColourDepth::monochrome) return a.ch == b.ch && mono_look(a) == mono_look(b);
+  return a.ch == b.ch && a.bg == b.bg && (a.fg == b.fg || a.ch == U' ');
+}
+
+MonoLook mono_look(const TermCell& cell) {
+  MonoLook m = mono_look(cell.fg, cell.bg);
+  if (cell.current && !m.reverse) {
+    m.reverse = true;
+    m.underline = false;
+  }
+  return m;
 }
 
 MonoLook mono_look(int fg, int bg) {
@@ -96,6 +107,7 @@ void FrameWriter::repaint_all(const TermGrid& next, std::string& out) {
   out += "m\x1b[2J";
   fg_ = 7;
   bg_ = 0;
+  current_ = false;
   column_ = row_ = 0;
   shown_ = TermGrid(next.columns, next.rows);
   valid_ = true;
@@ -108,7 +120,8 @@ void FrameWriter::move_to(int column, int row, const TermGrid& next, std::string
     bool cheap = gap <= kMaxRewrite;
     for (int c = column_; cheap && c < column; ++c) {
       const TermCell& cell = next.at(c, row);
-      cheap = cell.ch < 0x80 && cell.bg == bg_ && (cell.fg == fg_ || cell.ch == U' ');
+      cheap = cell.ch < 0x80 && cell.bg == bg_ && cell.current == current_ &&
+              (cell.fg == fg_ || (cell.ch == U' ' && depth_ != ColourDepth::monochrome));
     }
     if (cheap) {
       for (int c = column_; c < column; ++c) out += static_cast<char>(next.at(c, row).ch);
@@ -131,17 +144,22 @@ void FrameWriter::move_to(int column, int row, const TermGrid& next, std::string
 }
 
 void FrameWriter::write_cell(const TermCell& cell, std::string& out) {
-  set_colours(cell.ch == U' ' && fg_ >= 0 ? fg_ : cell.fg, cell.bg, out);
+  const bool keep_fg = cell.ch == U' ' && fg_ >= 0 && depth_ != ColourDepth::monochrome;
+  set_colours(keep_fg ? fg_ : cell.fg, cell.bg, cell.current, out);
   append_utf8(out, cell.ch);
   // Autowrap is off: at the last column the cursor stays put.
   column_ = column_ < shown_.columns ? column_ + 1 : 0;
 }
 
-void FrameWriter::set_colours(int fg, int bg, std::string& out) {
-  if (fg == fg_ && bg == bg_) return;
+void FrameWriter::set_colours(int fg, int bg, bool current, std::string& out) {
+  if (depth_ != ColourDepth::monochrome) current = false;
+  if (fg == fg_ && bg == bg_ && current == current_) return;
   if (depth_ == ColourDepth::monochrome) {
-    const MonoLook m = mono_look(fg, bg);
-    if (fg_ < 0 || bg_ < 0 || !(mono_look(fg_, bg_) == m)) {
+    const auto look = [](int f, int b, bool cur) {
+      return mono_look(TermCell{U' ', static_cast<std::uint8_t>(f), static_cast<std::uint8_t>(b), cur});
+    };
+    const MonoLook m = look(fg, bg, current);
+    if (fg_ < 0 || bg_ < 0 || !(look(fg_, bg_, current_) == m)) {
       out += "\x1b[0";
       if (m.bold) out += ";1";
       if (m.faint) out += ";2";
@@ -160,6 +178,7 @@ void FrameWriter::set_colours(int fg, int bg, std::string& out) {
   }
   fg_ = fg;
   bg_ = bg;
+  current_ = current;
 }
 
 void FrameWriter::append_colour(bool foreground, int colour, std::string& out) const {

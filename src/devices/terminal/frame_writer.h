@@ -22,6 +22,8 @@ struct MonoLook {
   bool operator==(const MonoLook&) const = default;
 };
 MonoLook mono_look(int fg, int bg);
+// A cell's monochrome look: a menu's current item is in reverse, whatever its colours.
+MonoLook mono_look(const TermCell& cell);
 
 class FrameWriter {
  public:
@@ -42,7 +44,8 @@ class FrameWriter {
   void repaint_all(const TermGrid& next, std::string& out);
   void move_to(int column, int row, const TermGrid& next, std::string& out);
   void write_cell(const TermCell& cell, std::string& out);
-  void set_colours(int fg, int bg, std::string& out);
+  bool same_look(const TermCell& a, const TermCell& b) const;
+  void set_colours(int fg, int bg, bool current, std::string& out);
   void append_colour(bool foreground, int colour, std::string& out) const;
 
   ColourDepth depth_;
@@ -50,6 +53,7 @@ class FrameWriter {
   TermGrid shown_;
   bool valid_ = false;
   int fg_ = -1, bg_ = -1;     // the terminal's current colours; -1 unknown
+  bool current_ = false;      // and whether they are a current item's
   int column_ = 0, row_ = 0;  // the terminal's cursor; 0 unknown
   int cursor_visible_ = -1;   // -1 unknown
 };

@@ -45,13 +45,15 @@ std::string base64(const unsigned char* data, std::size_t n) {
 }  // namespace
 
 PixelPlacement place_pixel_picture(int frame_width, int frame_height, int columns, int rows, int cell_width,
-                                   int cell_height) {
+                                   int cell_height, int max_width, int max_height) {
   PixelPlacement p;
   p.cell_width = cell_width;
   p.cell_height = cell_height;
   if (frame_width <= 0 || frame_height <= 0 || cell_width <= 0 || cell_height <= 0 || columns < 1 || rows < 2) return p;
   const int width = columns * cell_width, height = (rows - 1) * cell_height;
-  p.scale = std::min(width / frame_width, height / frame_height);
+  p.scale = std::min({width / frame_width, height / frame_height, kMaxPixelScale});
+  if (max_width > 0 && max_height > 0)
+    p.scale = std::min({p.scale, max_width / frame_width, max_height / frame_height});
   if (p.scale < 1) {
     p.scale = 1;
     return p;

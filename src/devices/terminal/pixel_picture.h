@@ -21,8 +21,11 @@ struct PixelPlacement {
 };
 
 // The last row of cells is left free: a picture reaching it would scroll the screen.
+// The scaled picture stays within max_width x max_height pixels where they are
+// known (not 0), and within kMaxPixelScale.
+inline constexpr int kMaxPixelScale = 8;
 PixelPlacement place_pixel_picture(int frame_width, int frame_height, int columns, int rows, int cell_width,
-                                   int cell_height);
+                                   int cell_height, int max_width = 0, int max_height = 0);
 
 // Rows from_y to to_y (exclusive) of the frame scaled by scale, as one sixel
 // image in the palette's colours, drawn from the cursor's cell.

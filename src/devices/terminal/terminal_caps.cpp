@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr char kEsc = '\x1b';
 // An unfinished answer longer than this is no answer.
 constexpr std::size_t kMaxAnswer = 256;
+// The most of a terminfo entry read (the legacy format's own limit).
+constexpr std::size_t kMaxTerminfo = 32768;
 
 std::string env_or_empty(const char* name) {
   const char* v = std::getenv(name);
@@ -63,6 +66,44 @@ std::optional<bool> cup_in_entry(const std::string& data) {
   return offset != 0xFFFF && offset != 0xFFFE;
 }
 
+std::vector<std::string> terminfo_dirs() {
+  // As ncurses looks: $TERMINFO, ~/.terminfo, then $TERMINFO_DIRS (an empty
+  // entry is the system's folders), else the system's folders.
+  static const char* const kSystem[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
+  std::vector<std::string> dirs;
+  if (const std::string t = env_or_empty("TERMINFO"); !t.empty()) dirs.push_back(t);
+  if (const std::string home = env_or_empty("HOME"); !home.empty()) dirs.push_back(home + "/.terminfo");
+  const char* list = std::getenv("TERMINFO_DIRS");
+  if (!list) {
+    dirs.insert(dirs.end(), std::begin(kSystem), std::end(kSystem));
+    return dirs;
+  }
+  std::string_view rest = list;
+  for (;;) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view dir = rest.substr(0, colon);
+    if (dir.empty())
+      dirs.insert(dirs.end(), std::begin(kSystem), std::end(kSystem));
+    else
+      dirs.emplace_back(dir);
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return dirs;
+}
+
+// The start of a regular file, at most kMaxTerminfo bytes: cup lies in the first part.
+std::optional<std::string> read_entry(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string data(kMaxTerminfo, '\0');
+  in.read(data.data(), static_cast<std::streamsize>(data.size()));
+  data.resize(static_cast<std::size_t>(in.gcount()));
+  return data;
+}
+
 }  // namespace
 
 TermEnvironment read_environment() {
@@ -76,19 +117,14 @@ TermEnvironment read_environment() {
 
 std::optional<bool> terminfo_has_cursor_addressing(const std::string& term) {
   if (term.empty() || term.find('/') != std::string::npos) return std::nullopt;
-  std::vector<std::string> dirs;
-  if (const std::string t = env_or_empty("TERMINFO"); !t.empty()) dirs.push_back(t);
-  if (const std::string home = env_or_empty("HOME"); !home.empty()) dirs.push_back(home + "/.terminfo");
-  for (const char* d : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) dirs.emplace_back(d);
   static constexpr char kHex[] = "0123456789abcdef";
   const unsigned char first = static_cast<unsigned char>(term[0]);
   const std::string hex{kHex[first >> 4], kHex[first & 15]};
-  for (const std::string& dir : dirs) {
+  for (const std::string& dir : terminfo_dirs()) {
     for (const std::string& sub : {std::string(1, term[0]), hex}) {
-      std::ifstream in(dir + "/" + sub + "/" + term, std::ios::binary);
-      if (!in) continue;
-      const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (const auto cup = cup_in_entry(data)) return cup;
+      const auto data = read_entry(dir + "/" + sub + "/" + term);
+      if (!data) continue;
+      if (const auto cup = cup_in_entry(*data)) return cup;
     }
   }
   return std::nullopt;
@@ -108,6 +144,7 @@ std::optional<std::string> refusal(const TermEnvironment& env, std::optional<boo
 const std::string_view kCapabilityQueries =
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
     "\x1b[14t\x1b[16t"
+    "\x1b[?1;1;0S\x1b[?2;1;0S"
     "\x1b[c";
 
 int AnswerReader::answer_length(std::string_view s) {
@@ -123,6 +160,16 @@ int AnswerReader::answer_length(std::string_view s) {
     if (private_marker && s[i] == 'c') {
       answers_.attributes_seen = true;
       answers_.attributes = numbers(params);
+      return static_cast<int>(i + 1);
+    }
+    if (private_marker && s[i] == 'S') {
+      // XTSMGRAPHICS: item, status (0 success), value(s).
+      const std::vector<int> n = numbers(params);
+      if (n.size() == 3 && n[0] == 1 && n[1] == 0) answers_.colour_registers = n[2];
+      if (n.size() == 4 && n[0] == 2 && n[1] == 0) {
+        answers_.graphics_width_px = n[2];
+        answers_.graphics_height_px = n[3];
+      }
       return static_cast<int>(i + 1);
     }
     if (!private_marker && s[i] == 't') {
@@ -184,6 +231,18 @@ std::string AnswerReader::take_input() {
   return out;
 }
 
+WindowSize plausible_window(int columns, int rows, int width_px, int height_px) {
+  WindowSize w;
+  if (columns < 1 || rows < 1 || columns > kMaxColumns || rows > kMaxRows) return w;
+  w.columns = columns;
+  w.rows = rows;
+  if (width_px >= columns && height_px >= rows && width_px / columns <= kMaxCellPx && height_px / rows <= kMaxCellPx) {
+    w.width_px = width_px;
+    w.height_px = height_px;
+  }
+  return w;
+}
+
 TermCaps decide_caps(const TermEnvironment& env, const QueryAnswers& answers, int columns, int rows,
                      int window_width_px, int window_height_px) {
   TermCaps caps;
@@ -213,20 +272,32 @@ TermCaps decide_caps(const TermEnvironment& env, const QueryAnswers& answers, in
   else if (env.term == "linux")
     caps.cells = CellDetail::half;
 
-  if (columns > 0 && rows > 0) {
-    if (window_width_px >= columns && window_height_px >= rows) {
-      caps.cell_width_px = window_width_px / columns;
-      caps.cell_height_px = window_height_px / rows;
-    } else if (answers.cell_width_px > 0 && answers.cell_height_px > 0) {
+  const auto cell_size = [](int w, int h) { return w >= 1 && h >= 1 && w <= kMaxCellPx && h <= kMaxCellPx; };
+  const WindowSize window = plausible_window(columns, rows, window_width_px, window_height_px);
+  if (window.columns > 0) {
+    if (window.width_px > 0) {
+      caps.cell_width_px = window.width_px / columns;
+      caps.cell_height_px = window.height_px / rows;
+    } else if (cell_size(answers.cell_width_px, answers.cell_height_px)) {
       caps.cell_width_px = answers.cell_width_px;
       caps.cell_height_px = answers.cell_height_px;
-    } else if (answers.area_width_px >= columns && answers.area_height_px >= rows) {
+    } else if (answers.area_width_px <= kMaxAreaPx && answers.area_height_px <= kMaxAreaPx &&
+               cell_size(answers.area_width_px / columns, answers.area_height_px / rows)) {
       caps.cell_width_px = answers.area_width_px / columns;
       caps.cell_height_px = answers.area_height_px / rows;
     }
   }
   // Without the cell size no picture can be placed in pixels.
   if (caps.cell_width_px <= 0 || caps.cell_height_px <= 0) caps.pixels = PixelProtocol::none;
+  if (caps.pixels == PixelProtocol::sixel) {
+    // The 16 colours need 16 registers.
+    if (answers.colour_registers > 0 && answers.colour_registers < 16) caps.pixels = PixelProtocol::none;
+    if (answers.graphics_width_px >= 1 && answers.graphics_height_px >= 1 && answers.graphics_width_px <= kMaxAreaPx &&
+        answers.graphics_height_px <= kMaxAreaPx) {
+      caps.max_image_width_px = answers.graphics_width_px;
+      caps.max_image_height_px = answers.graphics_height_px;
+    }
+  }
   return caps;
 }
 

@@ -28,16 +28,25 @@ std::optional<std::string> refusal(const TermEnvironment& env, std::optional<boo
 std::optional<bool> terminfo_has_cursor_addressing(const std::string& term);
 
 // The queries sent at start-up: the kitty graphics query, the text area and
-// cell sizes in pixels, and last Primary Device Attributes, which every
-// terminal answers, so its answer means the others have come if they will.
+// cell sizes in pixels, the sixel colour registers and largest image
+// (XTSMGRAPHICS), and last Primary Device Attributes, which every terminal
+// answers, so its answer means the others have come if they will.
 extern const std::string_view kCapabilityQueries;
+
+// What is plausible for a terminal; a size outside these bounds, in an answer
+// or from TIOCGWINSZ, is taken as unknown.
+inline constexpr int kMaxColumns = 1000, kMaxRows = 500;
+inline constexpr int kMaxCellPx = 256;
+inline constexpr int kMaxAreaPx = 32768;
 
 struct QueryAnswers {
   bool attributes_seen = false;
   std::vector<int> attributes;  // the parameters of CSI ? ... c
   bool kitty_graphics = false;
-  int area_width_px = 0, area_height_px = 0;  // CSI 4 ; h ; w t
-  int cell_width_px = 0, cell_height_px = 0;  // CSI 6 ; h ; w t
+  int area_width_px = 0, area_height_px = 0;          // CSI 4 ; h ; w t
+  int cell_width_px = 0, cell_height_px = 0;          // CSI 6 ; h ; w t
+  int colour_registers = 0;                           // CSI ? 1 ; 0 ; n S
+  int graphics_width_px = 0, graphics_height_px = 0;  // CSI ? 2 ; 0 ; w ; h S
 };
 
 // Splits what the terminal sends while it is asked into answers and the rest
@@ -65,9 +74,19 @@ struct TermCaps {
   PixelProtocol pixels = PixelProtocol::none;
   CellDetail cells = CellDetail::quadrant;
   int cell_width_px = 0, cell_height_px = 0;  // 0: not known
+  // The largest image the terminal shows by sixel; 0: not known.
+  int max_image_width_px = 0, max_image_height_px = 0;
 };
 
-// window_* are TIOCGWINSZ's pixel size (0 when not given), columns and rows the size in cells.
+// TIOCGWINSZ's answer made plausible: cells outside the bounds are unknown
+// (0), and so are pixels outside them or smaller than the cells.
+struct WindowSize {
+  int columns = 0, rows = 0, width_px = 0, height_px = 0;
+};
+WindowSize plausible_window(int columns, int rows, int width_px, int height_px);
+
+// columns, rows and window_* as plausible_window gives them; window_* are TIOCGWINSZ's pixel size (0 when not given),
+// columns and rows the size in cells.
 TermCaps decide_caps(const TermEnvironment& env, const QueryAnswers& answers, int columns, int rows,
                      int window_width_px, int window_height_px);
 

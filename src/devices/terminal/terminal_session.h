@@ -1,8 +1,12 @@
 #pragma once
 // The terminal in raw mode on the alternate screen, with mouse reports, for
 // the life of the session. The terminal is restored when the session ends, at
-// exit(), on SIGINT/SIGTERM/SIGHUP/SIGQUIT and on a crash's SIGABRT/SIGSEGV/
-// SIGBUS/SIGFPE, so a killed or failed program leaves a usable shell.
+// exit() and on every signal whose default ends the program (SIGINT, SIGTERM,
+// SIGHUP, a crash's SIGSEGV ...), so a killed or failed program leaves a usable
+// shell; the restoring writes never block, so a terminal that does not read
+// cannot hold the program. SIGTSTP restores the terminal while the program is
+// stopped; going on (SIGCONT) takes it back and asks for a repaint through
+// resize_fd.
 #include <string>
 
 namespace velmo::platform::terminal {
@@ -24,7 +28,8 @@ class TerminalSession {
   // program's own handlers are in place.
   void arm_signals();
 
-  // Readable after the terminal was resized; take_resize empties it.
+  // Readable after the terminal was resized or the program went on after a
+  // stop (the screen has to be drawn again); take_resize empties it.
   int resize_fd() const;
   bool take_resize();
 

@@ -309,5 +309,92 @@ TEST(FrameWriterColours, TheMonochromeLookOfColourPairs) {
   for (const auto& t : table) EXPECT_EQ(mono_look(t.fg, t.bg), t.look) << t.fg << "/" << t.bg;
 }
 
+// What a terminal shows of the monochrome writer's bytes: each cell's
+// character and attributes.
+struct MonoScreen {
+  MonoScreen(int columns, int rows) : chars(columns, rows), looks(static_cast<std::size_t>(columns * rows)) {}
+  void feed(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      if (bytes[i] == '\x1b') {
+        std::size_t j = i + 2;
+        while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
+        std::vector<int> n(1, 0);
+        for (std::size_t k = i + 2; k < j; ++k)
+          if (bytes[k] == ';')
+            n.push_back(0);
+          else if (bytes[k] >= '0' && bytes[k] <= '9')
+            n.back() = n.back() * 10 + (bytes[k] - '0');
+        if (bytes[j] == 'H') {
+          row = n[0] ? n[0] : 1;
+          column = n.size() > 1 && n[1] ? n[1] : 1;
+        } else if (bytes[j] == 'C') {
+          column += n[0] ? n[0] : 1;
+        } else if (bytes[j] == 'J') {
+          for (std::size_t k = 0; k < looks.size(); ++k) {
+            looks[k] = look;
+            chars.cells[k].ch = U' ';
+          }
+        } else if (bytes[j] == 'm') {
+          for (const int p : n) {
+            EXPECT_TRUE(p == 0 || p == 1 || p == 2 || p == 4 || p == 7) << "SGR " << p;
+            if (p == 0) look = {};
+            look.bold |= p == 1;
+            look.faint |= p == 2;
+            look.underline |= p == 4;
+            look.reverse |= p == 7;
+          }
+        }
+        i = j + 1;
+        continue;
+      }
+      const char32_t ch = next_utf8(bytes, i);
+      chars.at(column, row).ch = ch;
+      looks[static_cast<std::size_t>((row - 1) * chars.columns + column - 1)] = look;
+      if (column < chars.columns) ++column;
+    }
+  }
+  void expect_shows(const TermGrid& want) const {
+    for (int r = 1; r <= want.rows; ++r)
+      for (int c = 1; c <= want.columns; ++c) {
+        const TermCell& w = want.at(c, r);
+        ASSERT_EQ(chars.at(c, r).ch, w.ch) << c << "," << r;
+        ASSERT_EQ(looks[static_cast<std::size_t>((r - 1) * want.columns + c - 1)], mono_look(w))
+            << "cell " << c << "," << r << " of " << int(w.fg) << "/" << int(w.bg) << (w.current ? " current" : "");
+      }
+  }
+  TermGrid chars;
+  std::vector<MonoLook> looks;
+  MonoLook look;
+  int column = 1, row = 1;
+};
+
+TEST(FrameWriterColours, MonochromeShowsTheCurrentItemInReverseAndEverySpaceInItsOwnLook) {
+  // The main menu's items and current item, and the options window's: one look each in colour pairs alone.
+  EXPECT_EQ(mono_look(15, 5), mono_look(13, 0));
+  EXPECT_EQ(mono_look(7, 0), mono_look(5, 0));
+  EXPECT_NE(mono_look(TermCell{U'A', 15, 5, false}), mono_look(TermCell{U'A', 13, 0, true}));
+  EXPECT_NE(mono_look(TermCell{U'A', 7, 0, false}), mono_look(TermCell{U'A', 5, 0, true}));
+  EXPECT_TRUE(mono_look(TermCell{U'A', 0, 7, true}).reverse) << "already reversed stays so";
+
+  // Spaces among words in other looks: a reversed bar that starts with spaces,
+  // an underlined run, a current item, over random changes.
+  std::mt19937 random(25);
+  TermGrid g(12, 4);
+  FrameWriter writer(ColourDepth::monochrome);
+  MonoScreen screen(12, 4);
+  const std::uint8_t colours[] = {0, 1, 7, 8, 13, 15};
+  for (int round = 0; round < 40; ++round) {
+    for (TermCell& cell : g.cells) {
+      if (round > 0 && random() % 4) continue;
+      cell.ch = random() % 2 ? U' ' : U'x';
+      cell.fg = colours[random() % 6];
+      cell.bg = colours[random() % 6];
+      cell.current = random() % 5 == 0;
+    }
+    screen.feed(writer.update(g));
+    ASSERT_NO_FATAL_FAILURE(screen.expect_shows(g)) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::platform::terminal

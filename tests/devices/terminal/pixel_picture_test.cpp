@@ -150,6 +150,12 @@ TEST(PixelPlacement, TheLargestWholeScaleThatFitsAboveTheLastRowCentredOnCells) 
     EXPECT_EQ(p.left, t.left) << t.columns << "x" << t.rows;
     EXPECT_EQ(p.top, t.top) << t.columns << "x" << t.rows;
   }
+  // Within the terminal's largest image: xterm's 1000x1000 keeps a maximised
+  // window at scale 1; a limit below the frame leaves cells.
+  EXPECT_EQ(place_pixel_picture(640, 480, 240, 80, 6, 13, 1000, 1000).scale, 1);
+  EXPECT_EQ(place_pixel_picture(640, 480, 400, 200, 6, 13, 2000, 2000).scale, 3);
+  EXPECT_FALSE(place_pixel_picture(640, 480, 240, 80, 6, 13, 600, 600).fits);
+  EXPECT_EQ(place_pixel_picture(640, 480, 1000, 500, 256, 256).scale, kMaxPixelScale);
   // A click: the frame pixel under the middle of the cell.
   const PixelPlacement p = place_pixel_picture(640, 480, 240, 80, 6, 13);
   int x = 0, y = 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace velmo::platform::terminal {
@@ -24,7 +28,7 @@ struct Recorded {
 const Recorded kTerminals[] = {
     {"xterm -ti vt340",
      {"xterm", "", "", false},
-     "\x1b[?63;1;2;4;6;9;15;16;22;28c",
+     "\x1b[?1;0;1024S\x1b[?2;0;1000;1000S\x1b[?63;1;2;4;6;9;15;16;22;28c",
      80,
      24,
      484,
@@ -36,7 +40,7 @@ const Recorded kTerminals[] = {
      13},
     {"xterm",
      {"xterm", "", "", false},
-     "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c",
+     "\x1b[?1;3S\x1b[?2;3S\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c",
      80,
      24,
      484,
@@ -170,6 +174,55 @@ TEST(TerminalCaps, RecordedAnswersOfRealTerminals) {
   }
 }
 
+TEST(TerminalCaps, TheSixelLimitsOfXtermAreKept) {
+  AnswerReader reader;
+  reader.feed("\x1b[?1;0;1024S\x1b[?2;0;1000;1000S\x1b[?63;1;2;4;6;9;15;16;22;28c");
+  const TermCaps caps = decide_caps({"xterm", "", "", false}, reader.answers(), 240, 80, 1440, 1040);
+  EXPECT_EQ(caps.pixels, PixelProtocol::sixel);
+  EXPECT_EQ(caps.max_image_width_px, 1000);
+  EXPECT_EQ(caps.max_image_height_px, 1000);
+  // A failed query (status 3, as xterm without sixel answers) leaves the limit unknown.
+  AnswerReader failed;
+  failed.feed("\x1b[?2;3S\x1b[?63;4c");
+  EXPECT_EQ(decide_caps({"xterm", "", "", false}, failed.answers(), 240, 80, 1440, 1040).max_image_width_px, 0);
+  // Fewer than 16 colour registers: the palette cannot be shown by sixel.
+  AnswerReader few;
+  few.feed("\x1b[?1;0;4S\x1b[?63;4c");
+  EXPECT_EQ(decide_caps({"xterm", "", "", false}, few.answers(), 240, 80, 1440, 1040).pixels, PixelProtocol::none);
+}
+
+TEST(TerminalCaps, SizesOutOfAllBoundsAreUnknown) {
+  const struct {
+    const char* answer;
+    int columns, rows, width_px, height_px;
+    int cell_w, cell_h;
+  } cases[] = {
+      {"\x1b[6;99999999;99999999t\x1b[?62;4c", 80, 25, 0, 0, 0, 0},
+      {"\x1b[4;99999999;99999999t\x1b[?62;4c", 80, 25, 0, 0, 0, 0},
+      {"\x1b[6;0;9t\x1b[?62;4c", 80, 25, 0, 0, 0, 0},
+      // An absurd window size in pixels is passed over for the answer.
+      {"\x1b[6;18;9t\x1b[?62;4c", 80, 25, 65535, 65535, 9, 18},
+      // Cells out of bounds: nothing about the cells is believed.
+      {"\x1b[6;18;9t\x1b[?62;4c", 65535, 65535, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    AnswerReader reader;
+    reader.feed(c.answer);
+    const TermCaps caps =
+        decide_caps({"foot", "", "", false}, reader.answers(), c.columns, c.rows, c.width_px, c.height_px);
+    EXPECT_EQ(caps.cell_width_px, c.cell_w);
+    EXPECT_EQ(caps.cell_height_px, c.cell_h);
+    EXPECT_EQ(caps.pixels, c.cell_w ? PixelProtocol::sixel : PixelProtocol::none);
+  }
+  EXPECT_EQ(plausible_window(65535, 65535, 0, 0).columns, 0);
+  EXPECT_EQ(plausible_window(0, 25, 0, 0).columns, 0);
+  const WindowSize w = plausible_window(240, 80, 1440, 1040);
+  EXPECT_EQ(w.columns, 240);
+  EXPECT_EQ(w.width_px, 1440);
+  EXPECT_EQ(plausible_window(240, 80, 100, 1040).width_px, 0) << "fewer pixels than cells";
+}
+
 TEST(TerminalCaps, ASilentTerminalGivesNoAnswersAndKeysStayInput) {
   AnswerReader reader;
   reader.feed("q\x1b");  // a lone Esc may start an answer: held
@@ -217,6 +270,28 @@ TEST(TerminalCaps, DumbTerminalsAndTerminalsWithoutCursorAddressingAreRefused) {
   EXPECT_EQ(terminfo_has_cursor_addressing("dumb"), std::optional<bool>(false));
   EXPECT_FALSE(terminfo_has_cursor_addressing("no-such-terminal-here"));
   EXPECT_FALSE(terminfo_has_cursor_addressing("../x/xterm"));
+}
+
+TEST(TerminalCaps, TerminfoFollowsTerminfoDirsAndReadsOnlyFilesAndOnlyTheirStart) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("velmo-terminfo-" + std::to_string(getpid()));
+  fs::create_directories(dir / "g");
+  fs::create_directories(dir / "z");
+  fs::copy_file("/lib/terminfo/d/dumb", dir / "g" / "glass-here", fs::copy_options::overwrite_existing);
+  fs::create_symlink("/dev/zero", dir / "z" / "zero-here");
+  const char* old_dirs = std::getenv("TERMINFO_DIRS");
+  const std::string saved = old_dirs ? old_dirs : "";
+  setenv("TERMINFO_DIRS", ("/nowhere::" + dir.string()).c_str(), 1);
+  EXPECT_EQ(terminfo_has_cursor_addressing("glass-here"), std::optional<bool>(false));
+  EXPECT_EQ(terminfo_has_cursor_addressing("xterm"), std::optional<bool>(true)) << "the empty entry: the system's";
+  EXPECT_FALSE(terminfo_has_cursor_addressing("zero-here")) << "a device is no entry";
+  setenv("TERMINFO_DIRS", dir.string().c_str(), 1);
+  EXPECT_FALSE(terminfo_has_cursor_addressing("xterm")) << "the system's folders are not in the list";
+  if (old_dirs)
+    setenv("TERMINFO_DIRS", saved.c_str(), 1);
+  else
+    unsetenv("TERMINFO_DIRS");
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "devices/window/mouse_chord.h"
+#include "devices/pointer/mouse_chord.h"
 
 #include "platform/input.h"
 
-namespace velmo::platform::window {
+namespace velmo::platform::pointer {
 
 bool MouseChord::press(Button b) {
   const bool starts = !left_down_ && !right_down_;
@@ -21,4 +21,4 @@ std::optional<std::uint16_t> MouseChord::release(Button b) {
   return left_in_click_ ? kMouseLeft : kMouseRight;
 }
 
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::pointer

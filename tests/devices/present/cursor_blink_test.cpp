@@ -1,11 +1,11 @@
-#include "devices/window/cursor_blink.h"
+#include "devices/present/cursor_blink.h"
 
 #include <gtest/gtest.h>
 
-namespace velmo::platform::window {
+namespace velmo::platform::present {
 namespace {
 
-TEST(WindowCursorBlink, ShowsAtOnceThenEveryOtherHalfPeriod) {
+TEST(CursorBlink, ShowsAtOnceThenEveryOtherHalfPeriod) {
   EXPECT_TRUE(cursor_on(0));
   EXPECT_TRUE(cursor_on(228));
   EXPECT_FALSE(cursor_on(229));
@@ -13,14 +13,14 @@ TEST(WindowCursorBlink, ShowsAtOnceThenEveryOtherHalfPeriod) {
   EXPECT_TRUE(cursor_on(458));
 }
 
-TEST(WindowCursorBlink, WithoutABlinkTheWaitIsASecond) {
+TEST(CursorBlink, WithoutABlinkTheWaitIsASecond) {
   EXPECT_EQ(idle_wait_ms(false, 0), 1000);
   EXPECT_EQ(idle_wait_ms(false, 5000), 1000);
 }
 
 // Waiting as long as allowed from a change of the screen onwards, for 40 changes:
 // every change of the cursor is woken for on time, and for nothing else.
-TEST(WindowCursorBlink, WaitsEndOnEachChangeOfTheCursor) {
+TEST(CursorBlink, WaitsEndOnEachChangeOfTheCursor) {
   std::uint64_t t = 0;
   int wakes = 0, changes = 0;
   bool on = cursor_on(0);
@@ -43,4 +43,4 @@ TEST(WindowCursorBlink, WaitsEndOnEachChangeOfTheCursor) {
 }
 
 }  // namespace
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

@@ -4,7 +4,7 @@
 // the cursor changes; without a blinking cursor it wakes once a second.
 #include <cstdint>
 
-namespace velmo::platform::window {
+namespace velmo::platform::present {
 
 // A VGA text cursor is on for 16 frames at 70 Hz, then off for 16.
 inline constexpr std::uint64_t kBlinkHalfPeriodMs = 229;
@@ -17,4 +17,4 @@ bool cursor_on(std::uint64_t ms_since_change);
 // next change; otherwise kRestWaitMs.
 int idle_wait_ms(bool blinking, std::uint64_t ms_since_change);
 
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

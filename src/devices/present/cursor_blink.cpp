@@ -1,6 +1,6 @@
-#include "devices/window/cursor_blink.h"
+#include "devices/present/cursor_blink.h"
 
-namespace velmo::platform::window {
+namespace velmo::platform::present {
 
 bool cursor_on(std::uint64_t ms_since_change) { return (ms_since_change / kBlinkHalfPeriodMs) % 2 == 0; }
 
@@ -9,4 +9,4 @@ int idle_wait_ms(bool blinking, std::uint64_t ms_since_change) {
   return static_cast<int>(kBlinkHalfPeriodMs - ms_since_change % kBlinkHalfPeriodMs);
 }
 
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

@@ -1,15 +1,12 @@
 #pragma once
-// Where the picture sits in the window, and which picture pixel a window point
-// falls on. Every picture is shown at 4:3, as on the monitors it was drawn for:
+// Where the picture sits on a device's screen (the window, the page), and which
+// picture pixel a point of that screen falls on. Every picture is shown at 4:3, as on the monitors it was drawn for:
 // 640x480 with square pixels, the 640x400 text screen and 640x350 taller, 720x348 too.
 #include <cstdint>
 
-namespace velmo::platform::window {
+#include "devices/present/rect.h"
 
-struct Rect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const Rect&) const = default;
-};
+namespace velmo::platform::present {
 
 // The picture's rectangle in an output of out_w x out_h pixels, centred, at 4:3.
 // The width is a whole multiple of frame_w when that still fills at least 80% of
@@ -28,6 +25,10 @@ struct Span {
 };
 Span output_span(int first, int last, int view_len, int frame_len);
 
+// The same for a scaler that samples at pixel centres, as the browser scales a
+// canvas: output pixel o shows frame pixel floor((o + 0.5) * frame_len / view_len).
+Span centre_sampled_span(int first, int last, int view_len, int frame_len);
+
 struct PixelPoint {
   int x = 0, y = 0;
 };
@@ -40,4 +41,4 @@ PixelPoint picture_pixel(const Rect& view, int frame_w, int frame_h, int out_x, 
 // area, leaving room for the window's frame; at least 1.
 int default_scale(int usable_w, int usable_h);
 
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

@@ -1,11 +1,11 @@
-#include "devices/window/damage.h"
+#include "devices/present/damage.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/text_raster.h"
 
-namespace velmo::platform::window {
+namespace velmo::platform::present {
 
 Rect changed_cells(const TextScreen& before, const TextScreen& after) {
   int c0 = TextScreen::kColumns + 1, c1 = 0, r0 = TextScreen::kRows + 1, r1 = 0;
@@ -38,12 +38,4 @@ Rect changed_rows(const Frame& before, const Frame& after) {
   return {0, y0, after.width, y1 - y0 + 1};
 }
 
-Rect unite(const Rect& a, const Rect& b) {
-  if (empty(a)) return b;
-  if (empty(b)) return a;
-  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace velmo::platform::window {
+namespace velmo::platform::pointer {
 
 enum class Button { left, right };
 
@@ -22,4 +22,4 @@ class MouseChord {
   bool left_in_click_ = false, right_in_click_ = false;
 };
 
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::pointer

@@ -1,11 +1,11 @@
-#include "devices/window/viewport.h"
+#include "devices/present/viewport.h"
 
 #include <gtest/gtest.h>
 
-namespace velmo::platform::window {
+namespace velmo::platform::present {
 namespace {
 
-TEST(WindowViewport, PictureFillsTheWindowAtFourToThree) {
+TEST(Viewport, PictureFillsTheWindowAtFourToThree) {
   struct Case {
     int out_w, out_h, frame_w;
     Rect want;
@@ -26,7 +26,7 @@ TEST(WindowViewport, PictureFillsTheWindowAtFourToThree) {
     EXPECT_EQ(fit_picture(c.out_w, c.out_h, c.frame_w), c.want) << c.out_w << "x" << c.out_h << " of " << c.frame_w;
 }
 
-TEST(WindowViewport, NothingFitsInAnEmptyWindow) {
+TEST(Viewport, NothingFitsInAnEmptyWindow) {
   EXPECT_EQ(fit_picture(0, 480, 640), Rect{});
   EXPECT_EQ(fit_picture(640, 0, 640), Rect{});
   EXPECT_EQ(fit_picture(640, 480, 0), Rect{});
@@ -34,7 +34,7 @@ TEST(WindowViewport, NothingFitsInAnEmptyWindow) {
 
 // The spans of the frame pixels tile the view in order, and each output pixel of
 // a span shows that span's frame pixel: what the scaler paints is what a click hits.
-TEST(WindowViewport, SpansTileTheViewAndAgreeWithTheSourceIndex) {
+TEST(Viewport, SpansTileTheViewAndAgreeWithTheSourceIndex) {
   const int sizes[][2] = {{480, 400},  {480, 480}, {480, 350}, {480, 348}, {768, 400},
                           {1080, 348}, {960, 480}, {640, 720}, {240, 400}, {1033, 350}};
   for (const auto& [view_len, frame_len] : sizes) {
@@ -50,10 +50,21 @@ TEST(WindowViewport, SpansTileTheViewAndAgreeWithTheSourceIndex) {
     }
     EXPECT_EQ(next, view_len);
     EXPECT_EQ(output_span(0, frame_len, view_len, frame_len).end, view_len);
+
+    // Sampling at pixel centres, as the browser does, tiles the view the same way.
+    next = 0;
+    for (int s = 0; s < frame_len; ++s) {
+      const Span span = centre_sampled_span(s, s + 1, view_len, frame_len);
+      ASSERT_EQ(span.begin, next) << view_len << "/" << frame_len << " pixel " << s;
+      for (int i = span.begin; i < span.end; ++i)
+        ASSERT_EQ((2LL * i + 1) * frame_len / (2LL * view_len), s) << view_len << "/" << frame_len << " at " << i;
+      next = span.end;
+    }
+    EXPECT_EQ(next, view_len);
   }
 }
 
-TEST(WindowViewport, PointerLandsOnThePixelShown) {
+TEST(Viewport, PointerLandsOnThePixelShown) {
   // The text screen (640x400) in a 640x480 window: rows are 19.2 output pixels tall.
   const Rect text = fit_picture(640, 480, 640);
   EXPECT_EQ(picture_pixel(text, 640, 400, 60, 125).y / 16 + 1, 7);  // row 7's middle
@@ -71,7 +82,7 @@ TEST(WindowViewport, PointerLandsOnThePixelShown) {
   EXPECT_EQ(picture_pixel(big, 640, 480, 1399, 999).y, 479);
 }
 
-TEST(WindowViewport, DefaultScaleIsTheLargestWholeScaleThatFits) {
+TEST(Viewport, DefaultScaleIsTheLargestWholeScaleThatFits) {
   EXPECT_EQ(default_scale(1024, 768), 1);
   EXPECT_EQ(default_scale(1920, 1050), 2);
   EXPECT_EQ(default_scale(3840, 2100), 4);
@@ -81,4 +92,4 @@ TEST(WindowViewport, DefaultScaleIsTheLargestWholeScaleThatFits) {
 }
 
 }  // namespace
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

@@ -1,8 +1,8 @@
-#include "devices/window/viewport.h"
+#include "devices/present/viewport.h"
 
 #include <algorithm>
 
-namespace velmo::platform::window {
+namespace velmo::platform::present {
 
 Rect fit_picture(int out_w, int out_h, int frame_w) {
   Rect r;
@@ -30,6 +30,14 @@ Span output_span(int first, int last, int view_len, int frame_len) {
   return {start_of(first), start_of(last)};
 }
 
+Span centre_sampled_span(int first, int last, int view_len, int frame_len) {
+  const auto start_of = [&](int s) {  // ceil((2 s view_len - frame_len) / (2 frame_len)), at least 0
+    const long long num = 2LL * s * view_len - frame_len, den = 2LL * frame_len;
+    return num <= 0 ? 0 : static_cast<int>((num + den - 1) / den);
+  };
+  return {start_of(first), start_of(last)};
+}
+
 PixelPoint picture_pixel(const Rect& view, int frame_w, int frame_h, int out_x, int out_y) {
   PixelPoint p;
   if (view.w <= 0 || view.h <= 0 || frame_w <= 0 || frame_h <= 0) return p;
@@ -44,4 +52,4 @@ int default_scale(int usable_w, int usable_h) {
   return std::max(k, 1);
 }
 
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::present

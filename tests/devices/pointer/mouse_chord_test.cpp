@@ -1,15 +1,15 @@
-#include "devices/window/mouse_chord.h"
+#include "devices/pointer/mouse_chord.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
 
-namespace velmo::platform::window {
+namespace velmo::platform::pointer {
 namespace {
 
 using B = Button;
 
-TEST(WindowMouseChord, OneButtonIsItsOwnWordOnRelease) {
+TEST(MouseChord, OneButtonIsItsOwnWordOnRelease) {
   MouseChord c;
   EXPECT_TRUE(c.press(B::left));
   EXPECT_EQ(c.release(B::left), kMouseLeft);
@@ -17,7 +17,7 @@ TEST(WindowMouseChord, OneButtonIsItsOwnWordOnRelease) {
   EXPECT_EQ(c.release(B::right), kMouseRight);
 }
 
-TEST(WindowMouseChord, ButtonsHeldTogetherAreBothWhicheverGoesFirst) {
+TEST(MouseChord, ButtonsHeldTogetherAreBothWhicheverGoesFirst) {
   const B orders[][4] = {{B::left, B::right, B::left, B::right},
                          {B::left, B::right, B::right, B::left},
                          {B::right, B::left, B::left, B::right},
@@ -31,7 +31,7 @@ TEST(WindowMouseChord, ButtonsHeldTogetherAreBothWhicheverGoesFirst) {
   }
 }
 
-TEST(WindowMouseChord, AClickAfterABothClickStandsAlone) {
+TEST(MouseChord, AClickAfterABothClickStandsAlone) {
   MouseChord c;
   c.press(B::left);
   c.press(B::right);
@@ -41,7 +41,7 @@ TEST(WindowMouseChord, AClickAfterABothClickStandsAlone) {
   EXPECT_EQ(c.release(B::right), kMouseRight);
 }
 
-TEST(WindowMouseChord, AReleaseWithoutItsPressIsIgnored) {
+TEST(MouseChord, AReleaseWithoutItsPressIsIgnored) {
   // The button went down before the window had the pointer.
   MouseChord c;
   EXPECT_EQ(c.release(B::left), std::nullopt);
@@ -51,4 +51,4 @@ TEST(WindowMouseChord, AReleaseWithoutItsPressIsIgnored) {
 }
 
 }  // namespace
-}  // namespace velmo::platform::window
+}  // namespace velmo::platform::pointer
