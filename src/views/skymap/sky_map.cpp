@@ -1,6 +1,7 @@
 #include "views/skymap/sky_map.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/angles.h"
@@ -108,7 +109,12 @@ void show_sky_map(platform::Console& console, model::Model& m) {
     std::vector<DrawnItem> drawn;
     if (console.describing()) canvas.drawn = &drawn;
     draw_sky_map(canvas);
-    if (console.describing()) console.graphics()->describe(describe_sky_map(canvas.state.sun_altitude, drawn));
+    if (console.describing()) {
+      // The lines of `render skymap --text`.
+      std::vector<std::string> lines = describe_sky_map(canvas.state.sun_altitude, moon_age(m.observer), drawn);
+      lines.insert(lines.begin(), observer_line(observer_texts(m.observer, m.sky)));
+      console.graphics()->describe(std::move(lines));
+    }
     dialogs::flush_keys(console);
     const std::uint8_t key = platform::next_key_or_click(console, kStepWait).key;
     if (key == platform::key::esc) {
