@@ -33,7 +33,7 @@ constexpr const char* kExamples =
     "\nExit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token, or bad render input;\n"
     "3 the script ran out before the program ended; 4 a snapshot or an output could not be written;\n"
     "141 standard output was a closed pipe (quietly); 129, 130, 143 ended by SIGHUP, SIGINT, SIGTERM.\n"
-    "Script tokens, snapshots and exit statuses: docs/scripting.md. The render command: velmoraati render --help\n";
+    "Script tokens, snapshots and exit statuses: man velmoraati. The render command: velmoraati render --help\n";
 
 constexpr const char* kRenderSummary =
     "skymap|calendar|tables: a view drawn to a PNG or to text without the menus (render --help)";
@@ -62,6 +62,8 @@ constexpr const char* kRenderExamples =
     "  velmoraati render skymap --city 'New York' --at '1993-03-21 22:00' --text\n"
     "  velmoraati render calendar --year 1996 --city Tartu --paper --scale 2 -o 1996.png --csv 1996.csv\n"
     "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n";
+
+constexpr std::array<const char*, 3> kViewNames = {"skymap", "calendar", "tables"};
 
 struct Typed {
   std::string device, now, graphics, keys, script, start_city, start_lat, start_lon, start_zone;
@@ -94,7 +96,7 @@ void add_render_options(CLI::App& render, Typed& t) {
   render.add_option("view", t.view, "what to draw: skymap, calendar or tables")
       ->type_name("VIEW")
       ->required()
-      ->check(CLI::IsMember({"skymap", "calendar", "tables"}).description(""));
+      ->check(CLI::IsMember(std::vector<std::string>(kViewNames.begin(), kViewNames.end())).description(""));
   render
       .add_option("--at", t.at,
                   "skymap, tables: the place's date and clock time, or an instant with Z or an offset; "
@@ -216,27 +218,18 @@ std::string start_place(const CLI::App& app, const Typed& t, CommandLine& line) 
   return {};
 }
 
-}  // namespace
+// The subcommands of the command line.
+struct Subcommands {
+  CLI::App* cities = nullptr;
+  CLI::App* render = nullptr;
+};
 
-const char* usage_text() {
-  return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
-         "                  [--city NAME | --lat DD:MM --lon DDD:MM] [--zone HOURS|NAME]\n"
-         "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
-         "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
-         "       velmoraati cities\n"
-         "       velmoraati --help | render --help | --version\n"
-         "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
-         "             3 the script ran out; 4 a snapshot, an output (or this text) could not be written;\n"
-         "             141 a closed pipe\n";
-}
-
-ParseResult parse_command_line(const std::vector<std::string>& args) {
-  ParseResult r;
-  Typed t;
-  CLI::App app(kDescription, "velmoraati");
+// The whole command line, its values written into t and version: the parser's table and
+// the shell completion's.
+Subcommands build_command_line(CLI::App& app, Typed& t, bool& version) {
   app.footer(kExamples);
   app.set_help_flag("-h,--help", "this help, then exit");
-  app.add_flag("--version", r.line.version, "the version, then exit (e.g. --version)");
+  app.add_flag("--version", version, "the version, then exit (e.g. --version)");
   app.add_option("--device", t.device,
                  "where the program runs: a window (SDL), this terminal, or headless for scripts "
                  "(e.g. --device terminal)")
@@ -256,7 +249,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   // --keys and --script exclude each other, checked below: CLI11's own check would print
   // "Excludes: ..." into the option's column of the help.
   app.add_option("--keys", t.keys,
-                 "headless: the script tokens to run, see docs/scripting.md "
+                 "headless: the script tokens to run, see man velmoraati "
                  "(e.g. --keys 'Enter png:map.png Esc Up Enter')")
       ->type_name("TOKENS");
   app.add_option("--script", t.script,
@@ -269,6 +262,56 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   render->footer(std::string("\n") + kRenderDescription + kRenderViews + kRenderExamples);
   render->set_help_flag("-h,--help", "this help, then exit");
   add_render_options(*render, t);
+  return {cities, render};
+}
+
+}  // namespace
+
+const char* usage_text() {
+  return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
+         "                  [--city NAME | --lat DD:MM --lon DDD:MM] [--zone HOURS|NAME]\n"
+         "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
+         "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
+         "       velmoraati cities\n"
+         "       velmoraati --help | render --help | --version\n"
+         "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
+         "             3 the script ran out; 4 a snapshot, an output (or this text) could not be written;\n"
+         "             141 a closed pipe\n";
+}
+
+std::vector<OptionInfo> command_line_options() {
+  Typed t;
+  bool version = false;
+  CLI::App app(kDescription, "velmoraati");
+  const Subcommands sub = build_command_line(app, t, version);
+  std::vector<OptionInfo> table;
+  for (const CLI::App* command : {&app, sub.cities, sub.render})
+    for (const CLI::Option* option : command->get_options()) {
+      OptionInfo info;
+      info.command = command == &app ? "" : command->get_name();
+      for (const std::string& s : option->get_snames()) info.names.push_back("-" + s);
+      for (const std::string& l : option->get_lnames()) info.names.push_back("--" + l);
+      if (option->get_type_size_max() > 0) info.value = option->get_type_name();
+      info.description = option->get_description();
+      if (info.names.empty() && command == sub.render) {
+        info.choices.assign(kViewNames.begin(), kViewNames.end());
+      } else if (!info.value.empty() && info.value.find('|') != std::string::npos &&
+                 info.value.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.|") == std::string::npos) {
+        for (std::size_t at = 0, bar = 0; bar != std::string::npos; at = bar + 1) {
+          bar = info.value.find('|', at);
+          info.choices.push_back(info.value.substr(at, bar - at));
+        }
+      }
+      table.push_back(info);
+    }
+  return table;
+}
+
+ParseResult parse_command_line(const std::vector<std::string>& args) {
+  ParseResult r;
+  Typed t;
+  CLI::App app(kDescription, "velmoraati");
+  const auto [cities, render] = build_command_line(app, t, r.line.version);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -286,17 +329,15 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
 
   if (render->parsed() || cities->parsed()) {
     const char* what = render->parsed() ? "render" : "cities";
-    for (const char* top : kProgramOptions)
-      if (app.count(top) > 0) {
-        r.error = std::string(top) + " is not an option of " + what +
-                  (render->parsed() ? "; render's own options follow 'render VIEW'" : "");
-        return r;
-      }
-    for (const char* top : kPlaceOptions)
-      if (app.count(top) > 0) {
-        r.error = std::string(top) + " is not an option of render; render's own options follow 'render VIEW'";
-        return r;
-      }
+    const std::string rest = render->parsed() ? "; render's own options follow 'render VIEW'" : "";
+    for (const std::vector<const char*>& options :
+         {std::vector<const char*>(kProgramOptions.begin(), kProgramOptions.end()),
+          std::vector<const char*>(kPlaceOptions.begin(), kPlaceOptions.end())})
+      for (const char* top : options)
+        if (app.count(top) > 0) {
+          r.error = std::string(top) + " is not an option of " + what + rest;
+          return r;
+        }
     if (cities->parsed()) {
       r.line.list_cities = true;
       return r;
