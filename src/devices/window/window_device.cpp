@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "devices/window/key_map.h"
 #include "devices/window/screenshot_file.h"
 #include "devices/window/tone_player.h"
+#include "devices/window/window_manager.h"
 #include "devices/window/x11_errors.h"
 #include "platform/console.h"
 #include "platform/graphics/program_icon.h"
@@ -95,6 +97,11 @@ class WindowDevice final : public Device {
   bool close_requested_ = false;
   unsigned polls_ = 0;
   std::uint64_t last_pump_ms_ = 0;
+
+  // Full screen without a window manager: the window moved over the display, and
+  // where it was before.
+  bool covering_display_ = false;
+  SDL_Rect windowed_{};
 
   std::ofstream key_log_;
   bool title_tells_of_picture_ = false;  // until the next key or click
@@ -386,10 +393,30 @@ void WindowDevice::restore_title() {
   title_tells_of_picture_ = false;
 }
 
+// Full screen is the window manager's to give; where none runs, the window is moved
+// over its display and back by hand.
 void WindowDevice::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* w = window_.get();
   presenter_.repaint_all();
+  if (!covering_display_ && window::window_manager_runs(w)) {
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (covering_display_) {
+    covering_display_ = false;
+    SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w), 0), &display) != 0) return;
+  SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
+  covering_display_ = true;
+  SDL_SetWindowPosition(w, display.x, display.y);
+  SDL_SetWindowSize(w, display.w, display.h);
+  SDL_RaiseWindow(w);
 }
 
 }  // namespace
