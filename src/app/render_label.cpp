@@ -5,6 +5,7 @@
 
 #include "astro/status_texts.h"
 #include "platform/cp437.h"
+#include "views/skymap/map_description.h"
 
 #ifndef VELMO_VERSION
 #define VELMO_VERSION "0"
@@ -41,15 +42,6 @@ std::string angle_text(int deg, int min, bool negative) {
   return text;
 }
 
-// Runs of spaces as one: the screens align their fields with them.
-std::string single_spaced(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 }  // namespace
 
 RenderLabel render_label(const shell::Program& p, const RenderJob& job) {
@@ -83,14 +75,10 @@ RenderLabel render_label(const shell::Program& p, const RenderJob& job) {
       l.method = horizon;
       break;
   }
-  l.date_text = single_spaced(platform::cp437_to_utf8(sky.date_line));
-  if (job.view == RenderView::calendar) l.date_text = l.moment;
-  // The place line ends with the zone in brackets: "58°23'pl  26°45'ip  (GMT+02)".
-  const std::string place_line = platform::cp437_to_utf8(sky.place_line);
-  const std::size_t bracket = place_line.rfind('(');
-  l.coordinates_text = single_spaced(place_line.substr(0, bracket));
-  l.zone_text = bracket == std::string::npos ? std::string() : place_line.substr(bracket + 1);
-  if (!l.zone_text.empty() && l.zone_text.back() == ')') l.zone_text.pop_back();
+  const views::ObserverTexts shown = views::observer_texts(o, sky);
+  l.date_text = job.view == RenderView::calendar ? l.moment : shown.date;
+  l.coordinates_text = shown.coordinates;
+  l.zone_text = shown.zone;
   if (!l.zone_name.empty()) l.zone_text += " (" + l.zone_name + ")";
   return l;
 }
@@ -116,10 +104,14 @@ std::string csv_comment(const RenderLabel& l) {
 }
 
 std::string text_first_line(const RenderLabel& l) {
+<<<<<<< HEAD
   std::string line;
   for (const std::string* part : {&l.place, &l.coordinates_text, &l.date_text, &l.zone_text})
     if (!part->empty()) line += (line.empty() ? "" : ", ") + *part;
   return line + ", efemeriid " + l.ephemeris;
+=======
+  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text});
+>>>>>>> main
 }
 
 std::vector<platform::PngText> png_texts(const RenderLabel& l) {
