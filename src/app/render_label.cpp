@@ -104,14 +104,7 @@ std::string csv_comment(const RenderLabel& l) {
 }
 
 std::string text_first_line(const RenderLabel& l) {
-<<<<<<< HEAD
-  std::string line;
-  for (const std::string* part : {&l.place, &l.coordinates_text, &l.date_text, &l.zone_text})
-    if (!part->empty()) line += (line.empty() ? "" : ", ") + *part;
-  return line + ", efemeriid " + l.ephemeris;
-=======
-  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text});
->>>>>>> main
+  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text}) + ", efemeriid " + l.ephemeris;
 }
 
 std::vector<platform::PngText> png_texts(const RenderLabel& l) {
