@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|test|package|measure|web_measure
+#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web_measure
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev libcli11-dev console-setup-linux hershey-fonts-data)
 package_packages=(dpkg-dev debhelper)
-test_packages=("${build_packages[@]}" "${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux xterm kitty
-  lintian desktop-file-utils appstream man-db zsh clang libclang-rt-14-dev
+lint_packages=(cmake git clang-format clang-tidy)
+test_packages=("${build_packages[@]}" "${package_packages[@]}" "${lint_packages[@]}" xvfb xauth xdotool x11-apps
+  evilwm tmux xterm kitty lintian desktop-file-utils appstream man-db zsh clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
 web_measure_packages=("${build_packages[@]}" emscripten chromium nodejs)

@@ -329,17 +329,15 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
 
   if (render->parsed() || cities->parsed()) {
     const char* what = render->parsed() ? "render" : "cities";
-    for (const char* top : kProgramOptions)
-      if (app.count(top) > 0) {
-        r.error = std::string(top) + " is not an option of " + what +
-                  (render->parsed() ? "; render's own options follow 'render VIEW'" : "");
-        return r;
-      }
-    for (const char* top : kPlaceOptions)
-      if (app.count(top) > 0) {
-        r.error = std::string(top) + " is not an option of render; render's own options follow 'render VIEW'";
-        return r;
-      }
+    const std::string rest = render->parsed() ? "; render's own options follow 'render VIEW'" : "";
+    for (const std::vector<const char*>& options :
+         {std::vector<const char*>(kProgramOptions.begin(), kProgramOptions.end()),
+          std::vector<const char*>(kPlaceOptions.begin(), kPlaceOptions.end())})
+      for (const char* top : options)
+        if (app.count(top) > 0) {
+          r.error = std::string(top) + " is not an option of " + what + rest;
+          return r;
+        }
     if (cities->parsed()) {
       r.line.list_cities = true;
       return r;

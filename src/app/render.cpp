@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -98,10 +99,10 @@ Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   if (job.csv) {
     const astro::Observer& observer = scene.program().model.observer;
     views::CsvClock clock = views::chart_clock(observer);
-    if (!job.start.zone_name.empty())
-      clock.offset_at = [name = job.start.zone_name, zone = observer.zone](const model::Moment& greenwich) {
-        return platform::zone_offset_at(name, greenwich).value_or(zone * 60);
-      };
+    // The zone stays the C library's while the table is written.
+    const std::unique_ptr<platform::ZoneScope> zone =
+        job.start.zone_name.empty() ? nullptr : platform::ZoneScope::open(job.start.zone_name);
+    if (zone) clock.offset_at = [&zone](const model::Moment& greenwich) { return zone->offset_at(greenwich); };
     add_text(out, *job.csv,
              csv_comment(label) + views::year_table_csv(views::compute_year_table(observer, year), clock));
   }

@@ -74,6 +74,15 @@ int run(const std::vector<std::string>& args) {
     return run_render(*checked.job, std::cout, std::cerr);
   }
 
+  // Resolved before a device starts (a zone name is looked up with TZ set for a moment).
+  std::optional<shell::StartPlace> place;
+  if (cl.place) {
+    const StartCheck start =
+        resolve_start(*cl.place, cl.now ? *cl.now : platform::ClockReading{platform::system_greenwich_time(), true});
+    if (!start.start) return bad_arguments(start.error);
+    place = start.start->place;
+  }
+
   std::unique_ptr<platform::Device> device;
   if (cl.device == DeviceKind::headless) {
     std::string text;
@@ -103,12 +112,6 @@ int run(const std::vector<std::string>& args) {
 
   platform::Console console(*device, cl.graphics);
   if (cl.now) console.set_fixed_clock(*cl.now);
-  std::optional<shell::StartPlace> place;
-  if (cl.place) {
-    const StartCheck start = resolve_start(*cl.place, console.now());
-    if (!start.start) return bad_arguments(start.error);
-    place = start.start->place;
-  }
   try {
     shell::run_program(console, help_dirs_for(executable_dir()), place);
   } catch (const platform::ProgramExit& e) {

@@ -34,28 +34,6 @@ std::optional<std::string> zone_file(std::string_view name) {
   return path;
 }
 
-// TZ names the zone's file while it lives; the TZ it found is put back after.
-class ZoneInEnvironment {
- public:
-  explicit ZoneInEnvironment(const std::string& path) {
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", (":" + path).c_str(), 1);
-    tzset();
-  }
-  ~ZoneInEnvironment() {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  ZoneInEnvironment(const ZoneInEnvironment&) = delete;
-  ZoneInEnvironment& operator=(const ZoneInEnvironment&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
-
 std::tm tm_of(const LocalDateTime& t) {
   std::tm tm{};
   tm.tm_year = t.year - 1900;
@@ -82,23 +60,47 @@ std::string time_zone_folder() {
 
 bool is_time_zone_name(std::string_view name) { return zone_file(name).has_value(); }
 
-std::optional<int> zone_offset_at(std::string_view name, const LocalDateTime& greenwich) {
+std::unique_ptr<ZoneScope> ZoneScope::open(std::string_view name) {
   const std::optional<std::string> file = zone_file(name);
-  if (!file) return std::nullopt;
+  if (!file) return nullptr;
+  return std::unique_ptr<ZoneScope>(new ZoneScope(*file));
+}
+
+ZoneScope::ZoneScope(const std::string& path) {
+  if (const char* old = std::getenv("TZ")) saved_ = old;
+  setenv("TZ", (":" + path).c_str(), 1);
+  tzset();
+}
+
+ZoneScope::~ZoneScope() {
+  if (saved_)
+    setenv("TZ", saved_->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}
+
+int ZoneScope::offset_at(const LocalDateTime& greenwich) const {
   std::tm tm = tm_of(greenwich);
   tm.tm_isdst = 0;
-  const std::time_t instant = timegm(&tm);
-  const ZoneInEnvironment zone(*file);
-  return offset_minutes_at(instant);
+  return offset_minutes_at(timegm(&tm));
+}
+
+int ZoneScope::offset_for_clock_time(const LocalDateTime& clock) const {
+  std::tm tm = tm_of(clock);
+  return offset_minutes_at(std::mktime(&tm));
+}
+
+std::optional<int> zone_offset_at(std::string_view name, const LocalDateTime& greenwich) {
+  const std::unique_ptr<ZoneScope> zone = ZoneScope::open(name);
+  if (!zone) return std::nullopt;
+  return zone->offset_at(greenwich);
 }
 
 std::optional<int> zone_offset_for_clock_time(std::string_view name, const LocalDateTime& clock) {
-  const std::optional<std::string> file = zone_file(name);
-  if (!file) return std::nullopt;
-  const ZoneInEnvironment zone(*file);
-  std::tm tm = tm_of(clock);
-  const std::time_t instant = std::mktime(&tm);
-  return offset_minutes_at(instant);
+  const std::unique_ptr<ZoneScope> zone = ZoneScope::open(name);
+  if (!zone) return std::nullopt;
+  return zone->offset_for_clock_time(clock);
 }
 
 std::optional<int> standard_zone_offset(std::string_view name, int year) {

@@ -3,7 +3,7 @@
 namespace velmo::shell {
 namespace {
 
-constexpr dialogs::AngleEntry kStartLat{58, 23}, kStartLon{26, 45};
+constexpr dialogs::AngleEntry kStartLon{26, 45};  // the start-up place's longitude
 
 }  // namespace
 

@@ -259,5 +259,45 @@ TEST(CommandLine, EveryExampleOfTheHelpAndTheReadmeExitsZero) {
   }
 }
 
+// `velmoraati cities`: the list --city takes, each place as the observer stores it.
+TEST(CommandLine, CitiesListsEveryPlaceWithItsCoordinatesAndZone) {
+  const ProcessResult r = run_program("cities");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < r.out.size();) {
+    const std::size_t end = r.out.find('\n', start);
+    lines.push_back(r.out.substr(start, end - start));
+    start = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 53u);  // the header and 52 places
+  EXPECT_EQ(lines[0], "NAME            REGION      LATITUDE  LONGITUDE  ZONE");
+  EXPECT_EQ(lines[1], "TARTU           EUROOPA     +58:22    +026:45    +2");
+  const auto line_of = [&](const std::string& name) {
+    return *std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(name + " ", 0) == 0; });
+  };
+  EXPECT_EQ(line_of("SÖUL"), "SÖUL            AASIA       +37:30    +127:30    +9");
+  EXPECT_EQ(line_of("SANTIAGO"), "SANTIAGO        AMEERIKA    -36:30    -071:00    -4");
+  EXPECT_EQ(line_of("TBILISI"), "TBILISI         AASIA       +41:45    +044:49    +4");  // 44.83 to the minute below
+  EXPECT_EQ(line_of("LõUNAPOOLUS"), "LõUNAPOOLUS     MUU MAAILM  -90:00    +000:00    +0");
+  // Every name listed is one --city takes, and its coordinates are those --lat and --lon give.
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string name = lines[i].substr(0, lines[i].find("  "));
+    std::vector<std::string> words;  // the last three: latitude, longitude, zone
+    for (std::size_t at = 0; (at = lines[i].find_first_not_of(' ', at)) != std::string::npos;) {
+      const std::size_t end = std::min(lines[i].find(' ', at), lines[i].size());
+      words.push_back(lines[i].substr(at, end - at));
+      at = end;
+    }
+    ASSERT_GE(words.size(), 4u) << lines[i];
+    const std::string &lat = words[words.size() - 3], &lon = words[words.size() - 2], &zone = words.back();
+    const ProcessResult by_name = run_program("render tables --at 1993-03-21T12:00 --city '" + name + "'");
+    ASSERT_EQ(by_name.status, 0) << name << "\n" << by_name.out;
+    const ProcessResult by_place =
+        run_program("render tables --at 1993-03-21T12:00 --lat " + lat + " --lon " + lon + " --zone " + zone);
+    ASSERT_EQ(by_place.status, 0) << name << "\n" << by_place.out;
+    EXPECT_EQ(by_place.out.substr(by_place.out.find('\n')), by_name.out.substr(by_name.out.find('\n'))) << name;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::testing

@@ -13,8 +13,6 @@ namespace velmo::platform {
 
 namespace {
 
-namespace exit_status = platform::exit_status;
-
 // Text cells count from 1,1; graphics pixels from 0,0.
 bool on_screen(const Console& console, std::pair<int, int> at) {
   if (const GraphicsSurface* g = console.graphics())
@@ -24,7 +22,7 @@ bool on_screen(const Console& console, std::pair<int, int> at) {
 
 }  // namespace
 
-HeadlessDevice::HeadlessDevice(std::vector<ScriptToken> tokens) { add_tokens(tokens); }
+HeadlessDevice::HeadlessDevice(const std::vector<ScriptToken>& tokens) { add_tokens(tokens); }
 
 void HeadlessDevice::add_tokens(const std::vector<ScriptToken>& tokens) {
   tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());

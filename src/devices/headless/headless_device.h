@@ -19,7 +19,7 @@ struct ToneEvent {
 class HeadlessDevice : public Device {
  public:
   HeadlessDevice() = default;
-  explicit HeadlessDevice(std::vector<ScriptToken> tokens);
+  explicit HeadlessDevice(const std::vector<ScriptToken>& tokens);
 
   void add_tokens(const std::vector<ScriptToken>& tokens);
   bool script_done() const { return tokens_.empty(); }

@@ -58,7 +58,7 @@ std::string pictures_folder(const PicturesEnvironment& e) {
   std::string config = e.config_home;
   if (config.empty() || config.front() != '/') config = e.home.empty() ? "" : e.home + "/.config";
   if (!config.empty()) {
-    const std::string dir = pictures_from_user_dirs(config + "/user-dirs.dirs", e.home);
+    std::string dir = pictures_from_user_dirs(config + "/user-dirs.dirs", e.home);
     if (usable_folder(dir, e.home)) return dir;
   }
   return ".";
