@@ -98,9 +98,9 @@ int run(const std::vector<std::string>& args) {
     } else if (cl.keys) {
       text = *cl.keys;
     }
-    platform::ScriptParse script = platform::parse_script(text);
-    if (!script.ok()) return bad_arguments(script.error);
-    device = std::make_unique<platform::HeadlessDevice>(std::move(script.tokens));
+    platform::ScriptReader script(std::move(text));
+    if (!script.ok()) return bad_arguments(script.error());
+    device = std::make_unique<platform::HeadlessDevice>(std::move(script));
   } else {
     std::string error;
     device = make_live_device(cl.device, executable_dir(), error);

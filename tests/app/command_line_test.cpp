@@ -1,6 +1,9 @@
 // The program as a process: arguments, scripts and exit statuses.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +14,25 @@
 
 #include "support/process.h"
 
+extern char** environ;
+
 namespace velmo::testing {
 namespace {
+
+// The peak memory of a run of the program, in KiB (ru_maxrss); -1 when it did not exit 0.
+long peak_memory_kb(std::vector<std::string> args) {
+  std::string program = VELMO_BINARY;
+  args.insert(args.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss;
+}
 
 TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
   struct Case {
@@ -52,6 +72,25 @@ TEST(CommandLine, BadInputEndsWithStatusTwoNamingTheOffendingText) {
   }
 }
 
+// A script is read as it runs: 16 MiB of tokens costs about its own size in memory, not a
+// record per token, and the whole is still checked before the first token runs.
+TEST(CommandLine, AScriptOfTheLargestSizeIsCheckedWholeAndRunInMemoryOfItsOwnSize) {
+  const std::string dir = scratch_dir("large-script");
+  constexpr std::size_t kLargest = std::size_t{16} << 20;
+  const std::string leave = "End Enter ", bad = "Bogus";
+  std::string ups;
+  while (ups.size() + 3 + leave.size() + bad.size() <= kLargest) ups += "Up ";
+  std::ofstream(dir + "/good.txt") << leave << ups;
+  std::ofstream(dir + "/bad.txt") << leave << ups << bad;
+  ASSERT_LE(std::filesystem::file_size(dir + "/bad.txt"), kLargest);
+  const long kb = peak_memory_kb({"--device", "headless", "--script", dir + "/good.txt"});
+  ASSERT_GT(kb, 0) << "the run failed";
+  EXPECT_LT(kb, 200 * 1024);
+  const ProcessResult r = run_program("--device headless --script " + dir + "/bad.txt");
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("unknown script token: Bogus"), std::string::npos) << r.out;
+}
+
 // Every fourth year is a leap year in this program's calendar, 1900 and 2100 alike.
 TEST(CommandLine, NowTakesTheLeapDayOf1900) {
   for (const char* now : {"1900-02-29T10:00", "1996-02-29T23:59"}) {
@@ -71,6 +110,27 @@ TEST(CommandLine, AWindowWithoutADisplayCannotStart) {
   const ProcessResult r = run_program("</dev/null", "-u WAYLAND_DISPLAY DISPLAY=:4711 timeout 10");
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("no display and no terminal"), std::string::npos) << r.out;
+  // What the libraries under SDL print while it starts never reaches the user.
+  const ProcessResult quiet =
+      run_program("--device window </dev/null", "-u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY DISPLAY=:4711 timeout 10");
+  EXPECT_EQ(quiet.status, 1) << quiet.out;
+  EXPECT_EQ(quiet.out.find("XDG_RUNTIME_DIR"), std::string::npos) << quiet.out;
+  EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+}
+
+// On a terminal that cannot place the cursor, the default device says so, as
+// --device terminal does, instead of claiming there is no terminal.
+TEST(CommandLine, TheDefaultDeviceOnADumbTerminalNamesWhyItCannotRun) {
+  for (const char* device : {"", "--device terminal"}) {
+    const ProcessResult r = run_shell(std::string("script -qec \"env -u DISPLAY -u WAYLAND_DISPLAY TERM=dumb "
+                                                  "timeout 10 $VELMO ") +
+                                      device + "\" /dev/null");
+    EXPECT_EQ(r.status, 1) << device << "\n" << r.out;
+    EXPECT_NE(r.out.find("dumb terminal (TERM=dumb), which cannot place the cursor"), std::string::npos)
+        << device << "\n"
+        << r.out;
+    EXPECT_EQ(r.out.find("no display and no terminal"), std::string::npos) << device << "\n" << r.out;
+  }
 }
 
 TEST(CommandLine, HelpAndVersionExitZero) {

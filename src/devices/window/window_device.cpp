@@ -15,6 +15,7 @@
 #include "devices/present/scaler.h"
 #include "devices/present/viewport.h"
 #include "devices/window/key_map.h"
+#include "devices/window/quiet_stderr.h"
 #include "devices/window/screenshot_file.h"
 #include "devices/window/tone_player.h"
 #include "devices/window/window_manager.h"
@@ -115,6 +116,7 @@ bool WindowDevice::open(std::string& error) {
   // on a software renderer leaves a pool of rasteriser threads behind.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window::let_late_wakeups_pass();
+  const window::QuietStderr quiet;  // until the window is open
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
