@@ -5,6 +5,7 @@
 
 #include "astro/status_texts.h"
 #include "platform/cp437.h"
+#include "views/skymap/map_description.h"
 
 #ifndef VELMO_VERSION
 #define VELMO_VERSION "0"
@@ -31,15 +32,6 @@ std::string angle_text(int deg, int min, bool negative) {
   char text[48];
   std::snprintf(text, sizeof text, "%c%d:%02d", negative ? '-' : '+', std::abs(deg), std::abs(min));
   return text;
-}
-
-// Runs of spaces as one: the screens align their fields with them.
-std::string single_spaced(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
 }
 
 }  // namespace
@@ -72,14 +64,10 @@ RenderLabel render_label(const shell::Program& p, const RenderJob& job) {
       l.method = kHorizonMethod;
       break;
   }
-  l.date_text = single_spaced(platform::cp437_to_utf8(sky.date_line));
-  if (job.view == RenderView::calendar) l.date_text = l.moment;
-  // The place line ends with the zone in brackets: "58°23'pl  26°45'ip  (GMT+02)".
-  const std::string place_line = platform::cp437_to_utf8(sky.place_line);
-  const std::size_t bracket = place_line.rfind('(');
-  l.coordinates_text = single_spaced(place_line.substr(0, bracket));
-  l.zone_text = bracket == std::string::npos ? std::string() : place_line.substr(bracket + 1);
-  if (!l.zone_text.empty() && l.zone_text.back() == ')') l.zone_text.pop_back();
+  const views::ObserverTexts shown = views::observer_texts(o, sky);
+  l.date_text = job.view == RenderView::calendar ? l.moment : shown.date;
+  l.coordinates_text = shown.coordinates;
+  l.zone_text = shown.zone;
   if (!l.zone_name.empty()) l.zone_text += " (" + l.zone_name + ")";
   return l;
 }
@@ -104,10 +92,7 @@ std::string csv_comment(const RenderLabel& l) {
 }
 
 std::string text_first_line(const RenderLabel& l) {
-  std::string line;
-  for (const std::string* part : {&l.place, &l.coordinates_text, &l.date_text, &l.zone_text})
-    if (!part->empty()) line += (line.empty() ? "" : ", ") + *part;
-  return line;
+  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text});
 }
 
 std::vector<platform::PngText> png_texts(const RenderLabel& l) {

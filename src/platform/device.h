@@ -36,6 +36,9 @@ class Device {
   // The user closed the device (the window): the program ends with status 0. The
   // console ends it, so no exception leaves a device loaded as a module.
   virtual bool closed() const { return false; }
+  // The device speaks to a screen reader: views then put each graphics picture into
+  // words (Frame::description) besides drawing it.
+  virtual bool wants_descriptions() const { return false; }
 };
 
 }  // namespace velmo::platform

@@ -24,6 +24,7 @@ long peak_memory_kb(std::vector<std::string> args) {
   std::string program = VELMO_BINARY;
   args.insert(args.begin(), program);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;

@@ -100,6 +100,7 @@ TEST(RenderValues, PlacesTakeDegreesAndMinutesDecimalsAndHemispheresWithTheCoord
       {"58:23:10", true, {}, "expected a latitude such as 58:23, 58°23', 58.38, 58.38N or -33.87 (Ei saa aru!)"},
       {"N58:23", true, {}, "(Ei saa aru!)"},
       {"-58.38N", true, {}, "(Ei saa aru!)"},  // a sign and a hemisphere both
+      {"+33S", true, {}, "(Ei saa aru!)"},
       {"58.38E", true, {}, "(Ei saa aru!)"},
       {"58.", true, {}, "(Ei saa aru!)"},
       {"180:00", false, {180, 0}, ""},

@@ -23,8 +23,14 @@ std::uint8_t GraphicsSurface::device_colour(int colour) const {
 void GraphicsSurface::clear() {
   std::fill(frame_.pixels.begin(), frame_.pixels.end(), background_);
   frame_.texts.clear();
+  frame_.description.clear();
   cur_x_ = 0;
   cur_y_ = 0;
+  ++generation_;
+}
+
+void GraphicsSurface::describe(std::vector<std::string> lines) {
+  frame_.description = std::move(lines);
   ++generation_;
 }
 
