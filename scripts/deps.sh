@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web_measure
+#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web|web_measure
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -11,6 +11,8 @@ test_packages=("${build_packages[@]}" "${package_packages[@]}" "${lint_packages[
   evilwm tmux xterm kitty lintian desktop-file-utils appstream man-db zsh clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
+# The web page: emscripten, which brings the python3 that serves it.
+web_packages=("${build_packages[@]}" emscripten)
 web_measure_packages=("${build_packages[@]}" emscripten chromium nodejs)
 # npm for the web page's test driver; a Node.js from elsewhere brings its own.
 command -v npm >/dev/null 2>&1 || test_packages+=(npm) web_measure_packages+=(npm)
