@@ -22,6 +22,12 @@ constexpr double kEquinoxToZeroSiderealDays = 2.35;  // S is 0 h this long after
 // chart's two passes, its next years and the tables come back to the same days. So the
 // positions are kept: two days for each day of a 2048-day cycle (five and a half years),
 // the one used last and the one before, 136 bytes a day.
+//
+// kept_positions below is the one global of this layer, and stays one on purpose: it
+// is a memo of a pure function of the day count, so what any caller gets is the same
+// with it or without it, whoever else computed first, and every caller (the model, the
+// year table's running pass, tests) shares what was kept. The program computes on one
+// thread; a second thread computing positions would need a memo of its own.
 class KeptPositions {
  public:
   // Writes the Sun's vector and position, and the planets' with_planets.

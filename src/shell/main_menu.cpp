@@ -35,7 +35,29 @@ std::string star_limit_line(int limit) {
   return std::string(kStarLimitLabel) + std::string(text.substr(text.size() - kStarLimitTextWidth));
 }
 
-std::string switch_text(bool shown) { return std::string(shown ? kShown : kHidden); }
+// The display switches' items in the options window: the label, then kShown or kHidden.
+struct SwitchItem {
+  int row;
+  std::int32_t code;
+  std::string_view label;
+};
+constexpr SwitchItem kSwitchItems[] = {
+    {5, code::planets, "PLANEEDID:                 "},
+    {6, code::milky_way, "LINNUTEE:                  "},
+    {7, code::other_bodies, "MUUD TAEVAKEHAD:           "},
+    {8, code::body_names, "TAEVAKEHADE NIMED:         "},
+    {9, code::constellation_names, "TÄHTKUJUDE NIMED:          "_cp437},
+    {10, code::sky_lines, "MõTTELISED JOONED:         "_cp437},
+    {11, code::planets_by_day, "PLANEEDID PÄEVAL:          "_cp437},
+    {12, code::stars_by_day, "TÄHED PÄEVAL:              "_cp437},
+};
+
+std::string switch_line(std::int32_t c, bool shown) {
+  std::string_view label;
+  for (const SwitchItem& item : kSwitchItems)
+    if (item.code == c) label = item.label;
+  return std::string(label) + std::string(shown ? kShown : kHidden);
+}
 
 // The label, then the text ending in the line's last column.
 std::string status_line(std::string_view label, const std::string& text) {
@@ -99,24 +121,9 @@ void build_main_menu(Program& p) {
   for (const StarLimitItem& item : kStarLimitItems) m.add_item(std::string(item.text), row++, 2, item.code, help);
   m.close_window();
 
-  struct Option {
-    int row;
-    std::int32_t code;
-    const char* label;
-  };
-  static constexpr Option kOptions[] = {
-      {5, code::planets, "PLANEEDID:                 "},
-      {6, code::milky_way, "LINNUTEE:                  "},
-      {7, code::other_bodies, "MUUD TAEVAKEHAD:           "},
-      {8, code::body_names, "TAEVAKEHADE NIMED:         "},
-      {9, code::constellation_names, "TÄHTKUJUDE NIMED:          "_cp437},
-      {10, code::sky_lines, "MõTTELISED JOONED:         "_cp437},
-      {11, code::planets_by_day, "PLANEEDID PÄEVAL:          "_cp437},
-      {12, code::stars_by_day, "TÄHED PÄEVAL:              "_cp437},
-  };
   model::DisplayOptions options = o;
-  for (const Option& opt : kOptions)
-    m.add_item(opt.label + switch_text(switch_for_code(options, opt.code)), opt.row, 1, opt.code, help);
+  for (const SwitchItem& item : kSwitchItems)
+    m.add_item(switch_line(item.code, switch_for_code(options, item.code)), item.row, 1, item.code, help);
   m.add_item("                 KõIK OK"_cp437, 13, 18, code::all_ok, help);
   m.close_window();
 
@@ -134,12 +141,9 @@ void update_status_lines(Program& p) {
 }
 
 void toggle_switch(Program& p, std::int32_t c) {
-  std::string text = p.main_menu.text_of(c);
-  text = text.substr(0, text.size() >= kSwitchTextWidth ? text.size() - kSwitchTextWidth : 0);
   bool& shown = switch_for_code(p.model.options, c);
-  text += shown ? kHidden : kShown;
   shown = !shown;
-  p.main_menu.set_text(c, text);
+  p.main_menu.set_text(c, switch_line(c, shown));
 }
 
 void set_star_limit(Program& p, std::int32_t c) {
