@@ -275,14 +275,16 @@ class TextLayout {
         done = true;
         break;
       }
-      // No free place near: where it hides the fewest other objects, over
-      // other words and the faintest stars, but not over brighter objects.
+      // No free place near: where it hides the least (brighter objects never,
+      // then as few other words as may be, then the faintest stars).
       if (!done) {
         int best = -1, best_c = clamp_col(after, len), best_r = mr;
         for (const auto& [c, r] : tries) {
           if (c < layer_.area().left || c + len > layer_.right_end() || !layer_.inside(c, r)) continue;
           int hidden = 0;
-          for (int i = 0; i < len; ++i) hidden += layer_.strong_glyph_at(c + i, r) * 100 + layer_.glyph_at(c + i, r);
+          for (int i = -1; i <= len; ++i)
+            hidden += layer_.strong_glyph_at(c + i, r) * (i >= 0 && i < len ? 100 : 0) + layer_.word_at(c + i, r) * 10 +
+                      layer_.glyph_at(c + i, r);
           if (best < 0 || hidden < best) {
             best = hidden;
             best_c = c;
