@@ -55,6 +55,7 @@ const std::vector<TextScreen>& session_screens() {
 void BM_TerminalKeystroke(benchmark::State& state) {
   const std::vector<TextScreen>& screens = session_screens();
   std::vector<terminal::TermGrid> grids;
+  grids.reserve(screens.size());
   for (const TextScreen& s : screens) grids.push_back(terminal::compose_text(s, 80, 25));
   terminal::FrameWriter writer;
   writer.update(grids.front());

@@ -35,8 +35,9 @@ add_compile_options(${VELMO_WEB_FLAGS})
 
 enable_testing()
 
-# The page has the web device only, and its own entry instead of the app layer.
-set(VELMO_WEB_LEFT_OUT_DIRS devices/headless devices/terminal devices/window)
+# The page has the web device only (the window is left out of every build's layers),
+# and its own entry instead of the app layer.
+set(VELMO_WEB_LEFT_OUT_DIRS devices/headless devices/terminal)
 
 # Called after the layers are declared: the web device, the page, its test.
 function(velmo_web_page)
@@ -44,10 +45,6 @@ function(velmo_web_page)
   add_dependencies(help_file velmo_host)
   target_link_libraries(velmo_platform PUBLIC velmo_fonts)
   set_target_properties(velmo_app PROPERTIES EXCLUDE_FROM_ALL ON)
-  # The window's parts that are not SDL's: the blink, damage, clicks, 4:3 placement.
-  set(window ${CMAKE_SOURCE_DIR}/src/devices/window)
-  target_sources(velmo_devices PRIVATE
-    ${window}/cursor_blink.cpp ${window}/damage.cpp ${window}/mouse_chord.cpp ${window}/viewport.cpp)
 
   set(page ${CMAKE_BINARY_DIR}/page)
   set(page_js ${CMAKE_SOURCE_DIR}/src/devices/web/web_page.js)

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|test|package|measure|web_measure
+#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web_measure
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev libcli11-dev console-setup-linux hershey-fonts-data)
-package_packages=("${build_packages[@]}" dpkg-dev file)
-test_packages=("${package_packages[@]}" xvfb xauth xdotool x11-apps evilwm tmux xterm kitty
-  lintian desktop-file-utils appstream man-db clang libclang-rt-14-dev
+package_packages=(dpkg-dev debhelper)
+lint_packages=(cmake git clang-format clang-tidy)
+test_packages=("${build_packages[@]}" "${package_packages[@]}" "${lint_packages[@]}" xvfb xauth xdotool x11-apps
+  evilwm tmux xterm kitty lintian desktop-file-utils appstream man-db zsh clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
 web_measure_packages=("${build_packages[@]}" emscripten chromium nodejs)
 # npm for the web page's test driver; a Node.js from elsewhere brings its own.
 command -v npm >/dev/null 2>&1 || test_packages+=(npm) web_measure_packages+=(npm)
+
+# A command line as this system runs it as root: sudo where it is installed, else su -c.
+as_root() {
+  if command -v sudo >/dev/null 2>&1; then echo "sudo $1"; else echo "su -c '$1'"; fi
+}
 
 need_packages() {
   local -n wanted="$1_packages"
@@ -44,7 +50,7 @@ need_packages() {
     rm -f "$log"
   else
     echo "These Debian packages are needed. Install them with:"
-    echo "  sudo apt-get install -y ${missing[*]}"
+    echo "  $(as_root "apt-get install -y ${missing[*]}")"
     exit 1
   fi
 }

@@ -133,6 +133,7 @@ std::vector<Point> fit(const std::vector<Point>& mark, double cx, double top, do
   const double sx = w / std::max(1, b.x1 - b.x0), sy = h / std::max(1, b.y1 - b.y0);
   const double mid = (b.x0 + b.x1) / 2.0;
   std::vector<Point> out;
+  out.reserve(mark.size());
   for (const Point& p : mark)
     out.push_back({static_cast<int>(std::lround(cx + (p.x - mid) * sx)),
                    static_cast<int>(std::lround(top + (p.y - b.y0) * sy)), false});

@@ -1,11 +1,14 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <array>
 
 #include <CLI/CLI.hpp>
 
 #include "app/option_values.h"
+#include "app/render_job.h"
 #include "platform/cp437.h"
+#include "shell/city_lookup.h"
 
 namespace velmo::app {
 namespace {
@@ -20,10 +23,17 @@ constexpr const char* kExamples =
     "  velmoraati --device terminal --now 1993-03-21T22:00\n"
     "  velmoraati --device headless --now 1993-03-21T22:00 --keys 'Enter png:map.png Esc Up Enter'\n"
     "                                               the sky map as a picture, then V\u00c4LJA\n"
+    "  velmoraati --city Tallinn                    the sky now at Tallinn, in its zone\n"
+    "  velmoraati cities                            the places --city takes\n"
     "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
+    "\nOutput files (snapshots, render -o and --csv): /dev/stdout, /dev/fd/N and /proc/self/fd/N are written\n"
+    "as they stand (>> appends); a device or FIFO is written; a regular file is replaced whole, keeping its\n"
+    "mode, or not at all; a file you may not write, or another user's link in a shared sticky folder, is\n"
+    "refused; two outputs of one run are both written or neither.\n"
     "\nExit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token, or bad render input;\n"
-    "3 the script ran out before the program ended; 4 a snapshot or an output could not be written.\n"
-    "Script tokens, snapshots and exit statuses: docs/scripting.md. The render command: velmoraati render --help\n";
+    "3 the script ran out before the program ended; 4 a snapshot or an output could not be written;\n"
+    "141 standard output was a closed pipe (quietly); 129, 130, 143 ended by SIGHUP, SIGINT, SIGTERM.\n"
+    "Script tokens, snapshots and exit statuses: man velmoraati. The render command: velmoraati render --help\n";
 
 constexpr const char* kRenderSummary =
     "skymap|calendar|tables: a view drawn to a PNG or to text without the menus (render --help)";
@@ -37,7 +47,9 @@ constexpr const char* kRenderViews =
     "  skymap    the sky map (VELMORAATI) of a moment: a PNG (-o) or lines to read aloud (--text)\n"
     "  calendar  the year chart (MURSELOKANTIV): a PNG (-o) and the year's times as CSV (--csv)\n"
     "  tables    the two tables (TABELID) of a day, as UTF-8 text\n"
-    "Values are checked as the dialogs check them; bad input ends with status 2 and writes nothing.\n";
+    "Values are checked as the dialogs check them; bad input ends with status 2 and writes nothing.\n"
+    "Outputs follow the rule of velmoraati --help: written whole or not at all, both or neither;\n"
+    "- and /dev/stdout are standard output, as it stands.\n";
 
 constexpr const char* kRenderExamples =
     "\nLayers for --show and --hide: planets, milky-way, other-bodies, body-names, constellation-names,\n"
@@ -46,46 +58,55 @@ constexpr const char* kRenderExamples =
     "\nExamples:\n"
     "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
     "  velmoraati render skymap --lat -33:52 --lon 151:12 --zone 10 --show constellation-names -o sydney.png\n"
-    "  velmoraati render skymap --city Tallinn --text\n"
+    "  velmoraati render skymap --city Tallinn --text            the sky now, in words\n"
+    "  velmoraati render skymap --city 'New York' --at '1993-03-21 22:00' --text\n"
     "  velmoraati render calendar --year 1996 --city Tartu --paper --scale 2 -o 1996.png --csv 1996.csv\n"
     "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n";
 
-// The CP437 message of a dialog check, for the terminal.
-std::string refused(const std::string& option, const std::string& value, std::string_view message) {
-  return option + " " + platform::shown_in_message(value) + ": " + platform::cp437_to_utf8(message);
-}
+constexpr std::array<const char*, 3> kViewNames = {"skymap", "calendar", "tables"};
 
 struct Typed {
-  std::string device, now, graphics, keys, script;
+  std::string device, now, graphics, keys, script, start_city, start_lat, start_lon, start_zone;
   std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics, scale;
 };
+
+// --city, --lat, --lon and --zone, of render and of the interactive program alike.
+void add_place_options(CLI::App& app, std::string& city, std::string& lat, std::string& lon, std::string& zone,
+                       const std::string& city_default) {
+  app.add_option("--city", city,
+                 "a place of the city list (velmoraati cities), any case, accents optional (e.g. --city Tartu, "
+                 "--city SOUL, --city 'new york')" +
+                     city_default)
+      ->type_name("NAME");
+  app.add_option("--lat", lat,
+                 "latitude, north positive: degrees and minutes, decimal degrees or a hemisphere letter "
+                 "(e.g. --lat 58:23, --lat 58.38, --lat 33.87S); with --lon")
+      ->type_name("DD:MM|DD.DD[N|S]");
+  app.add_option("--lon", lon,
+                 "longitude, east positive, in the same forms (e.g. --lon 26:45, --lon -74.0, --lon 71W); with --lat")
+      ->type_name("DDD:MM|DDD.DD[E|W]");
+  app.add_option("--zone", zone,
+                 "time zone: whole hours east of Greenwich, or a name of the system's time-zone database, its "
+                 "offset at the moment (e.g. --zone +3, --zone -5, --zone Europe/Tallinn); default the city's, "
+                 "the one the coordinates dialog offers, or the start-up zone")
+      ->type_name("[+|-]HH|NAME");
+}
 
 void add_render_options(CLI::App& render, Typed& t) {
   render.add_option("view", t.view, "what to draw: skymap, calendar or tables")
       ->type_name("VIEW")
       ->required()
-      ->check(CLI::IsMember({"skymap", "calendar", "tables"}).description(""));
+      ->check(CLI::IsMember(std::vector<std::string>(kViewNames.begin(), kViewNames.end())).description(""));
   render
       .add_option("--at", t.at,
-                  "skymap, tables: the local date and time, default the system clock "
-                  "(e.g. --at 1993-03-21T22:00)")
-      ->type_name("YYYY-MM-DDTHH:MM");
+                  "skymap, tables: the place's date and clock time, or an instant with Z or an offset; "
+                  "default the sky now (e.g. --at 1993-03-21T22:00, --at '1993-03-21 22:00', --at 1993-03-21, "
+                  "--at 1993-03-21T20:00Z)")
+      ->type_name("YYYY-MM-DDTHH:MM[Z|+HH:MM]");
   render.add_option("--year", t.year, "calendar: the year drawn, 1900-2099, default this year (e.g. --year 1996)")
       ->type_name("YYYY");
-  render
-      .add_option("--city", t.city,
-                  "a place of the city list, any case, accents optional (e.g. --city Tartu, --city SOUL, "
-                  "--city 'new york'); default the start-up place TARTU 58:23 26:45")
-      ->type_name("NAME");
-  render.add_option("--lat", t.lat, "latitude, north positive (e.g. --lat 58:23, --lat -33:52); with --lon")
-      ->type_name("[+|-]DD:MM");
-  render.add_option("--lon", t.lon, "longitude, east positive (e.g. --lon 26:45, --lon -74:00); with --lat")
-      ->type_name("[+|-]DDD:MM");
-  render
-      .add_option("--zone", t.zone,
-                  "time zone, hours east of Greenwich (e.g. --zone +3, --zone -5); default the city's, the one "
-                  "the coordinates dialog offers, or the start-up zone")
-      ->type_name("[+|-]HH");
+  add_place_options(render, t.city, t.lat, t.lon, t.zone,
+                    "; default the start-up place TARTU 58:23 26:45 in its standard zone +2");
   render
       .add_option("--stars", t.stars,
                   "skymap, calendar: stars shown, to magnitude 3.5, to 1.5, or none (e.g. --stars 1.5)")
@@ -161,31 +182,65 @@ std::string unexpected(const std::vector<std::string>& left) {
   return (left.size() > 1 ? "unexpected arguments:" : "unexpected argument:") + listed;
 }
 
-}  // namespace
+constexpr std::array<const char*, 4> kPlaceOptions = {"--city", "--lat", "--lon", "--zone"};
 
-const char* usage_text() {
-  return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
-         "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
-         "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
-         "       velmoraati --help | render --help | --version\n"
-         "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
-         "             3 the script ran out; 4 a snapshot (or this text) could not be written\n";
+// The interactive program's --city, --lat, --lon and --zone, checked as render checks them,
+// with --now: what the start is resolved from.
+std::string start_place(const CLI::App& app, const Typed& t, CommandLine& line) {
+  if (!line.now &&
+      std::none_of(kPlaceOptions.begin(), kPlaceOptions.end(), [&](const char* o) { return app.count(o) > 0; }))
+    return {};
+  const bool city = app.count("--city") > 0, lat = app.count("--lat") > 0, lon = app.count("--lon") > 0;
+  if (city && (lat || lon)) return "--city and --lat/--lon name the place twice: give one of them";
+  if (lat != lon) return "--lat and --lon go together";
+  StartRequest s;
+  if (line.now) s.clock_typed = t.now;
+  if (city) {
+    s.city = shell::find_city_by_name(t.start_city);
+    if (!s.city)
+      return t.start_city.empty() ? "--city needs a name from the city list (velmoraati cities lists them)"
+                                  : unknown_city(t.start_city);
+  }
+  if (lat) {
+    const OptionValue<AngleEntry> a = check_latitude(t.start_lat), b = check_longitude(t.start_lon);
+    if (!a.value) return refused("--lat", t.start_lat, a.refusal);
+    if (!b.value) return refused("--lon", t.start_lon, b.refusal);
+    s.lat = a.value;
+    s.lon = b.value;
+  }
+  if (app.count("--zone") > 0) {
+    const OptionValue<ZoneChoice> z = check_zone(t.start_zone);
+    if (!z.value) return refused("--zone", t.start_zone, z.refusal);
+    s.zone = z.value;
+    s.zone_typed = t.start_zone;
+  }
+  line.place = s;
+  return {};
 }
 
-ParseResult parse_command_line(const std::vector<std::string>& args) {
-  ParseResult r;
-  Typed t;
-  CLI::App app(kDescription, "velmoraati");
+// The subcommands of the command line.
+struct Subcommands {
+  CLI::App* cities = nullptr;
+  CLI::App* render = nullptr;
+};
+
+// The whole command line, its values written into t and version: the parser's table and
+// the shell completion's.
+Subcommands build_command_line(CLI::App& app, Typed& t, bool& version) {
   app.footer(kExamples);
   app.set_help_flag("-h,--help", "this help, then exit");
-  app.add_flag("--version", r.line.version, "the version, then exit (e.g. --version)");
+  app.add_flag("--version", version, "the version, then exit (e.g. --version)");
   app.add_option("--device", t.device,
                  "where the program runs: a window (SDL), this terminal, or headless for scripts "
                  "(e.g. --device terminal)")
       ->type_name("window|terminal|headless")
       ->check(CLI::IsMember({"window", "terminal", "headless"}).description(""));
-  app.add_option("--now", t.now, "the start-up date and time instead of the system clock (e.g. --now 1993-03-21T22:00)")
+  app.add_option("--now", t.now,
+                 "the start-up date and clock time of the place instead of the sky now, in the forms of "
+                 "render --at (e.g. --now 1993-03-21T22:00)")
       ->type_name("YYYY-MM-DDTHH:MM");
+  add_place_options(app, t.start_city, t.start_lat, t.start_lon, t.start_zone,
+                    "; the program starts there (nothing is stored)");
   app.add_option("--graphics", t.graphics,
                  "the graphics adapter the views find, default vga; none: the graphics views cannot open "
                  "(e.g. --graphics herc)")
@@ -194,17 +249,69 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   // --keys and --script exclude each other, checked below: CLI11's own check would print
   // "Excludes: ..." into the option's column of the help.
   app.add_option("--keys", t.keys,
-                 "headless: the script tokens to run, see docs/scripting.md "
+                 "headless: the script tokens to run, see man velmoraati "
                  "(e.g. --keys 'Enter png:map.png Esc Up Enter')")
       ->type_name("TOKENS");
   app.add_option("--script", t.script,
                  "headless: a file of script tokens, '#' comments; instead of --keys (e.g. --script run.txt)")
       ->type_name("FILE");
 
+  CLI::App* cities = app.add_subcommand("cities", "the city list with coordinates and zones, for --city");
+  cities->set_help_flag("-h,--help", "this help, then exit");
   CLI::App* render = app.add_subcommand("render", kRenderSummary);
   render->footer(std::string("\n") + kRenderDescription + kRenderViews + kRenderExamples);
   render->set_help_flag("-h,--help", "this help, then exit");
   add_render_options(*render, t);
+  return {cities, render};
+}
+
+}  // namespace
+
+const char* usage_text() {
+  return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
+         "                  [--city NAME | --lat DD:MM --lon DDD:MM] [--zone HOURS|NAME]\n"
+         "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
+         "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
+         "       velmoraati cities\n"
+         "       velmoraati --help | render --help | --version\n"
+         "exit status: 0 done; 1 the device cannot start; 2 bad arguments, script or token;\n"
+         "             3 the script ran out; 4 a snapshot, an output (or this text) could not be written;\n"
+         "             141 a closed pipe\n";
+}
+
+std::vector<OptionInfo> command_line_options() {
+  Typed t;
+  bool version = false;
+  CLI::App app(kDescription, "velmoraati");
+  const Subcommands sub = build_command_line(app, t, version);
+  std::vector<OptionInfo> table;
+  for (const CLI::App* command : {&app, sub.cities, sub.render})
+    for (const CLI::Option* option : command->get_options()) {
+      OptionInfo info;
+      info.command = command == &app ? "" : command->get_name();
+      for (const std::string& s : option->get_snames()) info.names.push_back("-" + s);
+      for (const std::string& l : option->get_lnames()) info.names.push_back("--" + l);
+      if (option->get_type_size_max() > 0) info.value = option->get_type_name();
+      info.description = option->get_description();
+      if (info.names.empty() && command == sub.render) {
+        info.choices.assign(kViewNames.begin(), kViewNames.end());
+      } else if (!info.value.empty() && info.value.find('|') != std::string::npos &&
+                 info.value.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.|") == std::string::npos) {
+        for (std::size_t at = 0, bar = 0; bar != std::string::npos; at = bar + 1) {
+          bar = info.value.find('|', at);
+          info.choices.push_back(info.value.substr(at, bar - at));
+        }
+      }
+      table.push_back(info);
+    }
+  return table;
+}
+
+ParseResult parse_command_line(const std::vector<std::string>& args) {
+  ParseResult r;
+  Typed t;
+  CLI::App app(kDescription, "velmoraati");
+  const auto [cities, render] = build_command_line(app, t, r.line.version);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -220,12 +327,21 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
     return r;
   }
 
-  if (render->parsed()) {
-    for (const char* top : kProgramOptions)
-      if (app.count(top) > 0) {
-        r.error = std::string(top) + " is not an option of render; render's own options follow 'render VIEW'";
-        return r;
-      }
+  if (render->parsed() || cities->parsed()) {
+    const char* what = render->parsed() ? "render" : "cities";
+    const std::string rest = render->parsed() ? "; render's own options follow 'render VIEW'" : "";
+    for (const std::vector<const char*>& options :
+         {std::vector<const char*>(kProgramOptions.begin(), kProgramOptions.end()),
+          std::vector<const char*>(kPlaceOptions.begin(), kPlaceOptions.end())})
+      for (const char* top : options)
+        if (app.count(top) > 0) {
+          r.error = std::string(top) + " is not an option of " + what + rest;
+          return r;
+        }
+    if (cities->parsed()) {
+      r.line.list_cities = true;
+      return r;
+    }
     r.line.render = render_arguments(*render, t);
     return r;
   }
@@ -235,12 +351,16 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
                     : t.device == "terminal" ? DeviceKind::terminal
                                              : DeviceKind::headless;
   if (app.count("--now") > 0) {
-    const Checked<model::Moment> now = check_moment(t.now);
+    const OptionValue<platform::ClockReading> now = check_moment(t.now);
     if (!now.value) {
-      r.error = refused("--now", t.now, now.message);
+      r.error = refused("--now", t.now, now.refusal);
       return r;
     }
     r.line.now = now.value;
+  }
+  if (std::string place_error = start_place(app, t, r.line); !place_error.empty()) {
+    r.error = place_error;
+    return r;
   }
   if (app.count("--graphics") > 0) r.line.graphics = *platform::parse_graphics_mode(t.graphics);
   if (app.count("--keys") > 0) r.line.keys = t.keys;

@@ -37,11 +37,19 @@ std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::s
     case DeviceKind::terminal:
       return make_terminal(error);
     case DeviceKind::automatic: {
+      // The window when there is a display, else the terminal; when neither can start,
+      // why not: a terminal that refuses says what it lacks (TERM=dumb, no cursor addressing).
+      std::string window_error;
       if (display_available())
-        if (auto d = make_window(program_dir, error)) return d;
-      if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        if (auto d = make_terminal(error)) return d;
-      error = "no display and no terminal to run on (try --device headless with --keys)";
+        if (auto d = make_window(program_dir, window_error)) return d;
+      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "no display and no terminal to run on (try --device headless with --keys)";
+        if (!window_error.empty()) error += "; " + window_error;
+        return nullptr;
+      }
+      std::string terminal_error;
+      if (auto d = make_terminal(terminal_error)) return d;
+      error = window_error.empty() ? terminal_error : window_error + "; and " + terminal_error;
       return nullptr;
     }
     case DeviceKind::headless:

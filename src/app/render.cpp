@@ -1,19 +1,20 @@
 #include "app/render.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/render_label.h"
 #include "app/render_scene.h"
 #include "platform/atomic_file.h"
 #include "platform/exit_status.h"
 #include "platform/png_writer.h"
+#include "platform/time_zones.h"
 #include "views/calendar/year_table.h"
 #include "views/skymap/map_description.h"
 
@@ -55,9 +56,10 @@ struct Output {
   std::string path;
   std::optional<platform::Frame> picture;
   std::string text;
+  std::vector<platform::PngText> texts;  // a picture's text chunks
 };
 
-// What a run leaves: its files, and what it prints on standard output.
+// What a run leaves: its files ("-" for standard output), and the words of --text.
 struct Outputs {
   std::vector<Output> files;
   std::string printed;
@@ -71,35 +73,40 @@ std::string joined(const std::vector<std::string>& lines) {
 
 constexpr const char* kStandardOutput = "-";
 
-void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame) {
-  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}});
+void add_picture(Outputs& out, const RenderJob& job, platform::Frame frame, const RenderLabel& label) {
+  out.files.push_back({*job.output, enlarged(std::move(frame), job.scale), {}, png_texts(label)});
 }
 
-// A file, or standard output for "-".
 void add_text(Outputs& out, const std::string& path, std::string text) {
-  if (path == kStandardOutput)
-    out.printed = std::move(text);
-  else
-    out.files.push_back({path, std::nullopt, std::move(text)});
+  out.files.push_back({path, std::nullopt, std::move(text), {}});
 }
 
 Outputs render_sky_map(RenderScene& scene, const RenderJob& job) {
   Outputs out;
   SkyMapPicture picture = draw_sky_map_picture(scene);
-  if (job.text) out.printed = joined(views::describe_sky_map(picture.sun_altitude, picture.drawn));
-  if (job.output) add_picture(out, job, std::move(picture.frame));
+  const RenderLabel label = render_label(scene.program(), job);
+  if (job.text)
+    out.printed = text_first_line(label) + "\n" +
+                  joined(views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn));
+  if (job.output) add_picture(out, job, std::move(picture.frame), label);
   return out;
 }
 
 Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
   Outputs out;
-  const int year = job.year ? *job.year : scene.console().now().year;
+  const int year = job.start.chart_year;
+  const RenderLabel label = render_label(scene.program(), job);
   if (job.csv) {
     const astro::Observer& observer = scene.program().model.observer;
+    views::CsvClock clock = views::chart_clock(observer);
+    // The zone stays the C library's while the table is written.
+    const std::unique_ptr<platform::ZoneScope> zone =
+        job.start.zone_name.empty() ? nullptr : platform::ZoneScope::open(job.start.zone_name);
+    if (zone) clock.offset_at = [&zone](const model::Moment& greenwich) { return zone->offset_at(greenwich); };
     add_text(out, *job.csv,
-             views::year_table_csv(views::compute_year_table(observer, year), views::clock_hours_ahead(observer)));
+             csv_comment(label) + views::year_table_csv(views::compute_year_table(observer, year), clock));
   }
-  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year));
+  if (job.output) add_picture(out, job, draw_calendar_picture(scene, year), label);
   return out;
 }
 
@@ -109,55 +116,29 @@ Outputs render_tables(RenderScene& scene, const RenderJob& job) {
   return out;
 }
 
-// Every file is opened (as a temporary file beside it) before any is written, so a missing
-// or unwritable folder is found while nothing is written yet; then all are written and
-// renamed into place. A picture for "-" is encoded into what is printed.
-int write_outputs(Outputs& out, bool paper, std::ostream& err) {
-  std::vector<std::unique_ptr<platform::AtomicFile>> files;
-  std::string error;
+// Every output by the output rule (platform/atomic_file.h), "-" as standard output: the
+// pictures encoded first, then all written together or none.
+int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
   const std::array<platform::Rgb, 16>& palette = paper ? kPaperPalette : platform::kPalette;
-  for (auto o = out.files.begin(); o != out.files.end();) {
-    if (o->path != kStandardOutput) {
-      ++o;
-      continue;
-    }
-    std::vector<std::uint8_t> png;
-    if (!platform::encode_png(*o->picture, palette, png, error)) {
-      err << "velmoraati: cannot encode the picture: " << error << "\n";
-      return exit_status::kWriteFailed;
-    }
-    out.printed.assign(png.begin(), png.end());
-    o = out.files.erase(o);
-  }
+  std::vector<std::vector<std::uint8_t>> pngs;
+  pngs.reserve(out.files.size());
+  platform::OutputFiles files;
   for (const Output& o : out.files) {
-    files.push_back(std::make_unique<platform::AtomicFile>());
-    if (!files.back()->open(o.path, error)) {
-      err << "velmoraati: " << error << "\n";
-      return exit_status::kBadArguments;
-    }
-  }
-  for (std::size_t i = 0; i < out.files.size(); ++i) {
-    const Output& o = out.files[i];
-    std::FILE* stream = files[i]->stream();
-    bool written = false;
+    std::string_view data = o.text;
     if (o.picture) {
-      written = platform::write_png(*o.picture, palette, stream, error);
-      if (!written) error = "cannot write " + o.path + ": " + error;
-    } else {
-      written = std::fwrite(o.text.data(), 1, o.text.size(), stream) == o.text.size();
-      if (!written) error = "cannot write " + o.path + ": " + std::strerror(errno);
+      std::string error;
+      if (!platform::encode_png(*o.picture, palette, pngs.emplace_back(), error, platform::kSnapshotEncoding,
+                                o.texts)) {
+        err << "velmoraati: cannot encode the picture: " << error << "\n";
+        return exit_status::kWriteFailed;
+      }
+      data = {reinterpret_cast<const char*>(pngs.back().data()), pngs.back().size()};
     }
-    if (!written) {
-      err << "velmoraati: " << error << "\n";
-      return exit_status::kWriteFailed;
-    }
+    files.add(o.path == kStandardOutput ? "/dev/stdout" : o.path, data);
   }
-  for (const auto& f : files)
-    if (!f->commit(error)) {
-      err << "velmoraati: " << error << "\n";
-      return exit_status::kWriteFailed;
-    }
-  return exit_status::kDone;
+  const platform::WriteOutcome written = files.write();
+  if (!written.ok()) err << "velmoraati: " << written.error << "\n";
+  return written.status;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "app/render_job.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "shell/city_lookup.h"
@@ -25,10 +29,8 @@ const char* view_name(RenderView v) {
 }
 
 template <class T>
-T checked(const char* option, const std::string& typed, const Checked<T>& c) {
-  if (!c.value)
-    throw Failure{std::string(option) + " " + platform::shown_in_message(typed) + ": " +
-                  platform::cp437_to_utf8(c.message)};
+T checked(const char* option, const std::string& typed, const OptionValue<T>& c) {
+  if (!c.value) throw Failure{refused(option, typed, c.refusal)};
   return *c.value;
 }
 
@@ -70,7 +72,21 @@ void add_switches(RenderJob& job, const char* option, const std::string& list, b
   }
 }
 
-RenderJob check(const RenderArguments& a) {
+// Whether a picture may be written under this name: no extension of another picture or
+// document format, which a viewer would misread.
+bool picture_name(const std::string& path) {
+  static constexpr std::array<std::string_view, 30> kOtherFormats = {
+      "jpg", "jpeg", "jpe",  "jfif", "gif", "bmp", "dib", "tif", "tiff", "webp", "avif", "heic", "heif", "jxl", "jp2",
+      "pdf", "svg",  "svgz", "eps",  "ps",  "ico", "pcx", "tga", "ppm",  "pgm",  "pbm",  "pnm",  "xpm",  "exr", "qoi"};
+  const std::filesystem::path name = std::filesystem::path(path).filename();
+  std::string extension = name.extension().string();
+  if (extension.size() < 2) return true;
+  extension.erase(0, 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return std::find(kOtherFormats.begin(), kOtherFormats.end(), extension) == kOtherFormats.end();
+}
+
+RenderJob check(const RenderArguments& a, const platform::ClockReading& now) {
   using V = RenderView;
   only_for(a, a.at.has_value(), "--at", {V::skymap, V::tables});
   only_for(a, a.year.has_value(), "--year", {V::calendar});
@@ -85,20 +101,30 @@ RenderJob check(const RenderArguments& a) {
 
   RenderJob job;
   job.view = a.view;
-  if (a.at) job.at = checked("--at", *a.at, check_moment(*a.at));
-  if (a.year) job.year = checked("--year", *a.year, check_year(*a.year));
+  StartRequest start;
+  platform::ClockReading clock = now;
+  if (a.at) {
+    clock = checked("--at", *a.at, check_moment(*a.at));
+    start.clock_typed = *a.at;
+  }
+  if (a.year) start.chart_year = checked("--year", *a.year, check_year(*a.year));
+  start.chart = a.view == V::calendar;
+  // A file made without a moment of its own, or a year chart, does not depend on the day it is made.
+  start.standard_start_zone = start.chart || !a.at;
 
   if (a.city && (a.lat || a.lon)) throw Failure{"--city and --lat/--lon name the place twice: give one of them"};
   if (a.lat.has_value() != a.lon.has_value()) throw Failure{"--lat and --lon go together"};
   if (a.city) {
-    if (a.city->empty()) throw Failure{"--city needs a name from the city list (see render --help)"};
-    job.city = shell::find_city_by_name(*a.city);
-    if (!job.city) throw Failure{"--city " + platform::shown_in_message(*a.city) + ": no such place in the city list"};
+    if (a.city->empty()) throw Failure{"--city needs a name from the city list (velmoraati cities lists them)"};
+    start.city = shell::find_city_by_name(*a.city);
+    if (!start.city) throw Failure{unknown_city(*a.city)};
   }
-  if (a.lat) job.lat = checked("--lat", *a.lat, check_latitude(*a.lat));
-  if (a.lon) job.lon = checked("--lon", *a.lon, check_longitude(*a.lon));
-  if (a.zone) job.zone = checked("--zone", *a.zone, check_zone(*a.zone));
-
+  if (a.lat) start.lat = checked("--lat", *a.lat, check_latitude(*a.lat));
+  if (a.lon) start.lon = checked("--lon", *a.lon, check_longitude(*a.lon));
+  if (a.zone) {
+    start.zone = checked("--zone", *a.zone, check_zone(*a.zone));
+    start.zone_typed = *a.zone;
+  }
   if (a.stars) {
     if (*a.stars == "3.5")
       job.star_limit = 4;
@@ -142,8 +168,15 @@ RenderJob check(const RenderArguments& a) {
   if (a.output && a.csv && *a.output == *a.csv) throw Failure{"-o and --csv name the same file: " + *a.output};
   if (a.output && *a.output == "-" && a.text)
     throw Failure{"-o - and --text both write to standard output: give -o a file"};
+  if (a.output && a.view != V::tables && !picture_name(*a.output))
+    throw Failure{"-o " + platform::shown_in_message(*a.output) +
+                  ": render writes PNG pictures only; name the file .png (or give '-' for standard output)"};
   if (a.view == V::skymap && !a.output && !a.text) throw Failure{"render skymap needs -o FILE.png or --text"};
   if (a.view == V::calendar && !a.output && !a.csv) throw Failure{"render calendar needs -o FILE.png or --csv FILE"};
+
+  const StartCheck resolved = resolve_start(start, clock);
+  if (!resolved.start) throw Failure{resolved.error};
+  job.start = *resolved.start;
   return job;
 }
 
@@ -157,9 +190,21 @@ const std::vector<LayerName>& layer_names() {
   return names;
 }
 
-JobCheck check_render_arguments(const RenderArguments& arguments) {
+bool writes_picture_to_standard_output(const RenderJob& job) {
+  return job.view != RenderView::tables && job.output && *job.output == "-";
+}
+
+std::string unknown_city(const std::string& typed) {
+  std::string names;
+  for (const shell::City* c : shell::closest_cities(typed))
+    names += (names.empty() ? "" : ", ") + platform::cp437_to_utf8(c->name);
+  return "--city " + platform::shown_in_message(typed) + ": no such place in the city list" +
+         (names.empty() ? "" : "; the nearest names: " + names) + " ('velmoraati cities' lists them all)";
+}
+
+JobCheck check_render_arguments(const RenderArguments& arguments, const platform::ClockReading& now) {
   try {
-    return {check(arguments), {}};
+    return {check(arguments, now), {}};
   } catch (const Failure& f) {
     return {std::nullopt, f.message};
   }

@@ -8,18 +8,14 @@
 
 #include "app/cli.h"
 #include "app/option_values.h"
-#include "model/moment.h"
-#include "shell/city_list.h"
+#include "app/start_request.h"
+#include "platform/dates.h"
 
 namespace velmo::app {
 
 struct RenderJob {
   RenderView view = RenderView::skymap;
-  std::optional<model::Moment> at;  // none: the system clock
-  std::optional<int> year;          // the calendar's; none: this year
-  const shell::City* city = nullptr;
-  std::optional<AngleEntry> lat, lon;
-  std::optional<int> zone;
+  ResolvedStart start;                                  // the place, its zone and clock time; the calendar's year
   std::optional<int> star_limit;                        // 4, 2 or 0
   std::vector<std::pair<std::int32_t, bool>> switches;  // display switch code, shown
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
@@ -35,7 +31,15 @@ struct JobCheck {
   std::string error;  // UTF-8, when job is empty
 };
 
-JobCheck check_render_arguments(const RenderArguments& arguments);
+// now: the clock for a job without --at or --year.
+JobCheck check_render_arguments(const RenderArguments& arguments, const platform::ClockReading& now);
+
+// Whether the job writes a PNG to standard output (-o -), which a terminal cannot show.
+bool writes_picture_to_standard_output(const RenderJob& job);
+
+// The message for a --city that names no place of the list: the nearest names, and where
+// the list is.
+std::string unknown_city(const std::string& typed);
 
 // The layer names of --show and --hide with their display switch codes.
 struct LayerName {

@@ -2,9 +2,11 @@
 
 #include "dialogs/entries.h"
 #include "shell/main_menu.h"
+#include "shell/start_place.h"
 #include "shell/startup.h"
 #include "text/cp437.h"
 #include "views/calendar/sky_calendar.h"
+#include "views/skymap/moon_phase.h"
 #include "views/skymap/sky_map.h"
 #include "views/tables/tables_view.h"
 
@@ -18,20 +20,7 @@ const char* star_limit_text(int limit) {
 
 void set_up(shell::Program& p, const RenderJob& job) {
   shell::start_up(p);
-  astro::Observer& o = p.model.observer;
-  if (job.city) shell::store_city(p, *job.city);
-  if (job.lat && job.lon) {
-    // As the coordinates dialog: a changed longitude offers its own zone, and a changed
-    // place loses its name.
-    const dialogs::AngleEntry stored_lat{o.lat_deg, o.lat_min}, stored_lon{o.lon_deg, o.lon_min};
-    if (*job.lon != stored_lon) o.zone = dialogs::proposed_zone(*job.lon);
-    if (*job.lat != stored_lat || *job.lon != stored_lon) o.place_name.clear();
-    o.lat_deg = job.lat->deg;
-    o.lat_min = job.lat->min;
-    o.lon_deg = job.lon->deg;
-    o.lon_min = job.lon->min;
-  }
-  if (job.zone) o.zone = *job.zone;
+  shell::apply_start_place(p, job.start.place);
   model::DisplayOptions& options = p.model.options;
   if (job.star_limit) {
     options.star_limit = *job.star_limit;
@@ -43,8 +32,9 @@ void set_up(shell::Program& p, const RenderJob& job) {
 
 }  // namespace
 
-RenderScene::RenderScene(const RenderJob& job) : console_(device_, job.graphics), program_(console_) {
-  if (job.at) console_.set_fixed_now(*job.at);
+RenderScene::RenderScene(const RenderJob& job)
+    : paper_(job.paper), console_(device_, job.graphics), program_(console_) {
+  console_.set_fixed_now(*job.start.place.moment);
   set_up(program_, job);
 }
 
@@ -56,8 +46,10 @@ SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
   {
     views::MapCanvas canvas(*scene.console().graphics(), ls, p.model);
     canvas.drawn = &picture.drawn;
+    canvas.paper = scene.paper();
     views::draw_sky_map(canvas);
     picture.sun_altitude = canvas.state.sun_altitude;
+    picture.moon_age = views::moon_age(p.model.observer);
   }
   picture.frame = scene.console().close_graphics_keeping_frame();
   return picture;
@@ -69,6 +61,7 @@ platform::Frame draw_calendar_picture(RenderScene& scene, int year) {
   if (!views::start_calendar_screen(scene.console(), p.model, ls)) return {};
   {
     views::ChartCanvas canvas(*scene.console().graphics(), ls);
+    canvas.paper = scene.paper();
     views::CalendarState state;
     views::draw_calendar_year(scene.console(), p.model, canvas, state, year);
   }

@@ -16,23 +16,25 @@ namespace velmo::app {
 class NoInputDevice : public platform::Device {
  public:
   void idle(platform::Console&) override {}
-  void delay_ms(int) override {}
+  void delay_ms(int, const platform::Picture&) override {}
   void tone(int) override {}
   void tone_off() override {}
 };
 
 class RenderScene {
  public:
-  // The start-up state at the job's moment (or the system clock's), then the city or the
-  // coordinates with the zone the dialog offers, the zone, the stars and the switches.
+  // The start-up state, then the job's place, zone and moment as the city list and the
+  // dialogs would store them, the stars and the switches.
   explicit RenderScene(const RenderJob& job);
   RenderScene(const RenderScene&) = delete;
   RenderScene& operator=(const RenderScene&) = delete;
 
   shell::Program& program() { return program_; }
   platform::Console& console() { return console_; }
+  bool paper() const { return paper_; }
 
  private:
+  bool paper_ = false;
   NoInputDevice device_;
   platform::Console console_;
   shell::Program program_;
@@ -41,6 +43,7 @@ class RenderScene {
 struct SkyMapPicture {
   platform::Frame frame;
   double sun_altitude = 0;
+  double moon_age = 0;                  // days since full moon, as the panel shows it
   std::vector<views::DrawnItem> drawn;  // what the picture drew, in drawing order
 };
 

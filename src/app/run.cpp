@@ -1,16 +1,17 @@
 #include "app/run.h"
 
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include <unistd.h>
 
+#include "app/cities_command.h"
 #include "app/cli.h"
 #include "app/data_dirs.h"
 #include "app/devices.h"
 #include "app/render.h"
+#include "app/signals.h"
 #include "devices/headless/headless_device.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
@@ -28,16 +29,6 @@ namespace exit_status = platform::exit_status;
 
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
 
-extern "C" void on_signal(int sig) {
-  // Restore a terminal left in raw mode or alternate screen, then leave.
-  static const char kReset[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
-  if (isatty(STDOUT_FILENO)) {
-    const ssize_t ignored = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-    (void)ignored;
-  }
-  _exit(128 + sig);
-}
-
 // The folder of the running program, where the build puts the help file.
 std::string executable_dir() {
   std::error_code ec;
@@ -50,7 +41,8 @@ int bad_arguments(const std::string& message) {
   return exit_status::kBadArguments;
 }
 
-// Standard output for --help and --version; a full disk or a closed pipe is an error.
+// Standard output for --help and --version; a full disk is an error (a closed pipe ends
+// the program by SIGPIPE).
 int print(const std::string& text) {
   std::cout << text << std::flush;
   if (std::cout) return exit_status::kDone;
@@ -64,15 +56,31 @@ int run(const std::vector<std::string>& args) {
   const ParseResult parsed = parse_command_line(args);
   if (!parsed.error.empty()) return bad_arguments(parsed.error);
   const CommandLine& cl = parsed.line;
+  end_cleanly_on_signals();
   if (!parsed.help.empty()) return print(parsed.help);
   if (cl.version) return print(std::string("velmoraati ") + VELMO_VERSION + "\n");
+  if (cl.list_cities) return print(city_list_text());
   if (cl.render) {
-    const JobCheck checked = check_render_arguments(*cl.render);
+    const JobCheck checked = check_render_arguments(*cl.render, {platform::system_greenwich_time(), true});
     if (!checked.job) {
       std::cerr << "velmoraati: " << checked.error << "\n";
       return exit_status::kBadArguments;
     }
+    if (writes_picture_to_standard_output(*checked.job) && isatty(STDOUT_FILENO)) {
+      std::cerr << "velmoraati: -o - would write the PNG's bytes onto the terminal: send standard output to a "
+                   "file or a program (-o - > map.png), or give -o a file name\n";
+      return exit_status::kBadArguments;
+    }
     return run_render(*checked.job, std::cout, std::cerr);
+  }
+
+  // Resolved before a device starts (a zone name is looked up with TZ set for a moment).
+  std::optional<shell::StartPlace> place;
+  if (cl.place) {
+    const StartCheck start =
+        resolve_start(*cl.place, cl.now ? *cl.now : platform::ClockReading{platform::system_greenwich_time(), true});
+    if (!start.start) return bad_arguments(start.error);
+    place = start.start->place;
   }
 
   std::unique_ptr<platform::Device> device;
@@ -90,9 +98,9 @@ int run(const std::vector<std::string>& args) {
     } else if (cl.keys) {
       text = *cl.keys;
     }
-    platform::ScriptParse script = platform::parse_script(text);
-    if (!script.ok()) return bad_arguments(script.error);
-    device = std::make_unique<platform::HeadlessDevice>(std::move(script.tokens));
+    platform::ScriptReader script(std::move(text));
+    if (!script.ok()) return bad_arguments(script.error());
+    device = std::make_unique<platform::HeadlessDevice>(std::move(script));
   } else {
     std::string error;
     device = make_live_device(cl.device, executable_dir(), error);
@@ -102,13 +110,10 @@ int run(const std::vector<std::string>& args) {
     }
   }
 
-  std::signal(SIGINT, on_signal);
-  std::signal(SIGTERM, on_signal);
-
   platform::Console console(*device, cl.graphics);
-  if (cl.now) console.set_fixed_now(*cl.now);
+  if (cl.now) console.set_fixed_clock(*cl.now);
   try {
-    shell::run_program(console, help_dirs_for(executable_dir()));
+    shell::run_program(console, help_dirs_for(executable_dir()), place);
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }

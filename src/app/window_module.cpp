@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/signals.h"
 #include "devices/window/window_module.h"
 
 namespace velmo::app {
@@ -32,6 +33,8 @@ std::unique_ptr<platform::Device> load_window_device(const std::string& program_
       error = "the window device cannot start: " + path + " has no " + platform::kWindowModuleEntry;
       return nullptr;
     }
+    if (const auto remove = reinterpret_cast<void (*)()>(dlsym(module, platform::kWindowModuleCleanup)))
+      also_remove_on_signal(remove);
     return std::unique_ptr<platform::Device>(open(&error));
   }
   error = "the window device cannot start: its module is missing (looked for " + tried + ")";

@@ -78,8 +78,9 @@ KeptPositions kept_positions;
 
 double equinox_day(int year) {
   const std::int32_t years_to_1993 = 1993 - year;
+  const int leap_years = year / 4;  // whole ones: the division truncates on purpose
   double a = static_cast<double>(std::int32_t{365} * years_to_1993);
-  a = ((a + 0.6951) - static_cast<double>(year / 4)) + 498.0;
+  a = ((a + 0.6951) - static_cast<double>(leap_years)) + 498.0;
   const double b = static_cast<double>(years_to_1993) * kTropicalYearDays;
   double e = (a - b) + 78.0;
   if (is_leap_year(year)) e += 1.0;
@@ -103,7 +104,8 @@ double day_count_of(int year, int month, int day, int hour, int minute) {
   const double f = (static_cast<double>(day_of_year(year, month, day)) + static_cast<double>(hour) / 24.0) +
                    static_cast<double>(minute) / 1440.0;
   const double whole_years = static_cast<double>(std::int32_t{365} * (year - 1975));
-  const double leap_days = static_cast<double>((year - 1) / 4);
+  const int leap_years = (year - 1) / 4;  // whole ones before the year
+  const double leap_days = static_cast<double>(leap_years);
   return ((whole_years + f) - 1.0) + leap_days - 493.0;
 }
 

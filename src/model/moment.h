@@ -19,4 +19,12 @@ inline void set_moment(astro::Observer& o, const Moment& m) {
   o.minute = m.minute;
 }
 
+// The moment `minutes` later (earlier when negative), in the program's calendar, where
+// every fourth year is a leap year (1900 too).
+Moment shifted_by_minutes(const Moment& m, long long minutes);
+
+// The clock time of a zone (hours east of Greenwich) for a clock reading: Greenwich time
+// plus the zone, or the reading itself when the clock already reads the place's time.
+Moment clock_time_in_zone(const platform::ClockReading& reading, int zone_h);
+
 }  // namespace velmo::model

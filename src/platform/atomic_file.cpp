@@ -5,134 +5,120 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <optional>
+
+#include "platform/output_place.h"
+#include "platform/temp_files.h"
 
 namespace velmo::platform {
 namespace {
 
-std::string failure(const std::string& path, int err) { return "cannot write " + path + ": " + std::strerror(err); }
+WriteOutcome failure(const std::string& path, int err) {
+  return {exit_status::kWriteFailed, "cannot write " + path + ": " + std::strerror(err)};
+}
 
-// A fresh file beside path, created with the usual permissions (umask applied).
-int create_temp(const std::string& path, std::string& temp_path) {
-  static unsigned counter = 0;
-  const std::filesystem::path p(path);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name =
-        "." + p.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
-    temp_path = (p.parent_path() / name).string();
-    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The data in a new temporary file beside the place, flushed to the disk and closed, with
+// the old file's mode, owner and group. Its path, or nothing with errno set (and no file).
+std::optional<std::string> write_temporary(const OutputPlace& place, std::string_view data) {
+  std::string temp;
+  // Private while it is written when it replaces a file; else the usual mode, umask applied.
+  const int fd = create_temporary_file(place.path, place.existing ? 0600 : 0666, temp);
+  if (fd < 0) return std::nullopt;
+  bool ok = write_whole(fd, data);
+  if (ok && place.existing) {
+    const struct stat& old = *place.existing;
+    // The owner first: changing it would clear bits that chmod sets. Where the user may
+    // not give the file away, the group alone may still be kept.
+    const bool kept =
+        ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    (void)kept;  // else the new file is the user's own
+    ok = ::fchmod(fd, old.st_mode & 01777) == 0;
   }
-  return -1;
+  ok = ok && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok) return temp;
+  remove_temporary_file(temp);
+  errno = err;
+  return std::nullopt;
+}
+
+bool write_stream(const OutputPlace& place, std::string_view data) {
+  const int fd = ::open(place.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = write_whole(fd, data);
+  const int err = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok && err) errno = err;
+  return ok;
 }
 
 }  // namespace
 
-AtomicFile::~AtomicFile() { discard(); }
-
-void AtomicFile::discard() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
-  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
-  temp_path_.clear();
-}
-
-namespace {
-
-// Files under /dev and /proc (/dev/stdout, /dev/full, /proc/self/fd/1) stand for something
-// else: they are written where they are, never replaced.
-bool is_special(const std::string& path) { return path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0; }
-
-// The file a link names when that file does not exist yet but its folder does (so writing
-// creates it, as a shell's redirection would); empty otherwise.
-std::string new_file_a_link_names(const std::string& link) {
-  std::error_code ec;
-  std::filesystem::path target = std::filesystem::read_symlink(link, ec);
-  if (ec) return {};
-  if (target.is_relative()) target = std::filesystem::path(link).parent_path() / target;
-  struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 || errno != ENOENT) return {};
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  char* real = ::realpath(folder.c_str(), nullptr);
-  if (!real) return {};
-  const std::string resolved = (std::filesystem::path(real) / target.filename()).string();
-  std::free(real);
-  return is_special(resolved) ? std::string() : resolved;
-}
-
-// The regular file to replace: path itself, or the file a symbolic link leads to (so the link
-// stays); empty when path names anything else and is to be written in place.
-std::string file_to_replace(const std::string& path) {
-  if (is_special(path)) return {};
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? path : std::string();
-  if (S_ISREG(st.st_mode)) return path;
-  if (!S_ISLNK(st.st_mode)) return {};
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return errno == ENOENT ? new_file_a_link_names(path) : std::string();
-  std::string target(real);
-  std::free(real);
-  if (is_special(target) || ::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  return target;
-}
-
-}  // namespace
-
-bool AtomicFile::open(const std::string& path, std::string& error) {
-  discard();
-  path_ = file_to_replace(path);
-  const bool in_place = path_.empty();
-  if (in_place) path_ = path;
-  const int fd = in_place ? ::open(path_.c_str(), O_WRONLY | O_CLOEXEC) : create_temp(path_, temp_path_);
-  if (fd < 0) {
-    error = failure(path, errno);
-    temp_path_.clear();
-    return false;
-  }
-  file_ = ::fdopen(fd, "wb");
-  if (!file_) {
-    error = failure(path, errno);
-    ::close(fd);
-    discard();
-    return false;
+bool write_whole(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
-bool AtomicFile::commit(std::string& error) {
-  if (!file_) {
-    error = "cannot write " + path_;
-    return false;
+void OutputFiles::add(std::string path, std::string_view data) { outputs_.push_back({std::move(path), data}); }
+
+WriteOutcome OutputFiles::write() const {
+  std::vector<OutputPlace> places;
+  for (const Output& o : outputs_) {
+    PlaceCheck check = find_output_place(o.path);
+    if (!check.place) return {check.status, check.error};
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (!check.place->identity.empty() && check.place->identity == places[i].identity)
+        return {exit_status::kBadArguments, outputs_[i].path + " and " + o.path + " name the same file"};
+    places.push_back(std::move(*check.place));
   }
-  const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-  const int write_errno = errno;
-  const bool closed = std::fclose(file_) == 0;
-  const int close_errno = errno;
-  file_ = nullptr;
-  if (!written || !closed) {
-    error = failure(path_, !written ? write_errno : close_errno);
-    discard();
-    return false;
+
+  std::vector<std::string> temps(places.size());
+  const auto fail = [&](std::size_t i, int err) {
+    for (const std::string& t : temps)
+      if (!t.empty()) remove_temporary_file(t);
+    return failure(outputs_[i].path, err);
+  };
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (places[i].kind != OutputPlace::Kind::file) continue;
+    const std::optional<std::string> temp = write_temporary(places[i], outputs_[i].data);
+    if (!temp) return fail(i, errno);
+    temps[i] = *temp;
   }
-  if (!temp_path_.empty() && ::rename(temp_path_.c_str(), path_.c_str()) != 0) {
-    error = failure(path_, errno);
-    discard();
-    return false;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const OutputPlace& p = places[i];
+    if (p.kind == OutputPlace::Kind::descriptor && !write_whole(p.fd, outputs_[i].data)) return fail(i, errno);
+    if (p.kind == OutputPlace::Kind::stream && !write_stream(p, outputs_[i].data)) return fail(i, errno);
   }
-  temp_path_.clear();
-  return true;
+  // Renamed together: a signal meanwhile waits until all are in place.
+  const HeldSignals held;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (temps[i].empty()) continue;
+    if (rename_temporary_file(temps[i], places[i].path) != 0) return fail(i, errno);
+    temps[i].clear();
+  }
+  return {};
 }
 
 bool write_file_atomically(const std::string& path, std::string_view data, std::string& error) {
-  AtomicFile file;
-  if (!file.open(path, error)) return false;
-  if (std::fwrite(data.data(), 1, data.size(), file.stream()) != data.size()) {
-    error = failure(path, errno);
-    return false;
-  }
-  return file.commit(error);
+  OutputFiles files;
+  files.add(path, data);
+  const WriteOutcome outcome = files.write();
+  error = outcome.error;
+  return outcome.ok();
 }
 
 }  // namespace velmo::platform

@@ -1,39 +1,47 @@
 #pragma once
-// Writing a file whole or not at all.
-#include <cstdio>
+// Writing the program's output files (snapshots, render's outputs) by one rule: where each
+// goes is decided by what its path names (output_place.h). A regular file, or a name not
+// there yet, is written to a temporary file beside it, opened exclusively, then flushed to
+// the disk and checked, given the old file's mode (and owner and group where permitted;
+// never a set-user or set-group id bit), and renamed over the name only then: the old file
+// stays whole until the new one is. A temporary file is removed on any failure, and by a
+// signal that ends the program (temp_files.h).
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/exit_status.h"
 
 namespace velmo::platform {
 
-// A regular file (or a new one) is written to a temporary file in the same folder and renamed
-// over the path only after every write, the flush and the close succeeded; on failure the
-// temporary file is removed and the old file, if any, is left as it was. A symbolic link keeps
-// pointing where it did: the regular file it leads to is the one replaced, or created when
-// the link names a file not there yet in a folder that is. Anything else (a
-// device, a FIFO, whatever lies under /dev or /proc, such as /dev/stdout) is written in place,
-// never created or replaced, with the same checks.
-class AtomicFile {
- public:
-  AtomicFile() = default;
-  AtomicFile(const AtomicFile&) = delete;
-  AtomicFile& operator=(const AtomicFile&) = delete;
-  ~AtomicFile();
-
-  bool open(const std::string& path, std::string& error);
-  std::FILE* stream() const { return file_; }
-  // Flushes, closes and renames; false with a message in error when any step failed.
-  bool commit(std::string& error);
-
- private:
-  void discard();
-
-  std::FILE* file_ = nullptr;
-  std::string path_;       // the file as asked for, symbolic links resolved
-  std::string temp_path_;  // empty when writing in place
+struct WriteOutcome {
+  int status = exit_status::kDone;  // else kBadArguments or kWriteFailed
+  std::string error;                // "cannot write PATH: why"
+  bool ok() const { return status == exit_status::kDone; }
 };
 
-// The whole of data into path by an AtomicFile.
-bool write_file_atomically(const std::string& path, std::string_view data, std::string& error);
+// The outputs of one run, written together: every file to its temporary file first, then
+// the descriptors and streams, then every file renamed into place; when anything fails
+// none is renamed and no temporary file is left. Two outputs that are one file are
+// refused (kBadArguments) before anything is written.
+class OutputFiles {
+ public:
+  // data must stay valid until write() returns.
+  void add(std::string path, std::string_view data);
+  [[nodiscard]] WriteOutcome write() const;
+
+ private:
+  struct Output {
+    std::string path;
+    std::string_view data;
+  };
+  std::vector<Output> outputs_;
+};
+
+// One output, as OutputFiles writes it. False with the message in error.
+[[nodiscard]] bool write_file_atomically(const std::string& path, std::string_view data, std::string& error);
+
+// The whole of data to fd (writes cut short or interrupted are carried on); false with errno set.
+[[nodiscard]] bool write_whole(int fd, std::string_view data);
 
 }  // namespace velmo::platform

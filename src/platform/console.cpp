@@ -75,7 +75,7 @@ void Console::delay_ms(int ms) {
     presented_generation_ = g;
     device_.present(picture());
   }
-  device_.delay_ms(ms);
+  device_.delay_ms(ms, picture());
 }
 
 void Console::tone(int hz) { device_.tone(hz); }

@@ -49,8 +49,11 @@ class Console {
   void tone(int hz);
   void tone_off();
 
-  LocalDateTime now() const { return fixed_now_ ? *fixed_now_ : system_local_time(); }
-  void set_fixed_now(const LocalDateTime& t) { fixed_now_ = t; }
+  // The clock: the system's instant (Greenwich time), unless it was fixed, to an instant
+  // or to a clock time of the place (a test, --now, render --at).
+  ClockReading now() const { return fixed_now_ ? *fixed_now_ : ClockReading{system_greenwich_time(), true}; }
+  void set_fixed_now(const LocalDateTime& place_time) { fixed_now_ = ClockReading{place_time, false}; }
+  void set_fixed_clock(const ClockReading& reading) { fixed_now_ = reading; }
 
   // Graphics: open fails (returns nullptr) when the adapter is none.
   GraphicsSurface* open_graphics();
@@ -81,7 +84,7 @@ class Console {
   Input input_;
   MouseEvent last_mouse_;
   std::unique_ptr<GraphicsSurface> graphics_;
-  std::optional<LocalDateTime> fixed_now_;
+  std::optional<ClockReading> fixed_now_;
   int empty_polls_ = 0;
   std::uint64_t presented_generation_ = ~0ull;
   std::uint64_t graphics_epoch_ = 0;  // bumps when graphics opens or closes

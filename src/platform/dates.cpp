@@ -12,10 +12,10 @@ int day_of_week(int year, int month, int day) {
   return w < 0 ? w + 7 : w;
 }
 
-LocalDateTime system_local_time() {
+LocalDateTime system_greenwich_time() {
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
-  localtime_r(&now, &tm);
+  gmtime_r(&now, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
 }
 

@@ -10,6 +10,8 @@ class Console;
 class Input;
 
 // What the screen shows: the text screen, or the graphics framebuffer while graphics is open.
+// It is the program's: a device reads it during the call it is handed to and keeps
+// a copy of what it needs.
 struct Picture {
   const TextScreen* text = nullptr;
   const Frame* graphics = nullptr;
@@ -20,12 +22,15 @@ class Device {
   virtual ~Device() = default;
   // At every poll: move input the device has received into the queues (never blocks).
   virtual void pump(Input&) {}
-  // When the program polls after drawing: show the picture.
+  // When the program polls after drawing: show the picture (a live device may
+  // show it when the program settles instead).
   virtual void present(const Picture&) {}
-  // When the program is idle (see Console): a live device waits up to about 100 ms
-  // for input; the headless device hands out its next script token.
+  // When the program is idle (see Console), with console.picture() on the screen: a
+  // live device waits for input, up to the cursor's next blink or 1000 ms; the
+  // headless device hands out its next script token.
   virtual void idle(Console& console) = 0;
-  virtual void delay_ms(int ms) = 0;
+  // The program waits ms with picture on the screen.
+  virtual void delay_ms(int ms, const Picture& picture) = 0;
   virtual void tone(int hz) = 0;
   virtual void tone_off() = 0;
   // The user closed the device (the window): the program ends with status 0. The

@@ -3,12 +3,15 @@
 #include <png.h>
 
 #include "platform/atomic_file.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace velmo::platform {
@@ -71,10 +74,34 @@ void pack_row(const Frame& frame, int y, std::vector<png_byte>& row) {
   }
 }
 
+// The text in Latin-1, when every character of it is one of Latin-1's.
+std::optional<std::string> latin1(std::string_view utf8) {
+  std::string out;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t c = next_utf8(utf8, pos);
+    if (c > 0xFF) return std::nullopt;
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string utf8_of_latin1(std::string_view latin1_text) {
+  std::string out;
+  for (unsigned char c : latin1_text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vector<std::uint8_t>& out,
-                std::string& error, PngEncoding encoding) {
+                std::string& error, PngEncoding encoding, const std::vector<PngText>& texts) {
   out.clear();
   std::string png_message;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_message, on_png_error, on_png_warning);
@@ -103,6 +130,28 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
                bits_per_pixel(frame), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  // libpng keeps pointers to the chunks' texts until the info is written.
+  std::vector<std::string> kept;
+  kept.reserve(texts.size() * 2);
+  std::vector<png_text> chunks(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    png_text& chunk = chunks[i];
+    kept.push_back(texts[i].keyword);
+    chunk.key = kept.back().data();
+    const std::optional<std::string> plain = latin1(texts[i].text);
+    kept.push_back(plain ? *plain : texts[i].text);
+    chunk.compression = plain ? PNG_TEXT_COMPRESSION_NONE : PNG_ITXT_COMPRESSION_NONE;
+    if (plain) {
+      chunk.text = kept.back().data();
+      chunk.text_length = kept.back().size();
+    } else {
+      chunk.text = kept.back().data();
+      chunk.itxt_length = kept.back().size();
+      chunk.lang = nullptr;
+      chunk.lang_key = nullptr;
+    }
+  }
+  if (!chunks.empty()) png_set_text(png, info, chunks.data(), static_cast<int>(chunks.size()));
   png_write_info(png, info);
   for (int y = 0; y < frame.height; ++y) {
     pack_row(frame, y, row);
@@ -114,23 +163,12 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
 }
 
 bool write_png(const Frame& frame, const std::string& path, std::string& error) {
-  AtomicFile file;
-  if (!file.open(path, error)) return false;
-  if (!write_png(frame, kPalette, file.stream(), error)) {
+  std::vector<std::uint8_t> bytes;
+  if (!encode_png(frame, kPalette, bytes, error)) {
     error = "cannot write " + path + ": " + error;
     return false;
   }
-  return file.commit(error);
-}
-
-bool write_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::FILE* stream, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!encode_png(frame, colours, bytes, error)) return false;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
-    error = std::strerror(errno);  // a short write: a full disk
-    return false;
-  }
-  return true;
+  return write_file_atomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
 bool read_png(const std::string& path, Frame& frame, std::string& error) {
@@ -171,6 +209,39 @@ bool read_png(const std::string& path, Frame& frame, std::string& error) {
     for (int x = 0; x < w; ++x) frame.at(x, y) = row[static_cast<std::size_t>(x)];
   }
   png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+bool read_png_texts(const std::string& path, std::vector<PngText>& texts, std::string& error) {
+  texts.clear();
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    error = "cannot read " + path;
+    return false;
+  }
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    error = "out of memory reading " + path;
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    error = "libpng failed reading " + path;
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_read_info(png, info);
+  png_textp chunks = nullptr;
+  const int count = png_get_text(png, info, &chunks, nullptr);
+  for (int i = 0; i < count; ++i) {
+    const png_text& c = chunks[i];
+    const bool international = c.compression == PNG_ITXT_COMPRESSION_NONE || c.compression == PNG_ITXT_COMPRESSION_zTXt;
+    const std::string text(c.text, international ? c.itxt_length : c.text_length);
+    texts.push_back({c.key, international ? text : utf8_of_latin1(text)});
+  }
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }

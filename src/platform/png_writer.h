@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,27 @@ struct PngEncoding {
 // zlib's default level that they replace. Filters only grow these palette pictures.
 inline constexpr PngEncoding kSnapshotEncoding{3, PngFilter::none};
 
+// A text chunk: a keyword of the PNG specification ("Title", "Description", "Software")
+// and its text in UTF-8, written as tEXt when Latin-1 holds it, else as iTXt.
+struct PngText {
+  std::string keyword;
+  std::string text;
+  bool operator==(const PngText&) const = default;
+};
+
 // The frame as a palette PNG in memory: 4 bits a pixel, or 1 bit for a monochrome frame.
 // palette[i] for index i; a monochrome frame has palette[0] dark and palette[15] lit.
 // False with libpng's message in error.
 bool encode_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::vector<std::uint8_t>& out,
-                std::string& error, PngEncoding encoding = kSnapshotEncoding);
+                std::string& error, PngEncoding encoding = kSnapshotEncoding, const std::vector<PngText>& texts = {});
 
-// Writes the frame in the standard palette, whole or not at all. Returns false with a
-// message in error when the file cannot be written.
+// Writes the frame in the standard palette by the output rule (atomic_file.h). Returns
+// false with a message in error when the file cannot be written.
 bool write_png(const Frame& frame, const std::string& path, std::string& error);
-// The same into an open stream, in other colours (as encode_png).
-bool write_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::FILE* stream, std::string& error);
 
 // Reads a palette PNG (1 to 8 bits a pixel) back into indices (for tests).
 bool read_png(const std::string& path, Frame& frame, std::string& error);
+// Reads the text chunks of a PNG, in UTF-8 (for tests).
+bool read_png_texts(const std::string& path, std::vector<PngText>& texts, std::string& error);
 
 }  // namespace velmo::platform

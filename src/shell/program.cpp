@@ -7,10 +7,12 @@
 
 namespace velmo::shell {
 
-void run_program(platform::Console& console, std::vector<std::string> help_dirs) {
+void run_program(platform::Console& console, std::vector<std::string> help_dirs,
+                 const std::optional<StartPlace>& place) {
   Program program(console);
   program.help_dirs = std::move(help_dirs);
   start_up(program);
+  if (place) apply_start_place(program, *place);
   main_loop(program);
 }
 

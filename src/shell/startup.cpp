@@ -15,15 +15,22 @@ int start_up_zone(int year, int month, int day) {
   return zone;
 }
 
+int start_up_zone_for(const platform::ClockReading& reading) {
+  constexpr int kStandardZone = 2;
+  const model::Moment date = model::clock_time_in_zone(reading, kStandardZone);
+  return start_up_zone(date.year, date.month, date.day);
+}
+
 void start_up(Program& p) {
   astro::Observer& o = p.model.observer;
-  model::set_moment(o, p.console.now());
+  const platform::ClockReading now = p.console.now();
+  o.zone = start_up_zone_for(now);
+  model::set_moment(o, model::clock_time_in_zone(now, o.zone));
   o.lat_deg = 58;
   o.lat_min = 23;
   o.lon_deg = 26;
   o.lon_min = 45;
   o.place_name = "TARTU";
-  o.zone = start_up_zone(o.year, o.month, o.day);
 
   p.title_line = std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
   p.model.options = model::DisplayOptions{};

@@ -8,6 +8,10 @@ namespace velmo::shell {
 // last Sunday of October, otherwise 2.
 int start_up_zone(int year, int month, int day);
 
+// The start-up place's zone for a clock reading: the rule above for the reading's date,
+// which for an instant is its date in standard time (Greenwich + 2).
+int start_up_zone_for(const platform::ClockReading& reading);
+
 // The start values of every record, then the first recomputation and the menus.
 void start_up(Program& program);
 

@@ -1,6 +1,11 @@
 // velmoraati render as a process: the same pictures and rows as the views reached through
 // the menus, the year's numbers, and bad input that writes nothing.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,17 +107,51 @@ TEST(Render, CalendarIsThePictureTheViewShowsForTheSameState) {
   for (const SameState& s : kCalendars) expect_same_pictures(s, dir);
 }
 
-TEST(Render, PaperAndScaleKeepThePixelsAndChangeOnlyTheirColoursAndSize) {
+// --scale repeats every pixel; --paper changes the colours, and on paper the key hints,
+// which mean nothing there, are left out and the chart's explanation speaks of the paper's
+// colours: nothing else moves.
+TEST(Render, PaperAndScaleKeepThePixelsButTheKeyHintsAndTheColoursWords) {
   const std::string dir = scratch_dir("render-paper");
-  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/a.png").status, 0);
-  ASSERT_EQ(run_program("render skymap --at 1993-03-21T22:00 --paper --scale 03 -o " + dir + "/b.png").status, 0);
-  const platform::Frame a = png_pixels(dir + "/a.png"), b = png_pixels(dir + "/b.png");
-  ASSERT_EQ(b.width, 3 * a.width);
-  ASSERT_EQ(b.height, 3 * a.height);
-  bool same = true;
-  for (int y = 0; y < b.height && same; ++y)
-    for (int x = 0; x < b.width && same; ++x) same = b.at(x, y) == a.at(x / 3, y / 3);
-  EXPECT_TRUE(same);
+  struct Case {
+    std::string args;
+    int changed_from_y;  // VGA pixels: what paper may change lies below this row
+    int hint_colour;
+  } cases[] = {
+      {"skymap --at 1993-03-21T22:00", 430, 12},
+      {"calendar --year 1996 --city Tartu", 405, 12},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(run_program("render " + c.args + " -o " + dir + "/screen.png").status, 0);
+    ASSERT_EQ(run_program("render " + c.args + " --paper -o " + dir + "/paper.png").status, 0);
+    ASSERT_EQ(run_program("render " + c.args + " --paper --scale 03 -o " + dir + "/big.png").status, 0);
+    const platform::Frame screen = png_pixels(dir + "/screen.png"), paper = png_pixels(dir + "/paper.png"),
+                          big = png_pixels(dir + "/big.png");
+    ASSERT_EQ(big.width, 3 * paper.width);
+    ASSERT_EQ(big.height, 3 * paper.height);
+    bool same = true;
+    for (int y = 0; y < big.height && same; ++y)
+      for (int x = 0; x < big.width && same; ++x) same = big.at(x, y) == paper.at(x / 3, y / 3);
+    EXPECT_TRUE(same) << c.args;
+
+    int above = 0, hints_on_screen = 0, hints_on_paper = 0;
+    for (int y = 0; y < paper.height; ++y)
+      for (int x = 0; x < paper.width; ++x) {
+        if (y < c.changed_from_y) above += paper.at(x, y) != screen.at(x, y);
+        if (y >= c.changed_from_y && x >= 400) {
+          hints_on_screen += screen.at(x, y) == c.hint_colour;
+          hints_on_paper += paper.at(x, y) == c.hint_colour;
+        }
+      }
+    EXPECT_EQ(above, 0) << c.args;
+    EXPECT_GT(hints_on_screen, 100) << c.args;
+    EXPECT_EQ(hints_on_paper, 0) << c.args;
+  }
+  // The chart's explanation on paper differs from the screen's in the paragraph's words.
+  const platform::Frame screen = png_pixels(dir + "/screen.png"), paper = png_pixels(dir + "/paper.png");
+  int paragraph = 0;
+  for (int y = 405; y < 465; ++y)
+    for (int x = 0; x < 400; ++x) paragraph += paper.at(x, y) != screen.at(x, y);
+  EXPECT_GT(paragraph, 50);
 }
 
 // The rows of TABELID for the state reached by choosing TARTU in the city list.
@@ -141,35 +180,6 @@ TEST(Render, TablesPrintTheViewsRowsCharacterForCharacter) {
   EXPECT_NE(r.out.find("  P\u00c4IKE      00h00m   + 0\u00b0     06.20  18.20\n"), std::string::npos) << r.out;
 }
 
-// The CSV's sunrise of a June day lies on the white sunrise curve the chart draws.
-TEST(Render, CalendarCsvHasADayPerRowAndItsSunriseLiesOnTheChartsCurve) {
-  const std::string dir = scratch_dir("render-csv");
-  const ProcessResult r =
-      run_program("render calendar --year 1996 --city Tartu --csv " + dir + "/y.csv -o " + dir + "/y.png");
-  ASSERT_EQ(r.status, 0) << r.out;
-  const std::vector<std::string> rows = lines_of(read_file(dir + "/y.csv"));
-  ASSERT_EQ(rows.size(), 366u);  // the header and the 365 rows of the pass
-  EXPECT_EQ(rows[0].substr(0, 39), "date,sunrise,sunset,night_start,night_e");
-  EXPECT_EQ(rows[1].substr(0, 10), "1996-01-01");
-  EXPECT_EQ(rows[365].substr(0, 10), "1996-12-30");  // a leap year's pass ends a day short
-
-  const int row = 31 + 29 + 31 + 30 + 31 + 10;  // 10 June 1996, also its row of the CSV
-  const std::string& june = rows[static_cast<std::size_t>(row)];
-  ASSERT_EQ(june.substr(0, 11), "1996-06-10,");
-  const int hours = std::stoi(june.substr(11, 2)), minutes = std::stoi(june.substr(14, 2));
-  const double chart_time = (hours * 60 + minutes - 12 * 60 + 24 * 60) % (24 * 60) / 4.0;
-  views::LogicalScreen ls;  // VGA: one logical unit a pixel
-  const int x = ls.screen_x(views::chart_x(chart_time)), y = ls.screen_y(views::day_y(row));
-  const platform::Frame chart = png_pixels(dir + "/y.png");
-  bool white = false;
-  for (int dx = -1; dx <= 1; ++dx) white = white || chart.at(x + dx, y) == 15;
-  EXPECT_TRUE(white) << june << " at " << x << "," << y;
-
-  // Standard output takes the same CSV.
-  const ProcessResult out = run_program("render calendar --year 1996 --city Tartu --csv -");
-  EXPECT_EQ(out.out, read_file(dir + "/y.csv"));
-}
-
 std::vector<std::string> csv_fields(const std::string& row) {
   std::vector<std::string> fields;
   std::size_t start = 0;
@@ -181,48 +191,188 @@ std::vector<std::string> csv_fields(const std::string& row) {
   return fields;
 }
 
-std::vector<std::vector<std::string>> year_csv(const std::string& args, const std::string& path) {
+// The header comment's lines, and the rows after it split into fields.
+struct YearCsv {
+  std::vector<std::string> comment;
+  std::vector<std::vector<std::string>> rows;  // the column names first
+};
+
+YearCsv parsed_csv(const std::string& text) {
+  YearCsv csv;
+  for (const std::string& line : lines_of(text))
+    if (line.starts_with("#"))
+      csv.comment.push_back(line);
+    else
+      csv.rows.push_back(csv_fields(line));
+  return csv;
+}
+
+YearCsv year_csv(const std::string& args, const std::string& path) {
   const ProcessResult r = run_program("render calendar " + args + " --csv " + path);
   EXPECT_EQ(r.status, 0) << args << "\n" << r.out;
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : lines_of(read_file(path))) rows.push_back(csv_fields(line));
-  return rows;
+  return parsed_csv(read_file(path));
+}
+
+// "1996-06-11T04:03+03:00" as minutes since 1 January 1970 at Greenwich (Gregorian).
+long long greenwich_minutes(const std::string& t) {
+  const int y = std::stoi(t.substr(0, 4)), m = std::stoi(t.substr(5, 2)), d = std::stoi(t.substr(8, 2));
+  const int hh = std::stoi(t.substr(11, 2)), mm = std::stoi(t.substr(14, 2));
+  const int offset = (t[16] == '-' ? -1 : 1) * (std::stoi(t.substr(17, 2)) * 60 + std::stoi(t.substr(20, 2)));
+  const int yy = m <= 2 ? y - 1 : y, era = yy / 400, yoe = yy - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1, doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const long long days = era * 146097LL + doe - 719468;
+  return days * 1440 + hh * 60 + mm - offset;
+}
+
+// The CSV's sunrise of a June day lies on the white sunrise curve the chart draws.
+TEST(Render, CalendarCsvHasANightPerRowAndItsSunriseLiesOnTheChartsCurve) {
+  const std::string dir = scratch_dir("render-csv");
+  const ProcessResult r =
+      run_program("render calendar --year 1996 --city Tartu --csv " + dir + "/y.csv -o " + dir + "/y.png");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const YearCsv csv = parsed_csv(read_file(dir + "/y.csv"));
+  ASSERT_EQ(csv.rows.size(), 366u);  // the column names and the 365 rows of the pass
+  EXPECT_EQ(csv.rows[0][0], "date");
+  EXPECT_EQ(csv.rows[0][1], "sunrise");
+  EXPECT_EQ(csv.rows[1][0], "1996-01-01");
+  EXPECT_EQ(csv.rows[365][0], "1996-12-30");  // a leap year's pass ends a day short
+  const std::vector<std::string> comment = {
+      "# title: MURSELOKANTIV 1996", "# place: TARTU", "# latitude: +58:22", "# longitude: +26:45", "# zone: +02:00",
+  };
+  ASSERT_GE(csv.comment.size(), comment.size());
+  EXPECT_EQ(std::vector<std::string>(csv.comment.begin(), csv.comment.begin() + 5), comment);
+  EXPECT_NE(read_file(dir + "/y.csv").find("\n# method: rising and setting of the Sun's centre"), std::string::npos);
+
+  const int row = 31 + 29 + 31 + 30 + 31 + 10;  // 10 June 1996, also its row of the CSV
+  const std::vector<std::string>& june = csv.rows[static_cast<std::size_t>(row)];
+  ASSERT_EQ(june[0], "1996-06-10");
+  ASSERT_EQ(june[1].substr(0, 11), "1996-06-11T") << "the sunrise after the night of 10 June";
+  EXPECT_EQ(june[1].substr(16), "+02:00");
+  EXPECT_EQ(june[2].substr(0, 11), "1996-06-10T") << "the sunset of its evening";
+  const int hours = std::stoi(june[1].substr(11, 2)), minutes = std::stoi(june[1].substr(14, 2));
+  const double chart_time = (hours * 60 + minutes - 12 * 60 + 24 * 60) % (24 * 60) / 4.0;
+  views::LogicalScreen ls;  // VGA: one logical unit a pixel
+  const int x = ls.screen_x(views::chart_x(chart_time)), y = ls.screen_y(views::day_y(row));
+  const platform::Frame chart = png_pixels(dir + "/y.png");
+  bool white = false;
+  for (int dx = -1; dx <= 1; ++dx) white = white || chart.at(x + dx, y) == 15;
+  EXPECT_TRUE(white) << june[1] << " at " << x << "," << y;
+
+  // Standard output takes the same CSV.
+  const ProcessResult out = run_program("render calendar --year 1996 --city Tartu --csv -");
+  EXPECT_EQ(out.out, read_file(dir + "/y.csv"));
 }
 
 // The chart's hour labels are clock times of the place's zone, which may differ from the
-// zone meridian the chart is drawn on (TARTU in summer time, --zone): the CSV reads as they do.
+// zone meridian the chart is drawn on (TARTU in summer time, --zone): the CSV's times are
+// the same instants, written in that zone's clock time.
 TEST(Render, CalendarCsvTimesAreClockTimesOfThePlacesZone) {
   const std::string dir = scratch_dir("render-csv-zone");
-  const auto winter = year_csv("--year 1996 --city Tartu", dir + "/2.csv");
-  const auto summer = year_csv("--year 1996 --city Tartu --zone 3", dir + "/3.csv");
-  ASSERT_EQ(winter.size(), 366u);
-  ASSERT_EQ(summer.size(), winter.size());
+  const YearCsv winter = year_csv("--year 1996 --city Tartu", dir + "/2.csv");
+  const YearCsv summer = year_csv("--year 1996 --city Tartu --zone 3", dir + "/3.csv");
+  ASSERT_EQ(winter.rows.size(), 366u);
+  ASSERT_EQ(summer.rows.size(), winter.rows.size());
+  EXPECT_NE(std::find(summer.comment.begin(), summer.comment.end(), "# zone: +03:00"), summer.comment.end());
   int compared = 0;
   std::string first_difference;
-  for (std::size_t r = 1; r < winter.size(); ++r) {
-    ASSERT_EQ(summer[r].size(), 18u);
+  for (std::size_t r = 1; r < winter.rows.size(); ++r) {
+    ASSERT_EQ(summer.rows[r].size(), 18u);
+    EXPECT_EQ(summer.rows[r][0], winter.rows[r][0]);
     for (std::size_t f = 1; f < 18; ++f) {
-      const std::string& a = winter[r][f];
-      std::string expected;
-      if (!a.empty()) {
-        const int hour = (std::stoi(a.substr(0, 2)) + 1) % 24;
-        expected = (hour < 10 ? "0" : "") + std::to_string(hour) + a.substr(2);
-        ++compared;
-      }
-      if (summer[r][f] != expected && first_difference.empty())
-        first_difference =
-            winter[r][0] + " column " + std::to_string(f) + ": " + a + " at +2, " + summer[r][f] + " at +3";
+      const std::string &a = winter.rows[r][f], &b = summer.rows[r][f];
+      const bool same = a.empty() ? b.empty()
+                                  : b.size() == a.size() && greenwich_minutes(a) == greenwich_minutes(b) &&
+                                        a.ends_with("+02:00") && b.ends_with("+03:00");
+      compared += !a.empty();
+      if (!same && first_difference.empty())
+        first_difference = winter.rows[r][0] + " column " + std::to_string(f) + ": " + a + " / " + b;
     }
   }
   EXPECT_EQ(first_difference, "");
   EXPECT_GT(compared, 365 * 10);
 }
 
+// With a zone name the chart keeps the zone's standard offset, and each time is written in
+// the zone's clock time at its instant: summer time in July, the instants unchanged. Every
+// event is dated the day it happens, so a night's length is sunrise minus sunset.
+TEST(Render, CalendarCsvWithAZoneNameWritesEachTimeWithItsOwnOffset) {
+  const std::string dir = scratch_dir("render-csv-zone-name");
+  const YearCsv named = year_csv("--year 2027 --zone Europe/Tallinn", dir + "/named.csv");
+  const YearCsv fixed = year_csv("--year 2027 --zone +2", dir + "/fixed.csv");
+  ASSERT_EQ(named.rows.size(), 366u);
+  ASSERT_EQ(fixed.rows.size(), 366u);
+  const auto offsets_in = [&](int month) {
+    std::set<std::string> offsets;
+    for (const auto& row : named.rows)
+      if (row[0].size() == 10 && std::stoi(row[0].substr(5, 2)) == month)
+        for (std::size_t f = 1; f < row.size(); ++f)
+          if (!row[f].empty()) offsets.insert(row[f].substr(16));
+    return offsets;
+  };
+  EXPECT_EQ(offsets_in(1), std::set<std::string>{"+02:00"});
+  EXPECT_EQ(offsets_in(7), std::set<std::string>{"+03:00"});
+  for (std::size_t r = 1; r < named.rows.size(); ++r)
+    for (std::size_t f = 1; f < 18; ++f) {
+      const std::string &a = named.rows[r][f], &b = fixed.rows[r][f];
+      ASSERT_EQ(a.empty(), b.empty()) << named.rows[r][0] << " " << f;
+      if (!a.empty()) {
+        ASSERT_EQ(greenwich_minutes(a), greenwich_minutes(b)) << a << " / " << b;
+      }
+    }
+  for (std::size_t r = 1; r < named.rows.size(); ++r) {
+    const auto& row = named.rows[r];
+    if (row[1].empty() || row[2].empty()) continue;
+    const long long night = greenwich_minutes(row[1]) - greenwich_minutes(row[2]);
+    EXPECT_GT(night, 3 * 60) << row[0];
+    EXPECT_LT(night, 18 * 60) << row[0];
+    EXPECT_EQ(row[2].substr(0, 10), row[0]) << "the sunset is on the evening's date";
+  }
+  // 28 March 2027, the night summer time begins: its sunset at +02:00, the next sunrise at +03:00.
+  const auto march_27 =
+      std::find_if(named.rows.begin(), named.rows.end(), [](const auto& row) { return row[0] == "2027-03-27"; });
+  ASSERT_NE(march_27, named.rows.end());
+  EXPECT_TRUE((*march_27)[2].ends_with("+02:00")) << (*march_27)[2];
+  EXPECT_TRUE((*march_27)[1].starts_with("2027-03-28T")) << (*march_27)[1];
+  EXPECT_TRUE((*march_27)[1].ends_with("+03:00")) << (*march_27)[1];
+  const std::string comment = read_file(dir + "/named.csv");
+  EXPECT_NE(comment.find("# zone: +02:00 for the chart; the times in the clock time of Europe/Tallinn"),
+            std::string::npos);
+}
+
+// Python's csv module, and pandas where it is installed, read the file with its comment.
+TEST(Render, CalendarCsvReadsInPython) {
+  if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  const std::string dir = scratch_dir("render-csv-python");
+  ASSERT_EQ(run_program("render calendar --year 2027 --zone Europe/Tallinn --csv " + dir + "/y.csv").status, 0);
+  const std::string script = dir + "/read.py";
+  {
+    std::ofstream py(script);
+    py << "import csv, datetime, sys\n"
+          "with open(sys.argv[1], newline='') as f:\n"
+          "    rows = list(csv.DictReader(line for line in f if not line.startswith('#')))\n"
+          "assert len(rows) == 365, len(rows)\n"
+          "night = datetime.datetime.fromisoformat(rows[0]['sunrise']) - "
+          "datetime.datetime.fromisoformat(rows[0]['sunset'])\n"
+          "assert datetime.timedelta(hours=15) < night < datetime.timedelta(hours=19), night\n"
+          "july = datetime.datetime.fromisoformat(rows[190]['sunset'])\n"
+          "assert july.utcoffset() == datetime.timedelta(hours=3), july\n"
+          "try:\n"
+          "    import pandas\n"
+          "except ImportError:\n"
+          "    print('csv read; no pandas'); sys.exit(0)\n"
+          "frame = pandas.read_csv(sys.argv[1], comment='#')\n"
+          "assert frame.shape == (365, 18), frame.shape\n"
+          "print('csv and pandas read')\n";
+  }
+  const int status = std::system(("python3 " + script + " " + dir + "/y.csv >" + dir + "/out.txt 2>&1").c_str());
+  EXPECT_EQ(status, 0) << read_file(dir + "/out.txt");
+}
+
 // Far north a planet can stay above the horizon all day (Mars at +26 degrees in January 1993
 // at 78 degrees north): it has no rising or setting, not one at the same minute.
 TEST(Render, CalendarCsvLeavesEmptyTheTimesOfABodyThatNeverSets) {
   const std::string dir = scratch_dir("render-csv-circumpolar");
-  const auto rows = year_csv("--year 1993 --lat 78:13 --lon 15:38", dir + "/y.csv");
+  const auto rows = year_csv("--year 1993 --lat 78:13 --lon 15:38", dir + "/y.csv").rows;
   ASSERT_EQ(rows.size(), 366u);
   ASSERT_EQ(rows[1][0], "1993-01-01");
   EXPECT_EQ(rows[1][12], "") << "mars_rise";
@@ -235,6 +385,114 @@ TEST(Render, CalendarCsvLeavesEmptyTheTimesOfABodyThatNeverSets) {
   EXPECT_EQ(same_minute, 0);
 }
 
+// The tables' star times are clock times of the zone their header shows, as the year chart's
+// are: where the zone is not the meridian's (PARIIS in zone +1 at 2.5 degrees east) and in
+// summer time (TARTU at +3) they agree with the chart's within the tables' rounding to ten
+// minutes.
+TEST(Render, TablesStarTimesAgreeWithTheYearChart) {
+  struct Place {
+    const char* tables;  // render tables arguments but --at
+    const char* chart;   // render calendar arguments
+    int year;
+  } places[] = {
+      {"--city Pariis", "--city Pariis", 2014},
+      {"", "--zone 3", 2014},  // the start-up place in summer takes zone +3 of the start-up rule
+  };
+  const std::string dir = scratch_dir("render-tables-chart");
+  for (const Place& p : places) {
+    const YearCsv chart = year_csv(std::string(p.chart) + " --year " + std::to_string(p.year), dir + "/y.csv");
+    ASSERT_EQ(chart.rows.size(), 366u);
+    for (int month : {4, 5, 6, 7, 8, 9, 10}) {
+      char date[16];
+      std::snprintf(date, sizeof date, "%04d-%02d-01", p.year, month);
+      const ProcessResult t = run_program(std::string("render tables ") + p.tables + " --at " + date + "T12:00");
+      ASSERT_EQ(t.status, 0) << t.out;
+      const std::size_t sirius = t.out.find("SIRIUS");
+      ASSERT_NE(sirius, std::string::npos) << t.out;
+      const std::string row = t.out.substr(sirius, t.out.find('\n', sirius) - sirius);
+      const auto in_chart =
+          std::find_if(chart.rows.begin(), chart.rows.end(), [&](const auto& r) { return r[0] == date; });
+      ASSERT_NE(in_chart, chart.rows.end()) << date;
+      // "02.10  11.30" at the row's end; the chart's "2014-10-02T02:14+01:00" and its set.
+      for (int event = 0; event < 2; ++event) {
+        const std::string table_time = row.substr(row.size() - 12 + static_cast<std::size_t>(event) * 7, 5);
+        const std::string& chart_time = (*in_chart)[6 + static_cast<std::size_t>(event)];
+        ASSERT_EQ(chart_time.size(), 22u) << date << " " << row;
+        const int tables_min = std::stoi(table_time.substr(0, 2)) * 60 + std::stoi(table_time.substr(3, 2));
+        const int chart_min = std::stoi(chart_time.substr(11, 2)) * 60 + std::stoi(chart_time.substr(14, 2));
+        // The tables round the minute to tens, and 55 to 59 down to 50.
+        const int ahead = ((chart_min - tables_min) % 1440 + 1440 + 720) % 1440 - 720;
+        const int most = tables_min % 60 == 50 ? 10 : 5;
+        EXPECT_TRUE(ahead >= -5 && ahead <= most)
+            << p.chart << " " << date << (event ? " set: " : " rise: ") << table_time << " / " << chart_time;
+      }
+    }
+  }
+}
+
+// A picture names itself: the view, the place and the moment, the program that drew it.
+TEST(Render, PicturesCarryTheirTitlePlaceMomentAndSoftware) {
+  const std::string dir = scratch_dir("render-png-texts");
+  struct Case {
+    std::string args;
+    std::string title, description;
+  } cases[] = {
+      {"skymap --city Tartu --at 1993-03-21T22:00 -o " + dir + "/map.png", "VELMORAATI",
+       "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02"},
+      {"skymap --lat -33.87 --lon 151.2 --at '1993-01-15 22:00' --zone Australia/Sydney --paper -o " + dir +
+           "/sydney.png",
+       "VELMORAATI", "33°52'll 151°12'ip, 15. Jaanuar 1993 kell 22.00, GMT+11 (Australia/Sydney)"},
+      {"calendar --year 1996 --city 'rio de janeiro' --scale 2 -o " + dir + "/rio.png", "MURSELOKANTIV 1996",
+       "RIO DE JANEIRO, 23°00'll 43°00'lp, 1996, GMT-03"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult r = run_program("render " + c.args);
+    ASSERT_EQ(r.status, 0) << c.args << "\n" << r.out;
+    const std::string path = c.args.substr(c.args.rfind(' ') + 1);
+    std::vector<platform::PngText> texts;
+    std::string error;
+    ASSERT_TRUE(platform::read_png_texts(path, texts, error)) << error;
+    ASSERT_EQ(texts.size(), 4u) << c.args;
+    EXPECT_EQ(texts[0].keyword + ": " + texts[0].text, "Title: " + c.title);
+    EXPECT_EQ(texts[1].keyword + ": " + texts[1].text, "Description: " + c.description);
+    EXPECT_EQ(texts[2].keyword, "Software");
+    EXPECT_TRUE(texts[2].text.starts_with("velmoraati ")) << texts[2].text;
+    EXPECT_EQ(texts[3].keyword, "Comment");
+  }
+}
+
+// A picture is a PNG: a name of another format is refused rather than written as PNG bytes
+// a viewer would misread, and PNG bytes never go onto a terminal.
+TEST(Render, PicturesAreNamedPngAndNeverWrittenOntoATerminal) {
+  const std::string dir = scratch_dir("render-picture-names");
+  for (const char* name : {"map.jpg", "map.JPEG", "chart.pdf", "sky.gif", "sky.webp"}) {
+    const ProcessResult r = run_program(std::string("render skymap -o ") + name, "-C " + dir);
+    EXPECT_EQ(r.status, 2) << name << "\n" << r.out;
+    EXPECT_NE(r.out.find(std::string(name) + ": render writes PNG pictures only; name the file .png"),
+              std::string::npos)
+        << r.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  for (const char* name : {"map.PNG", "map", "map.v2.png"})
+    EXPECT_EQ(run_program("render skymap --at 1993-03-21T22:00 -o " + dir + "/" + name).status, 0) << name;
+  EXPECT_EQ(run_program("render tables --at 1993-03-21T22:00 -o " + dir + "/tables.pdf").status, 0);  // text
+
+  if (std::system("script -qec true /dev/null >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) for a terminal";
+  const std::string out = dir + "/terminal.txt";
+  const std::string on_terminal = "script -qec \"'" + std::string(VELMO_BINARY) +
+                                  "' render skymap --at 1993-03-21T22:00 -o -; echo status \\$?\" /dev/null >" + out;
+  ASSERT_EQ(std::system(on_terminal.c_str()), 0);
+  const std::string shown = read_file(out);
+  EXPECT_NE(shown.find("-o - would write the PNG's bytes onto the terminal"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("status 2"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("PNG\r\n"), std::string::npos);
+  // Its text goes there as ever.
+  const std::string tables = "script -qec \"'" + std::string(VELMO_BINARY) +
+                             "' render tables --at 1993-03-21T22:00 -o -; echo status \\$?\" /dev/null >" + out;
+  ASSERT_EQ(std::system(tables.c_str()), 0);
+  EXPECT_NE(read_file(out).find("status 0"), std::string::npos) << read_file(out);
+}
+
 TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
   struct Case {
     const char* args;
@@ -245,16 +503,30 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"tables --at 2100-01-01T00:00", "Sobimatu aasta!"},
       {"skymap --at 1993-03-21T24:00", "Olematu kellaaeg!"},
       {"skymap --at 1993/03/21T22:00", "Ei saa aru!"},
-      {"skymap --at 1993-03-21", "Ei saa aru!"},
-      {"calendar --year 2100", "Sobimatu aasta!"},
+      {"skymap --at 1993-03-21T22", "Ei saa aru!"},
+      {"skymap --at 2099-12-31T23:00Z",
+       "--at 2099-12-31T23:00Z: that is 2100-01-01 01:00 at the place, and years run from 1900 to 2099 "
+       "(Sobimatu aasta!)"},
+      {"calendar --year 2100", "--year 2100: years run from 1900 to 2099 (Sobimatu aasta!)"},
       {"calendar --year 19x6", "Ei saa aru!"},
       {"skymap --lat 90:01 --lon 0:00", "Olematu geograafiline laius!"},
       {"skymap --lat 10:60 --lon 0:00", "Olematu geograafiline laius!"},
       {"skymap --lat 10:00 --lon 180:30", "Olematu geograafiline pikkus!"},
       {"skymap --lat 10:00 --lon 1234:00", "Olematu geograafiline pikkus!"},
-      {"skymap --lat 10 --lon 20°", "Ei saa aru!"},
+      {"skymap --lat 91:00 --lon 0",
+       "--lat 91:00: latitude must lie between -90:00 and +90:00 (Olematu geograafiline laius!)"},
+      {"skymap --lat 10 --lon 20°x", "Ei saa aru!"},
       {"skymap --zone +13", "Olematu ajavöönd!"},
       {"skymap --zone ' 3'", "Ei saa aru!"},
+      {"skymap --zone +05:30", "--zone +05:30: the program keeps whole hours of zone"},
+      {"skymap --zone Asia/Kolkata",
+       "--zone Asia/Kolkata: the zone is +05:30 there, and the program keeps whole hours"},
+      {"calendar --year 1996 --zone America/St_Johns", "the zone is -03:30 there"},  // its standard offset
+      {"skymap --zone Europe/Tallin", "no time zone of that name in the system's time-zone database"},
+      {"skymap --city Helsinki",
+       "--city Helsinki: no such place in the city list ('velmoraati cities' lists them all)"},
+      {"skymap --city Tallin", "no such place in the city list; the nearest names: TALLINN"},
+      {"skymap --city Moscow", "MOSKVA ('velmoraati cities' lists them all)"},
       {"skymap --city Atlantis", "no such place"},
       {"skymap --city ''", "--city needs a name"},
       {"skymap --city \"$(printf '\\033[2J')\"",

@@ -19,40 +19,61 @@
 namespace velmo::app {
 namespace {
 
-std::string message_of(std::string_view cp437) { return platform::cp437_to_utf8(cp437); }
-
-TEST(RenderValues, MomentsTakeLeadingZerosOrNotAndTheDateDialogsRules) {
-  struct Case {
-    const char* text;
-    model::Moment want;
-    const char* message;  // empty when accepted
-  } cases[] = {
-      {"1993-03-21T22:00", {1993, 3, 21, 22, 0}, ""},   {"1993-3-21T9:05", {1993, 3, 21, 9, 5}, ""},
-      {"1900-02-29T00:00", {1900, 2, 29, 0, 0}, ""},  // every fourth year leaps, 1900 too
-      {"2099-12-31T23:59", {2099, 12, 31, 23, 59}, ""}, {"1997-02-29T00:00", {}, "Olematu kuupäev!"},
-      {"1993-00-10T00:00", {}, "Olematu kuupäev!"},     {"1993-03-00T00:00", {}, "Olematu kuupäev!"},
-      {"1899-12-31T23:59", {}, "Sobimatu aasta!"},      {"19930-01-01T00:00", {}, "Sobimatu aasta!"},
-      {"1993-03-21T23:60", {}, "Olematu kellaaeg!"},    {"1993-03-21T123:00", {}, "Olematu kellaaeg!"},
-      {"1993-03-21 22:00", {}, "Ei saa aru!"},          {"1993-03-21T22", {}, "Ei saa aru!"},
-      {"1993-03-+1T22:00", {}, "Ei saa aru!"},          {"", {}, "Ei saa aru!"},
-  };
-  for (const Case& c : cases) {
-    const Checked<model::Moment> r = check_moment(c.text);
-    if (*c.message == '\0') {
-      ASSERT_TRUE(r.value) << c.text << ": " << message_of(r.message);
-      EXPECT_EQ(r.value->year, c.want.year) << c.text;
-      EXPECT_EQ(r.value->month, c.want.month) << c.text;
-      EXPECT_EQ(r.value->day, c.want.day) << c.text;
-      EXPECT_EQ(r.value->hour, c.want.hour) << c.text;
-      EXPECT_EQ(r.value->minute, c.want.minute) << c.text;
-    } else {
-      EXPECT_FALSE(r.value) << c.text;
-      EXPECT_EQ(message_of(r.message), c.message) << c.text;
-    }
-  }
+// A refusal as the command line prints it, for the value typed to an option.
+template <class T>
+std::string refusal_of(const char* option, const char* typed, const OptionValue<T>& v) {
+  return v.value ? std::string() : refused(option, typed, v.refusal);
 }
 
-TEST(RenderValues, PlacesAndZonesTakeTheCoordinatesDialogsRules) {
+TEST(RenderValues, MomentsTakeTheFormsPeopleWriteAndTheDateDialogsRules) {
+  using platform::ClockReading;
+  struct Case {
+    const char* text;
+    ClockReading want;
+    const char* message;  // empty when accepted; else what the refusal says, English then Estonian
+  } cases[] = {
+      {"1993-03-21T22:00", {{1993, 3, 21, 22, 0}, false}, ""},
+      {"1993-3-21T9:05", {{1993, 3, 21, 9, 5}, false}, ""},
+      {"1993-03-21 22:00", {{1993, 3, 21, 22, 0}, false}, ""},
+      {"1993-03-21t22:00:59", {{1993, 3, 21, 22, 0}, false}, ""},  // the seconds dropped
+      {"1993-03-21", {{1993, 3, 21, 0, 0}, false}, ""},
+      {"1993-03-21T20:00Z", {{1993, 3, 21, 20, 0}, true}, ""},
+      {"1993-03-21T22:00+02:00", {{1993, 3, 21, 20, 0}, true}, ""},
+      {"1993-03-21T01:30+0530", {{1993, 3, 20, 20, 0}, true}, ""},  // an instant may have any offset
+      {"1993-12-31T22:00-05", {{1994, 1, 1, 3, 0}, true}, ""},
+      {"1900-02-29T00:00", {{1900, 2, 29, 0, 0}, false}, ""},  // every fourth year leaps, 1900 too
+      {"2099-12-31T23:59", {{2099, 12, 31, 23, 59}, false}, ""},
+      {"1997-02-29T00:00", {}, "no such date: months run from 1 to 12, days to the month's end (Olematu kuupäev!)"},
+      {"1993-00-10", {}, "(Olematu kuupäev!)"},
+      {"1993-03-00T00:00", {}, "(Olematu kuupäev!)"},
+      {"1899-12-31T23:59", {}, "years run from 1900 to 2099 (Sobimatu aasta!)"},
+      {"19930-01-01T00:00", {}, "(Sobimatu aasta!)"},
+      {"1993-03-21T23:60", {}, "the clock runs from 00:00 to 23:59 (Olematu kellaaeg!)"},
+      {"1993-03-21T23:59:60", {}, "(Olematu kellaaeg!)"},
+      {"1993-03-21T123:00", {}, "(Olematu kellaaeg!)"},
+      {"1993-03-21T22:00+15:00", {}, "an offset runs from -14:00 to +14:00 (Olematu ajavöönd!)"},
+      {"1993-03-21T22", {}, "expected a date and time such as 1993-03-21T22:00"},
+      {"1993-03-21T22:00 EET", {}, "(Ei saa aru!)"},
+      {"1993-03-21Z", {}, "(Ei saa aru!)"},
+      {"1993/03/21", {}, "(Ei saa aru!)"},
+      {"1993-03-+1T22:00", {}, "(Ei saa aru!)"},
+      {"", {}, "(Ei saa aru!)"},
+  };
+  for (const Case& c : cases) {
+    const OptionValue<ClockReading> r = check_moment(c.text);
+    if (*c.message == '\0') {
+      ASSERT_TRUE(r.value) << c.text << ": " << refusal_of("--at", c.text, r);
+      EXPECT_EQ(*r.value, c.want) << c.text;
+    } else {
+      EXPECT_FALSE(r.value) << c.text;
+      EXPECT_NE(refusal_of("--at", c.text, r).find(c.message), std::string::npos) << refusal_of("--at", c.text, r);
+    }
+  }
+  EXPECT_EQ(refusal_of("--at", "1899-12-31", check_moment("1899-12-31")),
+            "--at 1899-12-31: years run from 1900 to 2099 (Sobimatu aasta!)");
+}
+
+TEST(RenderValues, PlacesTakeDegreesAndMinutesDecimalsAndHemispheresWithTheCoordinatesDialogsRules) {
   struct Angle {
     const char* text;
     bool latitude;
@@ -64,33 +85,83 @@ TEST(RenderValues, PlacesAndZonesTakeTheCoordinatesDialogsRules) {
       {"-33:52", true, {-33, -52}, ""},
       {"-0:30", true, {0, -30}, ""},  // south of the equator by the minutes alone
       {"90", true, {90, 0}, ""},
-      {"90:01", true, {}, "Olematu geograafiline laius!"},
-      {"89:60", true, {}, "Olematu geograafiline laius!"},
-      {"58:23:10", true, {}, "Ei saa aru!"},
-      {"N58:23", true, {}, "Ei saa aru!"},
+      {"58\u00b023'", true, {58, 23}, ""},
+      {"58\u00b0", true, {58, 0}, ""},
+      {"58.38", true, {58, 23}, ""},  // 58 deg 22.8 min, rounded to the minute
+      {"-33.87", true, {-33, -52}, ""},
+      {"58.38N", true, {58, 23}, ""},
+      {"33.87s", true, {-33, -52}, ""},
+      {"33:52 S", true, {-33, -52}, ""},
+      {"89.9999", true, {90, 0}, ""},
+      {"90.01", true, {}, "latitude must lie between -90:00 and +90:00 (Olematu geograafiline laius!)"},
+      {"91:00", true, {}, "latitude must lie between -90:00 and +90:00 (Olematu geograafiline laius!)"},
+      {"90:01", true, {}, "(Olematu geograafiline laius!)"},
+      {"89:60", true, {}, "(Olematu geograafiline laius!)"},
+      {"58:23:10", true, {}, "expected a latitude such as 58:23, 58°23', 58.38, 58.38N or -33.87 (Ei saa aru!)"},
+      {"N58:23", true, {}, "(Ei saa aru!)"},
+      {"-58.38N", true, {}, "(Ei saa aru!)"},  // a sign and a hemisphere both
+      {"58.38E", true, {}, "(Ei saa aru!)"},
+      {"58.", true, {}, "(Ei saa aru!)"},
       {"180:00", false, {180, 0}, ""},
       {"-74:00", false, {-74, 0}, ""},
-      {"180:30", false, {}, "Olematu geograafiline pikkus!"},
+      {"26.75E", false, {26, 45}, ""},
+      {"71W", false, {-71, 0}, ""},
+      {"-151.2", false, {-151, -12}, ""},
       {"0180:00", false, {180, 0}, ""},
-      {"26,45", false, {}, "Ei saa aru!"},
+      {"180:30", false, {}, "longitude must lie between -180:00 and +180:00 (Olematu geograafiline pikkus!)"},
+      {"1234.5", false, {}, "(Olematu geograafiline pikkus!)"},
+      {"26,45", false, {}, "expected a longitude such as 26:45"},
+      {"20\u00b0x", false, {}, "(Ei saa aru!)"},
   };
   for (const Angle& a : angles) {
-    const Checked<AngleEntry> r = a.latitude ? check_latitude(a.text) : check_longitude(a.text);
+    const OptionValue<AngleEntry> r = a.latitude ? check_latitude(a.text) : check_longitude(a.text);
+    const std::string refusal = refusal_of(a.latitude ? "--lat" : "--lon", a.text, r);
     if (*a.message == '\0') {
-      ASSERT_TRUE(r.value) << a.text << ": " << message_of(r.message);
+      ASSERT_TRUE(r.value) << a.text << ": " << refusal;
       EXPECT_EQ(*r.value, a.want) << a.text;
     } else {
       EXPECT_FALSE(r.value) << a.text;
-      EXPECT_EQ(message_of(r.message), a.message) << a.text;
+      EXPECT_NE(refusal.find(a.message), std::string::npos) << refusal;
     }
   }
-  EXPECT_EQ(*check_zone("3").value, 3);
-  EXPECT_EQ(*check_zone("-12").value, -12);
-  EXPECT_EQ(*check_zone("+003").value, 3);
-  EXPECT_EQ(message_of(check_zone("+13").message), "Olematu ajavöönd!");
-  EXPECT_EQ(message_of(check_zone("+3h").message), "Ei saa aru!");
   EXPECT_EQ(*check_year("1996").value, 1996);
-  EXPECT_EQ(message_of(check_year("2100").message), "Sobimatu aasta!");
+  EXPECT_EQ(refusal_of("--year", "1899", check_year("1899")),
+            "--year 1899: years run from 1900 to 2099 (Sobimatu aasta!)");
+}
+
+TEST(RenderValues, ZonesTakeWholeHoursAndNamesOfTheTimeZoneDatabase) {
+  struct Case {
+    const char* text;
+    ZoneChoice want;
+    const char* message;
+  } cases[] = {
+      {"3", {3, ""}, ""},
+      {"-12", {-12, ""}, ""},
+      {"+003", {3, ""}, ""},
+      {"+03:00", {3, ""}, ""},
+      {"-05:00", {-5, ""}, ""},
+      {"Europe/Tallinn", {std::nullopt, "Europe/Tallinn"}, ""},
+      {"UTC", {std::nullopt, "UTC"}, ""},
+      {"+13", {}, "the zone must lie between -12 and +12 hours (Olematu ajavöönd!)"},
+      {"+05:30", {}, "the program keeps whole hours of zone"},
+      {"+3h", {}, "expected whole hours east of Greenwich (+2, -5, +03:00) or a time-zone name"},
+      {" 3", {}, "(Ei saa aru!)"},
+      {"Europe/Tallin", {}, "no time zone of that name in the system's time-zone database"},
+      {"../../etc/passwd", {}, "(Ei saa aru!)"},
+      {"Europe/../../../etc/passwd", {}, "no time zone of that name"},
+      {"zone.tab", {}, "no time zone of that name"},  // a file of the database that is no zone
+      {"Etc/GMT+2", {}, "lies N hours west of Greenwich"},
+  };
+  for (const Case& c : cases) {
+    const OptionValue<ZoneChoice> r = check_zone(c.text);
+    if (*c.message == '\0') {
+      ASSERT_TRUE(r.value) << c.text << ": " << refusal_of("--zone", c.text, r);
+      EXPECT_EQ(*r.value, c.want) << c.text;
+    } else {
+      EXPECT_FALSE(r.value) << c.text;
+      EXPECT_NE(refusal_of("--zone", c.text, r).find(c.message), std::string::npos) << refusal_of("--zone", c.text, r);
+    }
+  }
 }
 
 TEST(RenderValues, CityNamesMatchInAnyCaseWithOrWithoutAccents) {
@@ -119,11 +190,25 @@ TEST(RenderValues, CompassWordsCoverTheFortyFiveDegreesAroundTheirDirection) {
   for (const Case& c : cases) EXPECT_EQ(views::compass_word(c.azimuth), c.word) << c.azimuth;
 }
 
+// The panel's lit part: the left side waning, nothing from 14 to 16 days, the right side waxing.
+TEST(MapInWords, TheMoonsPhaseIsThePartThePanelFills) {
+  struct Case {
+    double age;
+    const char* line;
+  } cases[] = {
+      {0.0, "Kuu faas: täiskuu, valgustatud 100%"}, {7.4, "Kuu faas: kahanev, valgustatud 50%"},
+      {13.9, "Kuu faas: kahanev, valgustatud 6%"},  {14.0, "Kuu faas: noorkuu, valgustatud 0%"},
+      {16.0, "Kuu faas: noorkuu, valgustatud 0%"},  {22.2, "Kuu faas: kasvav, valgustatud 50%"},
+      {29.5, "Kuu faas: kasvav, valgustatud 99%"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(views::describe_moon_phase(c.age), c.line) << c.age;
+}
+
 RenderJob job_of(std::vector<std::string> args) {
   args.insert(args.begin(), {"render", "skymap", "--text"});
   const ParseResult parsed = parse_command_line(args);
   EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-  const JobCheck checked = check_render_arguments(*parsed.line.render);
+  const JobCheck checked = check_render_arguments(*parsed.line.render, {{1993, 3, 21, 20, 0}, true});
   EXPECT_TRUE(checked.job) << checked.error;
   return *checked.job;
 }
@@ -169,9 +254,10 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   EXPECT_EQ(listed, written_labels);
   EXPECT_GT(named, 20);
 
-  const std::vector<std::string> lines = views::describe_sky_map(picture.sun_altitude, picture.drawn);
-  ASSERT_EQ(lines.size(), 1u + static_cast<std::size_t>(named));
+  const std::vector<std::string> lines = views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn);
+  ASSERT_EQ(lines.size(), 2u + static_cast<std::size_t>(named));
   EXPECT_EQ(lines[0], "Päikese kõrgus: -25°");
+  EXPECT_EQ(lines[1], "Kuu faas: kahanev, valgustatud 11%");  // two days before the new moon
   // Brightest first: Jupiter before Sirius, Sirius before the fainter named stars.
   const auto at = [&](const std::string& prefix) {
     return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
@@ -185,11 +271,11 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   ASSERT_NE(at("Orion:"), lines.end());
   EXPECT_TRUE(at("Orion:")->ends_with("°, lääs")) << *at("Orion:");
 
-  // The process prints the same lines.
+  // The process prints the same lines after one of the place and the moment.
   const testing::ProcessResult r =
       testing::run_program("render skymap --text --city Tartu --at 1993-03-21T22:00 --show constellation-names");
   ASSERT_EQ(r.status, 0) << r.out;
-  std::string expected;
+  std::string expected = "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02\n";
   for (const std::string& l : lines) expected += l + "\n";
   EXPECT_EQ(r.out, expected);
 }
@@ -210,7 +296,8 @@ TEST(MapInWords, FollowTheMapsOptionsAndDaylight) {
   for (const Case& c : cases) {
     RenderScene scene(job_of(c.args));
     const SkyMapPicture picture = draw_sky_map_picture(scene);
-    const std::vector<std::string> lines = views::describe_sky_map(picture.sun_altitude, picture.drawn);
+    const std::vector<std::string> lines =
+        views::describe_sky_map(picture.sun_altitude, picture.moon_age, picture.drawn);
     const auto has = [&](const std::string& prefix) {
       return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     };

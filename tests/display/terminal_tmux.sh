@@ -23,10 +23,12 @@ settle() { settle_pane "$1" "$2" 40 100 5; }
 # Starts the program in a new 80x25 session; it writes its pid, then its exit
 # status and the line settings before and after.
 # A second argument replaces "--device terminal"; a third is put before the program (env).
+# The shell traps Ctrl+C so that it lives on to write the status of a program the
+# signal ended (a shell that did not would end with it, as shells do).
 start() {
   local name=$1 device=${2---device terminal} before=${3-}
   tm new-session -d -s "$name" -x 80 -y 25 \
-    "cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec $before \"$bin\" $device --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
+    "trap : INT; cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec $before \"$bin\" $device --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
   wait_until 100 0.05 program_started "$name"
   settle "$name" ""
 }

@@ -26,10 +26,12 @@ pid=
 win=
 kill_on_exit pid wm_pid
 
-# An X server on a free display (it picks the number itself) and the window manager.
+# An X server on a free display (it picks the number itself) and the window
+# manager; `start_x bare`: the server alone.
 start_x() {
   # The server's built-in "fixed" font is the one the window manager needs.
   start_xvfb -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -fp built-ins || skip "Xvfb did not start"
+  [ "${1:-}" = bare ] && return 0
   # A window manager: fullscreen is a request to it.
   evilwm -fn fixed >"$work/wm.log" 2>&1 &
   wm_pid=$!
@@ -84,11 +86,13 @@ type_text() {
   xdotool type --delay 40 "$1"
 }
 
-# The window's size in pixels: sets win_w and win_h.
+# The window's size in pixels: sets win_w and win_h (and win_x, win_y: its place).
 window_size() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
   win_w=$WIDTH
   win_h=$HEIGHT
+  win_x=$X
+  win_y=$Y
 }
 
 # A click of button 1 (left) or 3 (right) on a text cell (column, row from 1):

@@ -51,9 +51,9 @@ check_installed_tree() {
                  "EXIT STATUS" FILES EXAMPLES; do
     grep -q "^$section\$" "$work/man.txt" || fail "the manual page has no $section section"
   done
-  desktop-file-validate "$prefix/share/applications/velmoraati.desktop" >"$work/desktop.txt" 2>&1 \
+  desktop-file-validate "$prefix/share/applications/ee.velmoraati.velmoraati.desktop" >"$work/desktop.txt" 2>&1 \
     || { fail "desktop-file-validate:"; cat "$work/desktop.txt"; }
-  grep -vq 'hint:' "$work/desktop.txt" && { fail "desktop-file-validate warns:"; cat "$work/desktop.txt"; }
+  [ -s "$work/desktop.txt" ] && { fail "desktop-file-validate says:"; cat "$work/desktop.txt"; }
   appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml >"$work/appstream.txt" 2>&1 \
     || { fail "appstreamcli validate:"; cat "$work/appstream.txt"; }
 }

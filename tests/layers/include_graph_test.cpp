@@ -130,6 +130,44 @@ std::vector<std::string> forbidden_includes(const std::vector<Layer>& layers, co
   return bad;
 }
 
+// Each include from one device's folder into another's, as "file: include": a device is
+// the folder of the devices layer it lives in (devices/terminal/...), and devices share
+// only what the layers below them hold.
+std::vector<std::string> includes_between_devices(const std::vector<Layer>& layers, const fs::path& src,
+                                                  const std::string& devices_layer) {
+  const std::regex include_line(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> folders;
+  for (const Layer& l : layers)
+    if (l.name == devices_layer) folders = l.folders;
+  // The device a path is in: its folder's next component, for a file of the devices layer.
+  const auto device_of = [&](const std::string& path) -> std::string {
+    if (owner(layers, path) != devices_layer) return {};
+    for (const std::string& f : folders)
+      if (path.compare(0, f.size() + 1, f + "/") == 0) {
+        const std::string rest = path.substr(f.size() + 1);
+        const auto slash = rest.find('/');
+        return slash == std::string::npos ? std::string{} : f + "/" + rest.substr(0, slash);
+      }
+    return {};
+  };
+  std::vector<std::string> bad;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string file = fs::relative(entry.path(), src).generic_string();
+    const std::string from = device_of(file);
+    if (from.empty()) continue;
+    std::istringstream in(read_file(entry.path()));
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (!std::regex_search(line, m, include_line)) continue;
+      const std::string to = device_of(m[1]);
+      if (!to.empty() && to != from) bad.push_back(file + ": " + std::string(m[1]));
+    }
+  }
+  std::sort(bad.begin(), bad.end());
+  return bad;
+}
+
 TEST(Layers, EveryLinkPointsToALayerBelow) {
   const std::vector<Layer> layers = layer_table();
   ASSERT_FALSE(layers.empty());
@@ -174,6 +212,32 @@ TEST(Layers, TheCheckerFindsUpwardAndSidewaysEdges) {
       forbidden_includes(layers, root),
       (std::vector<std::string>{"calc/c.h: kit/a.h (calc -> kit)", "kit/b.h: views/v.h (kit -> views)",
                                 "kit/devices/d.cpp: views/v.h (device -> views)", "stray.cpp: in no layer's folder"}));
+  fs::remove_all(root);
+}
+
+TEST(Layers, NoDeviceIncludesAnotherDevice) {
+  const std::vector<std::string> bad = includes_between_devices(layer_table(), kSource / "src", "devices");
+  std::string list;
+  for (const std::string& b : bad) list += "  " + b + "\n";
+  EXPECT_TRUE(bad.empty()) << "includes from one device into another:\n" << list;
+
+  // The checker on a small tree: a device reaching into its sibling is caught; its own
+  // folder, the shared layer's folder and a file at the top of the layer are not.
+  const fs::path root = fs::temp_directory_path() / ("devices_test_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const auto write = [&](const std::string& path, const std::string& text) {
+    fs::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+  };
+  const std::vector<Layer> layers = read_table(
+      "kit    | kit                 |\n"
+      "shared | devices/shared      | kit\n"
+      "dev    | devices             | shared\n");
+  write("devices/web/w.cpp", "#include \"devices/window/v.h\"\n#include \"devices/web/k.h\"\n");
+  write("devices/window/v.h", "#include \"devices/shared/s.h\"\n#include \"devices/top.h\"\n");
+  write("devices/shared/s.h", "#include \"kit/k.h\"\n");
+  EXPECT_EQ(includes_between_devices(layers, root, "dev"),
+            (std::vector<std::string>{"devices/web/w.cpp: devices/window/v.h"}));
   fs::remove_all(root);
 }
 

@@ -14,7 +14,7 @@ class ClosingDevice : public Device {
   explicit ClosingDevice(int after) : after_(after) {}
   void pump(Input&) override { ++pumps; }
   void idle(Console&) override { ++idles; }
-  void delay_ms(int) override {}
+  void delay_ms(int, const Picture&) override {}
   void tone(int) override {}
   void tone_off() override {}
   bool closed() const override { return pumps >= after_; }

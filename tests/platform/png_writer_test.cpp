@@ -43,5 +43,34 @@ TEST(PngWriter, PicturesReadBackPixelForPixelAtFourBitsOrOne) {
   std::filesystem::remove_all(dir);
 }
 
+// Texts Latin-1 holds go in tEXt chunks, others in iTXt; both read back as the UTF-8 given.
+TEST(PngWriter, TextChunksReadBackAsGiven) {
+  const std::vector<PngText> texts = {{"Title", "MURSELOKANTIV 1996"},
+                                      {"Description", "TARTU, 58°23'pl, 21. Märts 1993"},
+                                      {"Comment", "Kuu \u263E, 20 \u2192 21"}};
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(encode_png(Frame(8, 2), kPalette, bytes, error, kSnapshotEncoding, texts)) << error;
+  const std::string file(bytes.begin(), bytes.end());
+  EXPECT_EQ(file.find("tEXtComment"), std::string::npos);
+  EXPECT_NE(file.find("iTXtComment"), std::string::npos);
+  EXPECT_NE(file.find("tEXtDescription"), std::string::npos);
+  EXPECT_NE(file.find("58\xB0"
+                      "23'pl, 21. M\xE4rts"),
+            std::string::npos);  // Latin-1 in tEXt
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("velmo-png-text-" + std::to_string(::getpid()) + ".png");
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+  }
+  std::vector<PngText> back;
+  ASSERT_TRUE(read_png_texts(path.string(), back, error)) << error;
+  EXPECT_EQ(back, texts);
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace velmo::platform

@@ -76,10 +76,8 @@ std::vector<platform::ScriptToken> random_tokens(std::size_t count, unsigned see
                                           "\"29.02.1996\"",
                                           "\"2100\"",
                                           "\"24.00\"",
-                                          "\"+90\xC2\xB0"
-                                          "01'\"",
-                                          "\"-180\xC2\xB0"
-                                          "00'\"",
+                                          "\"+90\u00B001'\"",
+                                          "\"-180\u00B000'\"",
                                           "\"-13\"",
                                           "\"$1F\""};
   static const char* const kClicks[] = {"LeftClick", "RightClick", "BothClick"};

@@ -24,7 +24,7 @@ inline Burst keys(std::initializer_list<std::uint8_t> codes) {
 inline Burst click(std::uint16_t word) {
   return [word](platform::Input& in) { in.push_mouse({word}); };
 }
-inline Burst together(Burst a, Burst b) {
+inline Burst together(const Burst& a, const Burst& b) {
   return [a, b](platform::Input& in) {
     a(in);
     b(in);

@@ -13,8 +13,6 @@ namespace velmo::platform {
 
 namespace {
 
-namespace exit_status = platform::exit_status;
-
 // Text cells count from 1,1; graphics pixels from 0,0.
 bool on_screen(const Console& console, std::pair<int, int> at) {
   if (const GraphicsSurface* g = console.graphics())
@@ -24,7 +22,9 @@ bool on_screen(const Console& console, std::pair<int, int> at) {
 
 }  // namespace
 
-HeadlessDevice::HeadlessDevice(std::vector<ScriptToken> tokens) { add_tokens(tokens); }
+HeadlessDevice::HeadlessDevice(const std::vector<ScriptToken>& tokens) { add_tokens(tokens); }
+
+HeadlessDevice::HeadlessDevice(ScriptReader script) : script_(std::move(script)) {}
 
 void HeadlessDevice::add_tokens(const std::vector<ScriptToken>& tokens) {
   tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
@@ -32,12 +32,14 @@ void HeadlessDevice::add_tokens(const std::vector<ScriptToken>& tokens) {
 
 void HeadlessDevice::idle(Console& console) {
   ++idle_count_;
-  if (tokens_.empty()) {
+  ScriptToken token;
+  if (!tokens_.empty()) {
+    token = std::move(tokens_.front());
+    tokens_.pop_front();
+  } else if (!script_ || !script_->next(token)) {
     std::cerr << "velmoraati: the script ran out before the program ended\n";
     console.exit_program(3);
   }
-  const ScriptToken token = tokens_.front();
-  tokens_.pop_front();
   switch (token.kind) {
     case ScriptToken::Kind::keys:
       for (std::uint8_t k : token.keys) console.input().push_char(k);

@@ -3,6 +3,7 @@
 // snapshots. Delays are virtual and tones are recorded.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,15 @@ struct ToneEvent {
 class HeadlessDevice : public Device {
  public:
   HeadlessDevice() = default;
-  explicit HeadlessDevice(std::vector<ScriptToken> tokens);
+  explicit HeadlessDevice(const std::vector<ScriptToken>& tokens);
+  // Runs a whole script read as it goes (after the tokens added, if any).
+  explicit HeadlessDevice(ScriptReader script);
 
   void add_tokens(const std::vector<ScriptToken>& tokens);
-  bool script_done() const { return tokens_.empty(); }
+  bool script_done() const { return tokens_.empty() && (!script_ || script_->at_end()); }
 
   void idle(Console& console) override;
-  void delay_ms(int ms) override { virtual_ms_ += static_cast<std::uint64_t>(ms > 0 ? ms : 0); }
+  void delay_ms(int ms, const Picture&) override { virtual_ms_ += static_cast<std::uint64_t>(ms > 0 ? ms : 0); }
   void tone(int hz) override { tones_.push_back({hz, virtual_ms_}); }
   void tone_off() override { tones_.push_back({0, virtual_ms_}); }
 
@@ -37,6 +40,7 @@ class HeadlessDevice : public Device {
   void snapshot(Console& console, const ScriptToken& token);
 
   std::deque<ScriptToken> tokens_;
+  std::optional<ScriptReader> script_;
   std::vector<ToneEvent> tones_;
   std::uint64_t virtual_ms_ = 0;
   int idle_count_ = 0;

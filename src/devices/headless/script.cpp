@@ -99,94 +99,116 @@ std::optional<ScriptToken> click_token(std::string_view token, bool& bad_positio
 // The token for an error message, cut and escaped.
 std::string shown(std::string_view token) { return shown_in_message(token); }
 
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Where the next token starts, after white space and comments.
+std::size_t skip_blanks(std::string_view s, std::size_t i) {
+  while (i < s.size()) {
+    if (is_space(s[i])) {
+      ++i;
+    } else if (s[i] == '#') {
+      while (i < s.size() && s[i] != '\n') ++i;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
 }  // namespace
+
+bool read_script_token(std::string_view s, std::size_t& i, ScriptToken& t, std::string& error) {
+  i = skip_blanks(s, i);
+  if (i >= s.size()) return false;
+  t = ScriptToken{};
+  if (s[i] == '"') {  // "text": every character typed, spaces included
+    const std::size_t start = i++;
+    std::string text;
+    bool closed = false;
+    while (i < s.size()) {
+      if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) {
+        text += s[i + 1];
+        i += 2;
+      } else if (s[i] == '"') {
+        ++i;
+        closed = true;
+        break;
+      } else {
+        text += s[i++];
+      }
+    }
+    if (!closed) {
+      error = "unterminated text token: " + shown(s.substr(start));
+      return false;
+    }
+    t.kind = ScriptToken::Kind::keys;
+    t.source = std::string(s.substr(start, i - start));
+    for (char c : utf8_to_cp437(text)) t.keys.push_back(static_cast<std::uint8_t>(c));
+    return true;
+  }
+  const std::size_t start = i;
+  while (i < s.size() && !is_space(s[i])) ++i;
+  const std::string_view word = s.substr(start, i - start);
+  t.source = std::string(word);
+  const std::string low = lower(word);
+  if (low.rfind("text:", 0) == 0 || low.rfind("attr:", 0) == 0 || low.rfind("png:", 0) == 0) {
+    const auto colon = word.find(':');
+    t.path = std::string(word.substr(colon + 1));
+    t.kind = low[0] == 't'   ? ScriptToken::Kind::text_snapshot
+             : low[0] == 'a' ? ScriptToken::Kind::attr_snapshot
+                             : ScriptToken::Kind::png_snapshot;
+    if (t.path.empty()) {
+      error = "snapshot token without a path: " + shown(t.source);
+      return false;
+    }
+    return true;
+  }
+  if (auto keys = named_key(word)) {
+    t.keys = *keys;
+    return true;
+  }
+  bool bad_position = false;
+  if (auto click = click_token(word, bad_position)) {
+    click->source = std::move(t.source);
+    t = std::move(*click);
+    return true;
+  }
+  if (bad_position) {
+    error = "bad click position (COL,ROW on the screen): " + shown(t.source);
+    return false;
+  }
+  std::size_t pos = 0;
+  const char32_t cp = next_utf8(word, pos);
+  if (pos == word.size() && cp >= 0x20) {
+    if (const auto byte = unicode_to_cp437(cp)) {
+      t.keys = {*byte};
+      return true;
+    }
+  }
+  error = "unknown script token: " + shown(t.source);
+  return false;
+}
 
 ScriptParse parse_script(std::string_view s) {
   ScriptParse result;
   std::size_t i = 0;
-  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (i < s.size()) {
-    if (is_space(s[i])) {
-      ++i;
-      continue;
-    }
-    if (s[i] == '#') {
-      while (i < s.size() && s[i] != '\n') ++i;
-      continue;
-    }
-    ScriptToken t;
-    if (s[i] == '"') {  // "text": every character typed, spaces included
-      const std::size_t start = i++;
-      std::string text;
-      bool closed = false;
-      while (i < s.size()) {
-        if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) {
-          text += s[i + 1];
-          i += 2;
-        } else if (s[i] == '"') {
-          ++i;
-          closed = true;
-          break;
-        } else {
-          text += s[i++];
-        }
-      }
-      if (!closed) {
-        result.error = "unterminated text token: " + shown(s.substr(start));
-        return result;
-      }
-      t.kind = ScriptToken::Kind::keys;
-      t.source = std::string(s.substr(start, i - start));
-      for (char c : utf8_to_cp437(text)) t.keys.push_back(static_cast<std::uint8_t>(c));
-      result.tokens.push_back(std::move(t));
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < s.size() && !is_space(s[i])) ++i;
-    const std::string_view word = s.substr(start, i - start);
-    t.source = std::string(word);
-    const std::string low = lower(word);
-    if (low.rfind("text:", 0) == 0 || low.rfind("attr:", 0) == 0 || low.rfind("png:", 0) == 0) {
-      const auto colon = word.find(':');
-      t.path = std::string(word.substr(colon + 1));
-      t.kind = low[0] == 't'   ? ScriptToken::Kind::text_snapshot
-               : low[0] == 'a' ? ScriptToken::Kind::attr_snapshot
-                               : ScriptToken::Kind::png_snapshot;
-      if (t.path.empty()) {
-        result.error = "snapshot token without a path: " + shown(t.source);
-        return result;
-      }
-      result.tokens.push_back(std::move(t));
-      continue;
-    }
-    if (auto keys = named_key(word)) {
-      t.keys = *keys;
-      result.tokens.push_back(std::move(t));
-      continue;
-    }
-    bool bad_position = false;
-    if (auto click = click_token(word, bad_position)) {
-      click->source = t.source;
-      result.tokens.push_back(std::move(*click));
-      continue;
-    }
-    if (bad_position) {
-      result.error = "bad click position (COL,ROW on the screen): " + shown(t.source);
-      return result;
-    }
-    std::size_t pos = 0;
-    const char32_t cp = next_utf8(word, pos);
-    if (pos == word.size() && cp >= 0x20) {
-      if (const auto byte = unicode_to_cp437(cp)) {
-        t.keys = {*byte};
-        result.tokens.push_back(std::move(t));
-        continue;
-      }
-    }
-    result.error = "unknown script token: " + shown(t.source);
-    return result;
-  }
+  ScriptToken t;
+  while (read_script_token(s, i, t, result.error)) result.tokens.push_back(std::move(t));
   return result;
+}
+
+ScriptReader::ScriptReader(std::string utf8) : text_(std::move(utf8)) {
+  std::size_t i = 0;
+  ScriptToken t;
+  while (read_script_token(text_, i, t, error_)) {
+  }
+}
+
+bool ScriptReader::at_end() const { return !ok() || skip_blanks(text_, at_) >= text_.size(); }
+
+bool ScriptReader::next(ScriptToken& token) {
+  std::string error;
+  return ok() && read_script_token(text_, at_, token, error);
 }
 
 }  // namespace velmo::platform

@@ -30,4 +30,25 @@ struct ScriptParse {
 
 ScriptParse parse_script(std::string_view utf8);
 
+// The token that starts at or after at in utf8 (after white space and comments), with at
+// moved past it; false at the end, or at a bad token with the message in error.
+bool read_script_token(std::string_view utf8, std::size_t& at, ScriptToken& token, std::string& error);
+
+// A script read one token at a time as it runs, so that memory stays that of its text:
+// the whole is checked first (error), then next() hands out the tokens in order.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::string utf8);
+  const std::string& error() const { return error_; }  // empty when every token is good
+  bool ok() const { return error_.empty(); }
+  // The next token; false at the end (or for a script that is not ok).
+  bool next(ScriptToken& token);
+  bool at_end() const;
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+  std::string error_;
+};
+
 }  // namespace velmo::platform

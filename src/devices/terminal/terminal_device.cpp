@@ -8,6 +8,8 @@
 #include <chrono>
 #include <vector>
 
+#include "devices/present/cell_map.h"
+#include "devices/present/pacing.h"
 #include "devices/terminal/cell_grid.h"
 #include "devices/terminal/cell_picture.h"
 #include "devices/terminal/frame_writer.h"
@@ -17,7 +19,6 @@
 #include "devices/terminal/terminal_session.h"
 #include "platform/console.h"
 #include "platform/input.h"
-#include "platform/text_raster.h"
 
 namespace velmo::platform {
 namespace {
@@ -27,9 +28,6 @@ using namespace terminal;
 // At an idle poll the program only waits for input: poll() returns the moment a key,
 // a click or a resize (SIGWINCH interrupts it) arrives, so the wait may be long.
 constexpr int kIdleWaitMs = 1000;
-// While the program draws and polls, the picture is shown at most this often,
-// so output never slows a drawing loop; the last picture is shown when it settles.
-constexpr std::uint64_t kMinShowIntervalMs = 40;
 // pump() runs at every poll: it reads the clock every kPollsPerClockCheck polls
 // and the terminal every kReadIntervalMs.
 constexpr unsigned kPollsPerClockCheck = 16;
@@ -51,7 +49,7 @@ class TerminalDevice final : public Device {
   void pump(Input& input) override;
   void present(const Picture& picture) override;
   void idle(Console& console) override;
-  void delay_ms(int ms) override;
+  void delay_ms(int ms, const Picture& picture) override;
   void tone(int hz) override;
   void tone_off() override { sounding_ = false; }
 
@@ -94,9 +92,7 @@ class TerminalDevice final : public Device {
   SixelWriter sixel_;
   bool pixels_on_screen_ = false;
 
-  Picture last_picture_;  // valid until the program draws again: see present()
-  bool pending_show_ = false;
-  std::uint64_t last_show_ms_ = 0;
+  present::Pacing pacing_;
   unsigned polls_ = 0;
   std::uint64_t last_read_ms_ = 0;
 };
@@ -206,22 +202,20 @@ void TerminalDevice::take(const std::vector<TermInput>& inputs) {
       case TermInput::Kind::mouse: {
         const auto click = chord_.handle(in);
         if (!click) break;
-        MouseEvent e;
-        e.word = click->word;
         if (shown_ == Shown::too_small) break;
+        MouseEvent e;
         if (shown_ == Shown::cells || shown_ == Shown::pixels) {
+          int x = 0, y = 0;
           if (shown_ == Shown::cells)
-            cell_area_.pixel_at(click->column, click->row, frame_width_, frame_height_, e.x, e.y);
+            cell_area_.pixel_at(click->column, click->row, frame_width_, frame_height_, x, y);
           else
-            pixel_place_.pixel_at(click->column, click->row, frame_width_, frame_height_, e.x, e.y);
-          e.column = e.x / kCellWidth + 1;
-          e.row = e.y / kCellHeight + 1;
+            pixel_place_.pixel_at(click->column, click->row, frame_width_, frame_height_, x, y);
+          e = present::pointer_at_pixel(x, y);
         } else {
-          e.column = std::clamp(click->column - screen_place_.left + 1, 1, TextScreen::kColumns);
-          e.row = std::clamp(click->row - screen_place_.top + 1, 1, TextScreen::kRows);
-          e.x = (e.column - 1) * kCellWidth + kCellWidth / 2;
-          e.y = (e.row - 1) * kCellHeight + kCellHeight / 2;
+          e = present::pointer_at_cell(std::clamp(click->column - screen_place_.left + 1, 1, TextScreen::kColumns),
+                                       std::clamp(click->row - screen_place_.top + 1, 1, TextScreen::kRows));
         }
+        e.word = click->word;
         pending_.push_mouse(e);
         break;
       }
@@ -245,7 +239,7 @@ void TerminalDevice::check_hang_up() const {
 void TerminalDevice::idle(Console& console) {
   arm();
   // Console presents before it idles, so console.picture() is what was last presented.
-  if (follow_resize() || pending_show_) show(console.picture());
+  if (follow_resize() || pacing_.pending()) show(console.picture());
   // Keys held while the terminal was too small are handed on at once.
   const bool held = !too_small_for_screen(columns_, rows_) && (pending_.key_waiting() || pending_.mouse_waiting());
   int wait_ms = held ? 0 : kIdleWaitMs;
@@ -260,14 +254,13 @@ void TerminalDevice::idle(Console& console) {
   check_hang_up();
 }
 
-void TerminalDevice::delay_ms(int ms) {
-  // Console presents before it delays, so last_picture_ is current here.
-  if (follow_resize() || pending_show_) show(last_picture_);
+void TerminalDevice::delay_ms(int ms, const Picture& picture) {
+  if (follow_resize() || pacing_.pending()) show(picture);
   if (ms <= 0) return;
   const std::uint64_t end = now_ms() + static_cast<std::uint64_t>(ms);
   for (std::uint64_t now = now_ms(); now < end && !hung_up_; now = now_ms()) {
     read_input(static_cast<int>(end - now));
-    if (follow_resize()) show(last_picture_);
+    if (follow_resize()) show(picture);
   }
   check_hang_up();
 }
@@ -285,13 +278,7 @@ void TerminalDevice::tone(int hz) {
 
 void TerminalDevice::present(const Picture& picture) {
   arm();
-  // The picture's pointers stay valid until the program draws again, and it
-  // presents again before its next delay or idle: a deferred show uses them then.
-  last_picture_ = picture;
-  if (now_ms() - last_show_ms_ >= kMinShowIntervalMs)
-    show(picture);
-  else
-    pending_show_ = true;
+  if (pacing_.presented(now_ms())) show(picture);
 }
 
 bool TerminalDevice::follow_resize() {
@@ -307,8 +294,7 @@ bool TerminalDevice::follow_resize() {
 }
 
 void TerminalDevice::show(const Picture& picture) {
-  pending_show_ = false;
-  last_show_ms_ = now_ms();
+  pacing_.shown();
   if (!picture.graphics && !picture.text) return;
   if (too_small_for_screen(columns_, rows_)) {
     leave_pixels();

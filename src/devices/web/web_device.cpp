@@ -4,16 +4,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "devices/pointer/mouse_chord.h"
+#include "devices/present/cell_map.h"
+#include "devices/present/cursor_blink.h"
+#include "devices/present/presenter.h"
+#include "devices/present/viewport.h"
 #include "devices/web/web_keys.h"
-#include "devices/window/cursor_blink.h"
-#include "devices/window/damage.h"
-#include "devices/window/mouse_chord.h"
-#include "devices/window/viewport.h"
 #include "platform/console.h"
 #include "platform/input.h"
-#include "platform/text_raster.h"
 
 // ---- the page's side (web_page.js) ------------------------------------------
 
@@ -46,34 +47,20 @@ EM_JS(void, velmo_page_parameter, (const char* name, char* value, int size),
 namespace velmo::platform {
 namespace {
 
-using window::Rect;
-
-constexpr int kCursorTop = 14;  // the underline cursor: cell rows 14 and 15
-// While the program draws and polls, the page is shown (and the browser given a
-// turn) at most this often; the last picture is shown when the program settles.
-constexpr double kMinShowIntervalMs = 40;
+using present::Rect;
 
 // Event kinds and fields, as web_page.js writes them.
 enum EventKind { kNone = 0, kKey = 1, kPointerDown = 2, kPointerUp = 3, kResize = 4 };
 enum Field { kCtrl, kAlt, kMeta, kButton, kX, kY, kViewW, kViewH, kFieldCount };
 
-// The device pixels [begin, end) that show frame pixels first..last-1 in the
-// canvas as the browser scales it: nearest neighbour by pixel centres, so
-// device pixel o shows frame pixel floor((o + 0.5) * frame_len / view_len).
-window::Span browser_span(int first, int last, int view_len, int frame_len) {
-  const auto start_of = [&](int s) {  // ceil((2 s view_len - frame_len) / (2 frame_len)), at least 0
-    const long long num = 2LL * s * view_len - frame_len, den = 2LL * frame_len;
-    return num <= 0 ? 0 : static_cast<int>((num + den - 1) / den);
-  };
-  return {start_of(first), start_of(last)};
-}
+std::uint64_t now_ms() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
 class WebDevice final : public Device {
  public:
   void pump(Input& input) override { deliver(input); }
   void present(const Picture& picture) override;
   void idle(Console& console) override;
-  void delay_ms(int ms) override;
+  void delay_ms(int ms, const Picture& picture) override;
   void tone(int hz) override { velmo_page_tone(hz); }
   void tone_off() override { velmo_page_tone_off(); }
 
@@ -88,19 +75,14 @@ class WebDevice final : public Device {
   void paint(const Rect& area);
   void show_cursor();
 
-  Frame shown_frame_;                // palette indices
-  std::vector<std::uint32_t> rgba_;  // what the canvas holds
-  TextScreen shown_text_;
-  bool showing_text_ = false;
-  bool placed_ = false;
-  Rect view_;  // the picture's box in the room, device pixels
-
-  Picture last_picture_;  // valid until the program draws again
-  bool pending_show_ = false;
-  double last_show_ms_ = -1e9;
+  // What the page shows, and when; the page blinks the cursor itself.
+  present::Presenter presenter_{present::Presenter::Cursor::left_to_device};
+  std::vector<std::uint32_t> rgba_;           // what the canvas holds
+  int placed_width_ = 0, placed_height_ = 0;  // the canvas's size
+  Rect view_;                                 // the picture's box in the room, device pixels
 
   Input pending_;
-  window::MouseChord chord_;
+  pointer::MouseChord chord_;
   MouseEvent chord_start_;
 };
 
@@ -133,7 +115,7 @@ void WebDevice::take_events() {
     }
   }
   // The canvas keeps its pixels; only its box changes.
-  if (resized && shown_frame_.width > 0) place();
+  if (resized && presenter_.image().width > 0) place();
 }
 
 void WebDevice::on_key(const char* key, const int* f) {
@@ -146,16 +128,13 @@ void WebDevice::on_key(const char* key, const int* f) {
 void WebDevice::on_pointer(const int* f, bool down) {
   const int b = f[kButton];
   if (b != 0 && b != 2) return;
-  const auto button = b == 0 ? window::Button::left : window::Button::right;
+  const auto button = b == 0 ? pointer::Button::left : pointer::Button::right;
   if (down) {
     if (!chord_.press(button)) return;
+    const Frame& shown = presenter_.image();
     const Rect view{0, 0, f[kViewW], f[kViewH]};
-    const window::PixelPoint p = window::picture_pixel(view, shown_frame_.width, shown_frame_.height, f[kX], f[kY]);
-    chord_start_ = MouseEvent{};
-    chord_start_.x = p.x;
-    chord_start_.y = p.y;
-    chord_start_.column = p.x / kCellWidth + 1;
-    chord_start_.row = p.y / kCellHeight + 1;
+    const present::PixelPoint p = present::picture_pixel(view, shown.width, shown.height, f[kX], f[kY]);
+    chord_start_ = present::pointer_at_pixel(p.x, p.y);
   } else if (const auto word = chord_.release(button)) {
     MouseEvent e = chord_start_;
     e.word = *word;
@@ -171,72 +150,43 @@ void WebDevice::deliver(Input& input) {
 // ---- waiting ----------------------------------------------------------------
 
 void WebDevice::idle(Console& console) {
-  // Console presents before it idles, so console.picture() is what was last presented.
   // The browser blinks the cursor: nothing here runs until input comes.
-  if (pending_show_) show(console.picture());
+  if (presenter_.pending()) show(console.picture());
   velmo_page_wait(-1, 1);
   take_events();
   deliver(console.input());
 }
 
-void WebDevice::delay_ms(int ms) {
-  // Console presents before it delays, so last_picture_ is current here.
-  if (pending_show_) show(last_picture_);
+void WebDevice::delay_ms(int ms, const Picture& picture) {
+  if (presenter_.pending()) show(picture);
   if (ms <= 0) return;
   velmo_page_wait(ms, 0);
-  last_show_ms_ = emscripten_get_now();
   take_events();
 }
 
 // ---- the picture ------------------------------------------------------------
 
 void WebDevice::present(const Picture& picture) {
-  // The picture's pointers stay valid until the program draws again, and it
-  // presents again before its next delay or idle: a deferred show uses them then.
-  last_picture_ = picture;
-  if (emscripten_get_now() - last_show_ms_ < kMinShowIntervalMs) {
-    pending_show_ = true;
-    return;
-  }
+  if (!presenter_.presented(now_ms())) return;
   show(picture);
   velmo_page_yield();  // the browser paints it, and the program sees keys typed meanwhile
-  last_show_ms_ = emscripten_get_now();
   take_events();
 }
 
-// Repaints what changed since the last picture; all of it after a change
-// between text and graphics or of the frame's size or colours.
+// Repaints what changed since the last picture: all of it after a change between
+// text and graphics or of the frame's size or colours.
 void WebDevice::show(const Picture& picture) {
-  pending_show_ = false;
-  last_show_ms_ = emscripten_get_now();
-  const int old_w = shown_frame_.width, old_h = shown_frame_.height;
-  const bool old_mono = shown_frame_.monochrome;
-  bool whole = false;
-  Rect changed;
-  if (picture.graphics) {
-    const Frame& f = *picture.graphics;
-    whole = showing_text_;
-    if (!whole) changed = window::changed_rows(shown_frame_, f);
-    showing_text_ = false;
-    shown_frame_ = f;
-  } else if (picture.text) {
-    whole = !showing_text_;
-    if (!whole) changed = window::changed_cells(shown_text_, *picture.text);
-    showing_text_ = true;
-    shown_text_ = *picture.text;
-    shown_frame_.monochrome = false;
-    rasterise_text_into(shown_text_, shown_frame_, false);
-  } else {
-    return;
-  }
-  if (shown_frame_.width != old_w || shown_frame_.height != old_h) placed_ = false;
-  whole = whole || !placed_ || shown_frame_.monochrome != old_mono;
-  rgba_.resize(shown_frame_.pixels.size());
-  if (!placed_) place();
-  if (whole)
-    paint({0, 0, shown_frame_.width, shown_frame_.height});
-  else if (!window::empty(changed))
-    paint(changed);
+  presenter_.show(picture, now_ms());
+  const Frame& shown = presenter_.image();
+  const present::Damage damage = presenter_.damage();
+  presenter_.painted();
+  rgba_.resize(shown.pixels.size());
+  const bool placed = shown.width == placed_width_ && shown.height == placed_height_;
+  if (!placed) place();
+  if (damage.whole || !placed)
+    paint({0, 0, shown.width, shown.height});
+  else if (!present::empty(damage.area))
+    paint(damage.area);
   show_cursor();  // it shows at once after every change
 }
 
@@ -244,44 +194,48 @@ void WebDevice::show(const Picture& picture) {
 // its box to the page: 4:3, at a whole scale where that fills most of the room,
 // centred on whole device pixels so that no row is sampled at a half pixel.
 void WebDevice::place() {
+  const Frame& shown = presenter_.image();
   std::array<int, 2> room{};
   velmo_page_room(room.data());
-  view_ = window::fit_picture(room[0], room[1], shown_frame_.width);
-  velmo_page_place(shown_frame_.width, shown_frame_.height, view_.x, view_.y, view_.w, view_.h);
-  placed_ = true;
+  view_ = present::fit_picture(room[0], room[1], shown.width);
+  velmo_page_place(shown.width, shown.height, view_.x, view_.y, view_.w, view_.h);
+  placed_width_ = shown.width;
+  placed_height_ = shown.height;
   show_cursor();
 }
 
 // Colours area of the frame into the canvas's pixels and hands them over.
 void WebDevice::paint(const Rect& area) {
+  const Frame& shown = presenter_.image();
   std::array<std::uint32_t, 16> lut{};
   for (std::size_t i = 0; i < lut.size(); ++i) {
-    const Rgb c = shown_frame_.colour_of(static_cast<std::uint8_t>(i));
+    const Rgb c = shown.colour_of(static_cast<std::uint8_t>(i));
     lut[i] = 0xFF000000u | std::uint32_t{c.b} << 16 | std::uint32_t{c.g} << 8 | c.r;  // RGBA bytes
   }
-  const int w = shown_frame_.width;
+  const int w = shown.width;
   for (int y = area.y; y < area.y + area.h; ++y)
     for (int x = area.x; x < area.x + area.w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * w + x;
-      rgba_[i] = lut[shown_frame_.pixels[i] & 15];
+      rgba_[i] = lut[shown.pixels[i] & 15];
     }
-  velmo_page_draw(rgba_.data(), w, shown_frame_.height, area.x, area.y, area.w, area.h);
+  velmo_page_draw(rgba_.data(), w, shown.height, area.x, area.y, area.w, area.h);
 }
 
 // The underline cursor, as rasterise_text draws it: the cell's bottom rows in
 // its foreground colour, over exactly the device pixels that show those rows.
 void WebDevice::show_cursor() {
-  if (!showing_text_ || !shown_text_.cursor_shown() || !placed_) {
+  const std::optional<Rect> cursor = presenter_.cursor();
+  if (!cursor || placed_width_ <= 0) {
     velmo_page_cursor(0, 0, 0, 0, 0, 0);
     return;
   }
-  const int x = (shown_text_.cursor_column() - 1) * kCellWidth;
-  const int y = (shown_text_.cursor_row() - 1) * kCellHeight + kCursorTop;
-  const window::Span across = browser_span(x, x + kCellWidth, view_.w, shown_frame_.width);
-  const window::Span down = browser_span(y, y + kCellHeight - kCursorTop, view_.h, shown_frame_.height);
-  const Rgb c = kPalette[shown_text_.cell(shown_text_.cursor_column(), shown_text_.cursor_row()).attr & 0x0F];
+  const Frame& shown = presenter_.image();
+  const present::Span across = present::centre_sampled_span(cursor->x, cursor->x + cursor->w, view_.w, shown.width);
+  const present::Span down = present::centre_sampled_span(cursor->y, cursor->y + cursor->h, view_.h, shown.height);
+  const TextScreen& text = presenter_.text();
+  const Rgb c = kPalette[text.cell(text.cursor_column(), text.cursor_row()).attr & 0x0F];
   velmo_page_cursor(across.begin, down.begin, across.end - across.begin, down.end - down.begin,
-                    c.r << 16 | c.g << 8 | c.b, static_cast<int>(window::kBlinkHalfPeriodMs));
+                    c.r << 16 | c.g << 8 | c.b, static_cast<int>(present::kBlinkHalfPeriodMs));
 }
 
 }  // namespace

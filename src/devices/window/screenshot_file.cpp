@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/png_writer.h"
+#include "platform/temp_files.h"
 
 namespace velmo::platform::window {
 namespace {
@@ -55,7 +58,7 @@ std::string pictures_folder(const PicturesEnvironment& e) {
   std::string config = e.config_home;
   if (config.empty() || config.front() != '/') config = e.home.empty() ? "" : e.home + "/.config";
   if (!config.empty()) {
-    const std::string dir = pictures_from_user_dirs(config + "/user-dirs.dirs", e.home);
+    std::string dir = pictures_from_user_dirs(config + "/user-dirs.dirs", e.home);
     if (usable_folder(dir, e.home)) return dir;
   }
   return ".";
@@ -70,39 +73,41 @@ std::string screenshot_name(const std::tm& t, int copy) {
 
 bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
                      std::string& error) {
-  std::string temp = folder + "/.velmoraati-shot-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  std::vector<std::uint8_t> png;
+  if (!encode_png(frame, kPalette, png, error)) return false;
+  std::string temp;
+  const int fd = create_temporary_file(folder + "/" + screenshot_name(local_time), 0666, temp);
   if (fd < 0) {
     error = "cannot write in " + folder + ": " + std::strerror(errno);
     return false;
   }
-  close(fd);
-  temp = name.data();
-  if (!write_png(frame, temp, error)) {
-    unlink(temp.c_str());
+  bool written = write_whole(fd, {reinterpret_cast<const char*>(png.data()), png.size()}) && fsync(fd) == 0;
+  const int err = errno;
+  written = close(fd) == 0 && written;
+  if (!written) {
+    error = "cannot write in " + folder + ": " + std::strerror(err ? err : errno);
+    remove_temporary_file(temp);
     return false;
   }
   // A hard link gives the picture its name only if no file has it yet.
   for (int copy = 1; copy <= 99; ++copy) {
     const std::string candidate = folder + "/" + screenshot_name(local_time, copy);
     if (link(temp.c_str(), candidate.c_str()) == 0) {
-      unlink(temp.c_str());
+      remove_temporary_file(temp);
       path = candidate;
       return true;
     }
     if (errno == EEXIST) continue;
     // A file system without hard links: a rename, after checking the name is free.
     std::error_code ec;
-    if (!fs::exists(candidate, ec) && std::rename(temp.c_str(), candidate.c_str()) == 0) {
+    if (!fs::exists(fs::symlink_status(candidate, ec)) && rename_temporary_file(temp, candidate) == 0) {
       path = candidate;
       return true;
     }
-    if (!fs::exists(candidate, ec)) break;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) break;
   }
   error = "cannot name the picture in " + folder + ": " + std::strerror(errno);
-  unlink(temp.c_str());
+  remove_temporary_file(temp);
   return false;
 }
 

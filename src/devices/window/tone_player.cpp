@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "devices/window/quiet_stderr.h"
+
 namespace velmo::platform::window {
 namespace {
 
@@ -20,6 +22,7 @@ TonePlayer::~TonePlayer() {
 bool TonePlayer::open() {
   if (device_) return true;
   if (unavailable_) return false;
+  const QuietStderr quiet;  // the sound libraries' complaints of missing devices
   if (!subsystem_started_) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       unavailable_ = true;

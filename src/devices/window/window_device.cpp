@@ -2,37 +2,35 @@
 
 #include <SDL.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
-#include "devices/window/cursor_blink.h"
-#include "devices/window/damage.h"
+#include "devices/pointer/mouse_chord.h"
+#include "devices/present/cell_map.h"
+#include "devices/present/presenter.h"
+#include "devices/present/scaler.h"
+#include "devices/present/viewport.h"
 #include "devices/window/key_map.h"
-#include "devices/window/mouse_chord.h"
-#include "devices/window/scaler.h"
+#include "devices/window/quiet_stderr.h"
 #include "devices/window/screenshot_file.h"
 #include "devices/window/tone_player.h"
-#include "devices/window/viewport.h"
+#include "devices/window/window_manager.h"
 #include "devices/window/x11_errors.h"
 #include "platform/console.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/input.h"
-#include "platform/text_raster.h"
 
 namespace velmo::platform {
 namespace {
 
-using window::Rect;
+using present::Rect;
 
 constexpr char kTitle[] = "VELMORAATI ja MURSELOKANTIV";
 constexpr int kWindowIconSize = 64;
-constexpr int kCursorTop = 14;  // the cursor covers cell rows 14 and 15
-// While the program draws and polls, the picture is shown at most this often,
-// so presenting never slows a drawing loop; the last picture is shown when it settles.
-constexpr std::uint64_t kMinShowIntervalMs = 40;
 // pump() runs at every poll, thousands of times a second: it reads the clock
 // only every kPollsPerClockCheck polls and asks SDL for events every kPumpIntervalMs.
 constexpr unsigned kPollsPerClockCheck = 16;
@@ -67,7 +65,7 @@ class WindowDevice final : public Device {
   void pump(Input& input) override;
   void present(const Picture& picture) override;
   void idle(Console& console) override;
-  void delay_ms(int ms) override;
+  void delay_ms(int ms, const Picture& picture) override;
   void tone(int hz) override { tone_.start(hz); }
   void tone_off() override { tone_.stop(SDL_GetTicks64()); }
   bool closed() const override { return close_requested_; }
@@ -83,40 +81,28 @@ class WindowDevice final : public Device {
   void deliver(Input& input);
 
   void show(const Picture& picture);
-  void paint(const Rect& area, bool whole);
+  void paint();
   void toggle_fullscreen();
   void save_picture();
   void restore_title();
-
-  bool blinking() const { return showing_text_ && shown_text_.cursor_shown(); }
-  bool cursor_visible(std::uint64_t now_ms) const;
-  void update_blink(std::uint64_t now_ms);
-  Rect cursor_area() const;
-  void draw_cursor(bool on);
 
   SdlSession session_;  // first member: SDL quits after everything below is gone
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   window::TonePlayer tone_;
 
-  // What the window shows: the frame, and for the text screen the cells it came from.
-  Frame shown_frame_;
-  TextScreen shown_text_;
-  bool showing_text_ = false;
-  bool cursor_drawn_ = false;
-  std::array<std::uint8_t, kCellWidth*(kCellHeight - kCursorTop)> under_cursor_{};
-
-  Picture last_picture_;  // valid until the program draws again: see present()
-  bool pending_show_ = false;
-  bool repaint_needed_ = false;
-  std::uint64_t last_show_ms_ = 0;
-  std::uint64_t blink_epoch_ms_ = 0;
+  present::Presenter presenter_;  // what the window shows, and when
 
   Input pending_;  // input received while the program could not be handed it
-  window::MouseChord chord_;
+  pointer::MouseChord chord_;
   MouseEvent chord_start_;
   bool close_requested_ = false;
   unsigned polls_ = 0;
   std::uint64_t last_pump_ms_ = 0;
+
+  // Full screen without a window manager: the window moved over the display, and
+  // where it was before.
+  bool covering_display_ = false;
+  SDL_Rect windowed_{};
 
   std::ofstream key_log_;
   bool title_tells_of_picture_ = false;  // until the next key or click
@@ -130,6 +116,7 @@ bool WindowDevice::open(std::string& error) {
   // on a software renderer leaves a pool of rasteriser threads behind.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window::let_late_wakeups_pass();
+  const window::QuietStderr quiet;  // until the window is open
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -145,7 +132,7 @@ bool WindowDevice::open(std::string& error) {
 
   int scale = 1;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = window::default_scale(usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = present::default_scale(usable.w, usable.h);
   window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
                                  SDL_WINDOW_RESIZABLE));
   if (!window_) {
@@ -183,7 +170,7 @@ void WindowDevice::drain_events() {
   SDL_PumpEvents();
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
-  if (repaint_needed_) paint({}, true);
+  paint();
 }
 
 void WindowDevice::handle(const SDL_Event& e) {
@@ -200,7 +187,7 @@ void WindowDevice::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          repaint_needed_ = true;
+          presenter_.repaint_all();
           break;
         default:
           break;
@@ -247,7 +234,7 @@ void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
 
 void WindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
   if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return;
-  const auto button = b.button == SDL_BUTTON_LEFT ? window::Button::left : window::Button::right;
+  const auto button = b.button == SDL_BUTTON_LEFT ? pointer::Button::left : pointer::Button::right;
   restore_title();
   if (down) {
     if (chord_.press(button)) chord_start_ = pointer_at(b.x, b.y);
@@ -260,19 +247,15 @@ void WindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
 
 // Window coordinates to the picture: pixels of the frame shown, and its text cell.
 MouseEvent WindowDevice::pointer_at(int window_x, int window_y) const {
-  MouseEvent e;
+  const Frame& shown = presenter_.image();
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_.get(), &ww, &wh);
-  if (!surface || ww <= 0 || wh <= 0 || shown_frame_.width <= 0) return e;
+  if (!surface || ww <= 0 || wh <= 0 || shown.width <= 0) return {};
   const int ox = window_x * surface->w / ww, oy = window_y * surface->h / wh;
-  const Rect view = window::fit_picture(surface->w, surface->h, shown_frame_.width);
-  const window::PixelPoint p = window::picture_pixel(view, shown_frame_.width, shown_frame_.height, ox, oy);
-  e.x = p.x;
-  e.y = p.y;
-  e.column = p.x / kCellWidth + 1;
-  e.row = p.y / kCellHeight + 1;
-  return e;
+  const Rect view = present::fit_picture(surface->w, surface->h, shown.width);
+  const present::PixelPoint p = present::picture_pixel(view, shown.width, shown.height, ox, oy);
+  return present::pointer_at_pixel(p.x, p.y);
 }
 
 void WindowDevice::push_key(std::uint8_t code) {
@@ -297,26 +280,22 @@ void WindowDevice::deliver(Input& input) {
 // ---- waiting ----------------------------------------------------------------
 
 void WindowDevice::idle(Console& console) {
-  // Console presents before it idles, so console.picture() is what was last presented.
-  if (pending_show_) show(console.picture());
+  if (presenter_.pending()) show(console.picture());
   const std::uint64_t now = SDL_GetTicks64();
   tone_.release_if_quiet(now);
-  const int wait_ms = window::idle_wait_ms(blinking(), now - blink_epoch_ms_);
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, wait_ms)) {
+  if (SDL_WaitEventTimeout(&e, presenter_.idle_wait_ms(now))) {
     handle(e);
     drain_events();
-  } else if (repaint_needed_) {
-    paint({}, true);
   }
   last_pump_ms_ = SDL_GetTicks64();
-  update_blink(last_pump_ms_);
+  presenter_.blink(last_pump_ms_);
+  paint();
   deliver(console.input());
 }
 
-void WindowDevice::delay_ms(int ms) {
-  // Console presents before it delays, so last_picture_ is current here.
-  if (pending_show_) show(last_picture_);
+void WindowDevice::delay_ms(int ms, const Picture& picture) {
+  if (presenter_.pending()) show(picture);
   if (ms <= 0) return;
   const std::uint64_t end = SDL_GetTicks64() + static_cast<std::uint64_t>(ms);
   for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
@@ -331,121 +310,46 @@ void WindowDevice::delay_ms(int ms) {
 // ---- the picture ------------------------------------------------------------
 
 void WindowDevice::present(const Picture& picture) {
-  // The picture's pointers stay valid until the program draws again, and it
-  // presents again before its next delay or idle: a deferred show uses them then.
-  last_picture_ = picture;
-  const std::uint64_t now = SDL_GetTicks64();
-  blink_epoch_ms_ = now;  // the cursor shows at once after every change
-  if (now - last_show_ms_ >= kMinShowIntervalMs)
-    show(picture);
-  else
-    pending_show_ = true;
+  if (presenter_.presented(SDL_GetTicks64())) show(picture);
 }
 
-// Repaints what changed since the last picture; all of the window after a
-// change between text and graphics or of the frame's size.
 void WindowDevice::show(const Picture& picture) {
-  pending_show_ = false;
-  last_show_ms_ = SDL_GetTicks64();
-  bool whole = repaint_needed_;
-  Rect changed;
-  if (picture.graphics) {
-    const Frame& f = *picture.graphics;
-    whole = whole || showing_text_ || f.width != shown_frame_.width || f.height != shown_frame_.height ||
-            f.monochrome != shown_frame_.monochrome;
-    if (!whole) changed = window::changed_rows(shown_frame_, f);
-    showing_text_ = false;
-    shown_frame_ = f;
-  } else if (picture.text) {
-    whole = whole || !showing_text_;
-    if (!whole) {
-      changed = window::changed_cells(shown_text_, *picture.text);
-      if (cursor_drawn_) changed = window::unite(changed, cursor_area());
-    }
-    showing_text_ = true;
-    shown_text_ = *picture.text;
-    shown_frame_.monochrome = false;
-    rasterise_text_into(shown_text_, shown_frame_, false);
-    cursor_drawn_ = false;
-    if (cursor_visible(last_show_ms_)) {
-      draw_cursor(true);
-      changed = window::unite(changed, cursor_area());
-    }
-  } else {
-    return;
-  }
-  if (whole)
-    paint({}, true);
-  else if (!window::empty(changed))
-    paint(changed, false);
+  presenter_.show(picture, SDL_GetTicks64());
+  paint();
 }
 
-bool WindowDevice::cursor_visible(std::uint64_t now_ms) const {
-  if (!shown_text_.cursor_shown()) return false;
-  return window::cursor_on(now_ms - blink_epoch_ms_);
-}
-
-void WindowDevice::update_blink(std::uint64_t now_ms) {
-  if (!blinking()) return;
-  const bool on = cursor_visible(now_ms);
-  if (on == cursor_drawn_) return;
-  draw_cursor(on);
-  paint(cursor_area(), false);
-}
-
-Rect WindowDevice::cursor_area() const {
-  return {(shown_text_.cursor_column() - 1) * kCellWidth, (shown_text_.cursor_row() - 1) * kCellHeight + kCursorTop,
-          kCellWidth, kCellHeight - kCursorTop};
-}
-
-// The underline cursor in the shown frame, as rasterise_text_into draws it:
-// the cell's bottom rows in its foreground colour. Off puts back the pixels it hid.
-void WindowDevice::draw_cursor(bool on) {
-  if (on == cursor_drawn_) return;
-  const Rect a = cursor_area();
-  const std::uint8_t fg = shown_text_.cell(shown_text_.cursor_column(), shown_text_.cursor_row()).attr & 0x0F;
-  std::size_t i = 0;
-  for (int y = a.y; y < a.y + a.h; ++y)
-    for (int x = a.x; x < a.x + a.w; ++x, ++i) {
-      std::uint8_t& px = shown_frame_.at(x, y);
-      if (on) {
-        under_cursor_[i] = px;
-        px = fg;
-      } else {
-        px = under_cursor_[i];
-      }
-    }
-  cursor_drawn_ = on;
-}
-
-// Scales area of the shown frame into the window; whole also clears the bars
-// around the picture. The window surface is fetched anew: a resize replaces it.
-void WindowDevice::paint(const Rect& area, bool whole) {
-  repaint_needed_ = false;
+// Scales what changed of the shown picture into the window; all of it also clears
+// the bars around the picture. The window surface is fetched anew: a resize replaces it.
+void WindowDevice::paint() {
+  const present::Damage damage = presenter_.damage();
+  if (!damage.any()) return;
+  presenter_.painted();
+  const Frame& shown = presenter_.image();
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (!surface || shown_frame_.width <= 0) return;
-  const Rect view = window::fit_picture(surface->w, surface->h, shown_frame_.width);
-  const Rect frame_area = whole ? Rect{0, 0, shown_frame_.width, shown_frame_.height} : area;
+  if (!surface || shown.width <= 0) return;
+  const bool whole = damage.whole;
+  const Rect view = present::fit_picture(surface->w, surface->h, shown.width);
+  const Rect frame_area = whole ? Rect{0, 0, shown.width, shown.height} : damage.area;
 
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   // 32-bit pixels are written in place; any other depth goes through an ARGB8888 copy.
   const bool direct = surface->format->BytesPerPixel == 4;
   SDL_PixelFormat* argb = direct ? nullptr : SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
   const SDL_PixelFormat* fmt = direct ? surface->format : argb;
-  window::PixelLut lut{};
+  present::PixelLut lut{};
   for (std::size_t i = 0; i < lut.size(); ++i) {
-    const Rgb c = shown_frame_.colour_of(static_cast<std::uint8_t>(i));
+    const Rgb c = shown.colour_of(static_cast<std::uint8_t>(i));
     lut[i] = SDL_MapRGB(fmt, c.r, c.g, c.b);
   }
-  const Rect out = window::output_area(view, shown_frame_.width, shown_frame_.height, frame_area);
+  const Rect out = present::output_area(view, shown.width, shown.height, frame_area);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (direct) {
-    window::blit_scaled(shown_frame_, lut, view, frame_area, static_cast<std::uint32_t*>(surface->pixels),
-                        surface->pitch / 4);
+    present::blit_scaled(shown, lut, {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, view},
+                         frame_area);
   } else if (argb && out.w > 0 && out.h > 0) {
     std::vector<std::uint32_t> staging(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
     const Rect local{view.x - out.x, view.y - out.y, view.w, view.h};
-    window::blit_scaled(shown_frame_, lut, local, frame_area, staging.data(), out.w);
+    present::blit_scaled(shown, lut, {staging.data(), out.w, local}, frame_area);
     auto* dst =
         static_cast<std::uint8_t*>(surface->pixels) + out.y * surface->pitch + out.x * surface->format->BytesPerPixel;
     SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, staging.data(), out.w * 4, surface->format->format, dst,
@@ -465,8 +369,8 @@ void WindowDevice::paint(const Rect& area, bool whole) {
 // The picture shown, pixel for pixel as a png: snapshot gives it (without the blinking
 // cursor), to the pictures folder under the date and time. The title says where it went.
 void WindowDevice::save_picture() {
-  if (shown_frame_.width <= 0) return;
-  const Frame picture = showing_text_ ? rasterise_text(shown_text_) : shown_frame_;
+  if (presenter_.image().width <= 0) return;
+  const Frame picture = presenter_.snapshot();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -491,10 +395,30 @@ void WindowDevice::restore_title() {
   title_tells_of_picture_ = false;
 }
 
+// Full screen is the window manager's to give; where none runs, the window is moved
+// over its display and back by hand.
 void WindowDevice::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  repaint_needed_ = true;
+  SDL_Window* w = window_.get();
+  presenter_.repaint_all();
+  if (!covering_display_ && window::window_manager_runs(w)) {
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (covering_display_) {
+    covering_display_ = false;
+    SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w), 0), &display) != 0) return;
+  SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
+  covering_display_ = true;
+  SDL_SetWindowPosition(w, display.x, display.y);
+  SDL_SetWindowSize(w, display.w, display.h);
+  SDL_RaiseWindow(w);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // crosses between them, so the window ends the program through Device::closed.
 #include "devices/window/window_module.h"
 #include "devices/window/window_device.h"
+#include "platform/temp_files.h"
 
 #include <exception>
 #include <string>
@@ -16,4 +17,8 @@ extern "C" __attribute__((visibility("default"))) velmo::platform::Device* velmo
     *error = std::string("the window device cannot start: ") + e.what();
     return nullptr;
   }
+}
+
+extern "C" __attribute__((visibility("default"))) void velmo_remove_window_temporary_files() {
+  velmo::platform::remove_temporary_files_now();
 }

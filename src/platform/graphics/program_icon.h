@@ -9,8 +9,8 @@
 namespace velmo::platform {
 
 // The sizes a desktop looks for.
-inline constexpr std::array<int, 8> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
-inline constexpr int kMaxIconSize = 256;
+inline constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr int kMaxIconSize = 512;
 
 struct IconImage {
   int size = 0;

@@ -22,6 +22,15 @@ constexpr std::string_view kExplanation3 =
     "Keskmine valge kõverjoon näitab öö keskpaiga muutumist,  värvilised jooned planeetide "
     "tõusu või loojangu muutumist. Murselokantiv ei arvesta aja nihutamist kevadel ja sügisel."_cp437;
 
+// The same on paper, where the night is the paper's white and the Sun's curves are black.
+constexpr std::string_view kPaperExplanation2 =
+    "Valge värv tähistab pimedat ööd, hall päeva ning viirutatud ala hämarikku (aega, mil "
+    "päike on vähem kui 18 kraadi horisondist madalamal).  Must joon  halli servas  näitab "
+    "päikese  tõusu või loojangu aja muutumist aasta jooksul.  "_cp437;
+constexpr std::string_view kPaperExplanation3 =
+    "Keskmine must kõverjoon näitab öö keskpaiga muutumist,  värvilised jooned planeetide "
+    "tõusu või loojangu muutumist. Murselokantiv ei arvesta aja nihutamist kevadel ja sügisel."_cp437;
+
 constexpr std::array<std::string_view, 6> kBodyNames{"Siirius", "Merkuur", "Veenus", "Marss", "Jupiter", "Saturn"};
 
 constexpr double kLegendCentre = 60.0;
@@ -60,7 +69,8 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
 
   g.set_text_style(platform::Font::stroked, platform::TextDirection::horizontal, 4);
   g.set_colour(15);
-  write_paragraph(g, c.screen, 20, 410, 600, kExplanation1, kExplanation2, kExplanation3);
+  write_paragraph(g, c.screen, 20, 410, 600, kExplanation1, c.paper ? kPaperExplanation2 : kExplanation2,
+                  c.paper ? kPaperExplanation3 : kExplanation3);
 
   c.header_style();
   g.set_text_justify(platform::HorizontalJustify::centre, platform::VerticalJustify::top);

@@ -40,6 +40,9 @@ struct ChartCanvas {
 
   platform::GraphicsSurface& g;
   const LogicalScreen& screen;
+  // Drawn to be printed in the paper palette: the explanation speaks of the paper's
+  // colours, and the key hints, which mean nothing on paper, are left out.
+  bool paper = false;
 };
 
 }  // namespace velmo::views

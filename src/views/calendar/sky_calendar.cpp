@@ -60,7 +60,7 @@ bool draw_calendar_year(platform::Console& console, model::Model& model, ChartCa
   draw_calendar_frame(model, c, state, year);
   draw_calendar_legend(model, c, state, year);
   if (!draw_curve_pass(console, model, c, state, year)) return false;
-  draw_calendar_key_hints(c);
+  if (!c.paper) draw_calendar_key_hints(c);
   return true;
 }
 

@@ -15,13 +15,9 @@ constexpr const char* kHeader =
     "date,sunrise,sunset,night_start,night_end,solar_midnight,sirius_rise,sirius_set,mercury_rise,mercury_set,"
     "venus_rise,venus_set,mars_rise,mars_set,jupiter_rise,jupiter_set,saturn_rise,saturn_set\n";
 
-// A time of the Sun on the chart, or nothing where the chart pins it: a morning time to
-// the right edge (360), an evening time to the left (0), or both of a pair to the middle
-// (180) when the Sun does not cross that altitude that day.
-std::string sun_time(double t, double edge, bool crossed, int hours_ahead) {
-  return crossed && t != edge ? chart_clock_time(t, hours_ahead) : std::string();
-}
-
+// A time of the Sun is left out where the chart pins it: a morning time to the right edge
+// (360), an evening time to the left (0), or both of a pair to the middle (180) when the
+// Sun does not cross that altitude that day.
 bool crosses(double morning, double evening) { return !(morning == 180.0 && evening == 180.0); }
 
 // A body that neither rises nor sets has both at one culmination, equal up to rounding
@@ -54,20 +50,33 @@ std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, in
   return rows;
 }
 
-int clock_hours_ahead(const astro::Observer& observer) {
-  return observer.zone - astro::round_to_int(observer.lon_decimal / 15.0);
+CsvClock chart_clock(const astro::Observer& observer) {
+  return {observer.zone, astro::round_to_int(observer.lon_decimal / 15.0), {}};
 }
 
-std::string chart_clock_time(double chart_time_deg, int hours_ahead) {
-  // 15 degrees an hour from noon: 4 minutes a degree.
-  const long minutes =
-      ((std::lround(chart_time_deg * 4.0) + (12 + hours_ahead) * 60) % (24 * 60) + 24 * 60) % (24 * 60);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+model::Moment chart_moment(int year, int month, int day, double chart_time_deg, const CsvClock& clock) {
+  // 15 degrees an hour from the row's noon, 4 minutes a degree, on the meridian's clock.
+  const long long minutes = std::lround(chart_time_deg * 4.0) + (12 + clock.zone_h - clock.meridian_zone_h) * 60;
+  return model::shifted_by_minutes({year, month, day, 0, 0}, minutes);
+}
+
+std::string chart_date_time(const YearTableRow& row, double chart_time_deg, const CsvClock& clock) {
+  const model::Moment in_zone = chart_moment(row.year, row.month, row.day, chart_time_deg, clock);
+  int offset = clock.zone_h * 60;
+  model::Moment shown = in_zone;
+  if (clock.offset_at) {
+    const model::Moment greenwich = model::shifted_by_minutes(in_zone, -clock.zone_h * 60LL);
+    offset = clock.offset_at(greenwich);
+    shown = model::shifted_by_minutes(greenwich, offset);
+  }
+  const int magnitude = offset < 0 ? -offset : offset;
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d%c%02d:%02d", shown.year, shown.month, shown.day,
+                shown.hour, shown.minute, offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
   return text;
 }
 
-std::string year_table_csv(const std::vector<YearTableRow>& rows, int hours_ahead) {
+std::string year_table_csv(const std::vector<YearTableRow>& rows, const CsvClock& clock) {
   std::string out = kHeader;
   for (const YearTableRow& r : rows) {
     char date[16];
@@ -75,16 +84,16 @@ std::string year_table_csv(const std::vector<YearTableRow>& rows, int hours_ahea
     std::string line = date;
     const SunDay& sun = r.sun;
     const bool horizon = crosses(sun.sunrise, sun.sunset), dark = crosses(sun.dark_end, sun.dark_start);
-    const int h = hours_ahead;
-    line += ',' + sun_time(sun.sunrise, 360.0, horizon, h) + ',' + sun_time(sun.sunset, 0.0, horizon, h);
-    line += ',' + sun_time(sun.dark_start, 0.0, dark, h) + ',' + sun_time(sun.dark_end, 360.0, dark, h);
-    line += ',' + (r.at_pole ? std::string() : chart_clock_time(sun.solar_midnight, h));
+    auto sun_time = [&](double t, double edge, bool crossed) {
+      return crossed && t != edge ? chart_date_time(r, t, clock) : std::string();
+    };
+    line += ',' + sun_time(sun.sunrise, 360.0, horizon) + ',' + sun_time(sun.sunset, 0.0, horizon);
+    line += ',' + sun_time(sun.dark_start, 0.0, dark) + ',' + sun_time(sun.dark_end, 360.0, dark);
+    line += ',' + (r.at_pole ? std::string() : chart_date_time(r, sun.solar_midnight, clock));
     for (const BodyDay& b : r.bodies) {
-      line += ',';
       const bool rises_and_sets = b.ordinary && !same_chart_time(b.rise, b.set);
-      if (rises_and_sets) line += chart_clock_time(b.rise, hours_ahead);
-      line += ',';
-      if (rises_and_sets) line += chart_clock_time(b.set, hours_ahead);
+      line += ',' + (rises_and_sets ? chart_date_time(r, b.rise, clock) : std::string());
+      line += ',' + (rises_and_sets ? chart_date_time(r, b.set, clock) : std::string());
     }
     out += line + "\n";
   }

@@ -2,10 +2,12 @@
 // The sky calendar's numbers: every day of a chart's pass with the Sun's times and the
 // rising and setting of Sirius and the planets, for a spreadsheet.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "astro/observer.h"
+#include "model/moment.h"
 #include "views/calendar/year_events.h"
 
 namespace velmo::views {
@@ -21,18 +23,31 @@ struct YearTableRow {
 // the chart computes them (the planets always included).
 std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year);
 
-// How many hours the chart's hour labels, clock times of the observer's zone, run ahead of
-// chart time (the mean time of the zone meridian nearest the place).
-int clock_hours_ahead(const astro::Observer& observer);
+// The clock a year table's times are written in.
+struct CsvClock {
+  int zone_h = 2;           // the observer's zone, which the chart's hour labels read
+  int meridian_zone_h = 2;  // the zone of the meridian nearest the place: chart time's clock
+  // Minutes east of Greenwich of the clock the times are written in, at an instant given as
+  // Greenwich time (a zone name's summer time); empty: zone_h all year.
+  std::function<int(const model::Moment& greenwich)> offset_at;
+};
 
-// Chart time (degrees from noon) as the clock time "HH:MM" the chart's hour labels read.
-std::string chart_clock_time(double chart_time_deg, int hours_ahead);
+// The clock of the observer's chart: its zone and its meridian's.
+CsvClock chart_clock(const astro::Observer& observer);
 
-// A header row, then a row per day: the date (YYYY-MM-DD), sunrise, sunset, the start and
-// end of astronomical night, solar midnight, and the rise and set of Sirius and of each
-// planet. A time is empty where the chart pins it to an edge or the middle (no rising or
-// setting that day) or where the body neither rises nor sets. Times are clock times as the
-// chart's hour labels read them, hours_ahead of chart time.
-std::string year_table_csv(const std::vector<YearTableRow>& rows, int hours_ahead);
+// The instant of a chart time (degrees from noon) on the row of a date, as the date and
+// time of the chart's zone.
+model::Moment chart_moment(int year, int month, int day, double chart_time_deg, const CsvClock& clock);
+
+// "2027-01-02T06:22+02:00": the instant of a chart time on a row in the clock's time with
+// its offset, dated the day it falls on.
+std::string chart_date_time(const YearTableRow& row, double chart_time_deg, const CsvClock& clock);
+
+// A header row, then a row per night of the chart: the date of its evening (YYYY-MM-DD),
+// sunrise, sunset, the start and end of astronomical night, solar midnight, and the rise
+// and set of Sirius and of each planet. A time is empty where the chart pins it to an edge
+// or the middle (no rising or setting that day) or where the body neither rises nor sets.
+// Times are local date-times with their offset (chart_date_time).
+std::string year_table_csv(const std::vector<YearTableRow>& rows, const CsvClock& clock);
 
 }  // namespace velmo::views

@@ -109,6 +109,7 @@ class MapCanvas {
   const model::DisplayOptions& options;
   MapLayerState state;
   std::vector<DrawnItem>* drawn = nullptr;  // set to collect what the picture draws
+  bool paper = false;                       // drawn to be printed: no key hints
 
  private:
   const BodyColours& body_colours;

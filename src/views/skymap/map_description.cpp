@@ -86,9 +86,25 @@ std::string compass_word(double azimuth_deg) {
   return kWords[static_cast<std::size_t>(std::floor((a + 22.5) / 45.0)) % 8];
 }
 
-std::vector<std::string> describe_sky_map(double sun_altitude_deg, const std::vector<DrawnItem>& drawn) {
+std::string describe_moon_phase(double age) {
+  constexpr double r = 13;  // the panel's radius
+  // The panel's terminator, as draw_moon_phase_at_age puts it: from r to -r over each half.
+  const double x = ((14.8 - std::fmod(age, 14.8)) / 14.8) * r * 2 - r;
+  double lit = 0;  // the part of the disc that the panel fills
+  if (age < 14) lit = (1 + x / r) / 2;
+  if (age > 16) lit = (1 - x / r) / 2;
+  const int percent = astro::round_to_int(lit * 100);
+  if (percent == 0) return "Kuu faas: noorkuu, valgustatud 0%";
+  if (percent == 100) return "Kuu faas: täiskuu, valgustatud 100%";
+  return std::string("Kuu faas: ") + (age < 14 ? "kahanev" : "kasvav") + ", valgustatud " +
+         astro::int_to_text(percent) + "%";
+}
+
+std::vector<std::string> describe_sky_map(double sun_altitude_deg, double moon_age_days,
+                                          const std::vector<DrawnItem>& drawn) {
   std::vector<std::string> lines;
   lines.push_back("Päikese kõrgus: " + astro::int_to_text(astro::round_to_int(sun_altitude_deg)) + "°");
+  lines.push_back(describe_moon_phase(moon_age_days));
 
   std::vector<std::pair<const Named*, const DrawnItem*>> objects;
   for (const DrawnItem& item : drawn)

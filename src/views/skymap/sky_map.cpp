@@ -84,6 +84,7 @@ void draw_sky_map(MapCanvas& c) {
   if (o.show_sky_lines) draw_reference_lines(c);
   if (o.show_milky_way && stars_shown) draw_milky_way(c);
 
+  if (c.paper) return;
   g.set_colour(12);
   c.label_style();
   c.text(460, 435, "SPACE:     20 minutit edasi");

@@ -38,8 +38,6 @@ std::string declination_text(double dec_deg) {
   return std::string(1, astro::sign_char(dec_deg)) + (degrees < 10 ? " " : "") + int_to_text(degrees);
 }
 
-int meridian_zone(double lon_deg) { return astro::round_to_int(lon_deg / 15.0); }
-
 std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_deg, int zone_h) {
   const double lat = place.lat_deg;
   if (std::fabs(lat) >= 90.0 || std::fabs(dec_deg) >= 90.0)
@@ -62,9 +60,9 @@ std::string body_row(const std::string& label, double ra_deg, double dec_deg, co
          rise_set_field(place, ra_deg, dec_deg, zone_h);
 }
 
-std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place) {
+std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h) {
   return "  " + label + "  " + right_ascension_text(ra_deg, false) + declination_text(dec_deg) + "°    "_cp437 +
-         rise_set_field(place, ra_deg, dec_deg, meridian_zone(place.lon_deg));
+         rise_set_field(place, ra_deg, dec_deg, zone_h);
 }
 
 }  // namespace velmo::views

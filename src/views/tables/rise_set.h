@@ -22,15 +22,13 @@ inline constexpr const char* kNeverRises = "  Ei tõuse     "_cp437;
 std::string right_ascension_text(double ra_deg, bool ten_minutes);
 // Sign and |dec| rounded to whole degrees, right-aligned in two: "- 0", "+ 5", "-14".
 std::string declination_text(double dec_deg);
-// The zone of the observer's meridian, which the stars use in place of the clock's zone.
-int meridian_zone(double lon_deg);
 // "HH.MM  HH.MM   " (15 characters) with the minutes rounded to tens, or "  Ei looju     " /
 // "  Ei tõuse     ". zone_h is the whole-hour zone the clock times are given in.
 std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_deg, int zone_h);
 
 // 46 characters from an 8-character label; the clock times in the observer's zone.
 std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h);
-// 61 characters from a 25-character label; the clock times in the meridian's zone.
-std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place);
+// 61 characters from a 25-character label; the clock times in the observer's zone too.
+std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h);
 
 }  // namespace velmo::views

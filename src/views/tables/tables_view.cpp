@@ -113,7 +113,7 @@ std::string tables_body_row(const astro::Observer& o, const astro::Sky& sky, int
 
 std::string tables_star_row(const astro::Observer& o, const astro::Sky& sky, int j) {
   const astro::SkyPoint star = astro::catalogue_entry(j);
-  return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec, place_of(o, sky));
+  return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec, place_of(o, sky), o.zone);
 }
 
 std::string tables_screen_text(const platform::TextScreen& s) {

@@ -64,12 +64,14 @@ class Responder {
   std::thread thread_;
 };
 
-// Keys as read_keys, leaving the terminal's output to the responder.
+// Keys as read_keys, leaving the terminal's output to the responder; then the
+// program settles.
 std::vector<int> keys(Console& console, std::size_t count, int wait_ms = 1000) {
   std::vector<int> out;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   while (out.size() < count && std::chrono::steady_clock::now() < end)
     if (console.key_pressed()) out.push_back(console.read_key());
+  console.delay_ms(0);                                         // the program settles: what it drew is shown
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the responder reads the rest
   return out;
 }
@@ -96,7 +98,7 @@ TEST(TerminalDeviceCaps, ASixelTerminalGetsThePictureAndTheKeyTypedDuringTheQuer
   EXPECT_EQ(keys(console, 1), std::vector<int>{'q'}) << "the answer itself is no key";
   ASSERT_NE(console.open_graphics(), nullptr);
   console.graphics()->put_pixel(10, 10, 14);
-  console.key_pressed();
+  console.delay_ms(0);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const std::string out = terminal.output();
   // At the cell that centres 640x480 in 720x507 (the last row free): column 7, row 2.

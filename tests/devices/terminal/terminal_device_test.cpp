@@ -67,7 +67,7 @@ TEST(TerminalDevice, ShowsTheScreenAndLeavesTheTerminalAsItWas) {
     console.screen().cursor_to(3, 2);
     console.screen().set_attribute(0x1E);
     console.screen().write("Tere \x93htust");
-    console.key_pressed();  // the poll after drawing shows the picture
+    console.delay_ms(0);  // the program settles: the picture is shown
     const std::string out = pty.output();
     EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos) << "alternate screen";
     EXPECT_NE(out.find("\x1b[?1006h"), std::string::npos) << "mouse reports";
@@ -95,7 +95,7 @@ TEST(TerminalDevice, ASmallTerminalSaysSo) {
   ASSERT_TRUE(device) << error;
   Console console(*device);
   console.screen().write("menu");
-  console.key_pressed();
+  console.delay_ms(0);
   const std::string out = pty.output();
   EXPECT_NE(out.find("The terminal is 60x20."), std::string::npos);
   EXPECT_EQ(out.find("menu"), std::string::npos);

@@ -370,6 +370,7 @@ TEST(GraphicsText, UpwardTextIsTheHorizontalTextTurnedToReadFromBottomToTop) {
     v.out_text_xy(300, 460, text);
     const auto across = ink_offsets(h, 20, 100);
     std::vector<std::pair<int, int>> turned;
+    turned.reserve(across.size());
     for (const auto& [a, b] : across) turned.emplace_back(b, -a);  // along the text is up the screen
     std::sort(turned.begin(), turned.end());
     auto up = ink_offsets(v, 300, 460);

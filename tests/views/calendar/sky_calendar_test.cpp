@@ -2,6 +2,7 @@
 // options it follows, and the moment the main loop puts back afterwards.
 #include "views/calendar/sky_calendar.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -22,7 +23,7 @@ using platform::Frame;
 int chart_pixels(const Frame& f, std::initializer_list<int> colours, int first_row = 1, int last_row = 365) {
   const double xs = (f.width - 1) / 640.0, ys = (f.height - 1) / 480.0;
   int n = 0;
-  for (int y = int(views::day_y(first_row) * ys + 0.5); y <= int(views::day_y(last_row) * ys + 0.5); ++y)
+  for (int y = int(std::lround(views::day_y(first_row) * ys)); y <= int(std::lround(views::day_y(last_row) * ys)); ++y)
     for (int x = int(161 * xs); x < int(595 * xs); ++x)
       for (const int c : colours) n += f.at(x, y) == c;
   return n;
@@ -107,7 +108,7 @@ TEST(SkyCalendarScreen, RightClickDuringTheCurvesLeavesAtOnceALeftClickIsDropped
   const auto midnight = [&](int first, int last) {
     int n = 0;
     for (int i = first; i <= last; ++i) {
-      const int y = int(views::day_y(i) * 479.0 / 480.0 + 0.5);
+      const int y = int(std::lround(views::day_y(i) * 479.0 / 480.0));
       for (int x = 360; x < 395; ++x) n += shown.at(x, y) == white;
     }
     return n;

@@ -58,14 +58,6 @@ TEST(RiseSetText, RightAscensionJustBelow360StaysInTheLastMinute) {
     EXPECT_EQ(right_ascension_text(ra, false), "23h59m   ") << ra;
 }
 
-TEST(RiseSetText, MeridianZoneRoundsHalvesAwayFromZero) {
-  EXPECT_EQ(meridian_zone(26.75), 2);
-  EXPECT_EQ(meridian_zone(7.5), 1);
-  EXPECT_EQ(meridian_zone(-7.5), -1);
-  EXPECT_EQ(meridian_zone(7.4), 0);
-  EXPECT_EQ(meridian_zone(-180.0), -12);
-}
-
 TEST(RiseSetField, OnTheEquatorEveryBodyIsUpTwelveHoursAroundItsTransit) {
   // phi = 0: x = 0, half arc 90 deg; transit at ra - 15 S + 15 Z - lon + 180 (degrees of clock time).
   const RiseSetPlace equator{0.0, 0.0, 0.0};
@@ -134,20 +126,24 @@ TEST(RiseSetRow, BodyAndStarRowsHaveTheirWidthsAndColumns) {
   const std::string body = body_row("P\x8EIKE   ", 0.0, 0.0, kTartu, 2);
   EXPECT_EQ(body, "  P\x8EIKE      00h00m   + 0\xF8     06.20  18.20   ");
   EXPECT_EQ(body.size(), 46u);
-  const std::string star = star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu);
+  const std::string star = star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, 2);
   EXPECT_EQ(star, "  SIRIUS         Suur peni   06h44m   -17\xF8    14.50  23.00   ");
   EXPECT_EQ(star.size(), 61u);
-  const std::string never = star_row("VEGA           L\x81\x81ra     ", 279.0, 38.8, kTartu);
+  const std::string never = star_row("VEGA           L\x81\x81ra     ", 279.0, 38.8, kTartu, 2);
   EXPECT_EQ(never, "  VEGA           L\x81\x81ra       18h36m   +39\xF8      Ei looju     ");
 }
 
-TEST(RiseSetRow, StarsUseTheMeridianZoneAndBodiesTheObserversZone) {
-  // Zone 3 (summer time) moves the body's times by an hour and leaves the star's alone.
-  EXPECT_EQ(body_row("MERKUUR ", 101.0, -16.7, kTartu, 3).substr(31), "15.50  00.00   ");
-  EXPECT_EQ(body_row("MERKUUR ", 101.0, -16.7, kTartu, 2).substr(31), "14.50  23.00   ");
-  // Mirrored longitude, meridian zone -2: 15 Z - lon goes from +3.25 to -3.25 deg, 26 minutes earlier.
+// A star's times are clock times of the observer's zone, as a body's are: summer time and a
+// zone away from the meridian's (Paris in zone +1 at 2.5 degrees east) move them alike.
+TEST(RiseSetRow, StarsAndBodiesTakeTheObserversZone) {
+  for (int zone : {2, 3})
+    EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, zone).substr(46),
+              body_row("MERKUUR ", 101.0, -16.7, kTartu, zone).substr(31))
+        << zone;
+  EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, 3).substr(46), "15.50  00.00   ");
+  // Mirrored longitude in zone -2: 15 Z - lon goes from +3.25 to -3.25 deg, 26 minutes earlier.
   const RiseSetPlace west{kTartu.lat_deg, -26.75, kTartu.noon_sidereal_time_h};
-  EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, west).substr(46), "14.30  22.40   ");
+  EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, west, -2).substr(46), "14.30  22.40   ");
 }
 
 }  // namespace

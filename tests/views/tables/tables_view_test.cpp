@@ -157,20 +157,33 @@ TEST(TablesView, StatusRowEndsThePlaceInColumn75) {
 // Hours in a body row: rising at 31, setting at 38 (from 0).
 int hour_at(const std::string& row, std::size_t at) { return std::stoi(row.substr(at, 2)); }
 
-TEST(TablesView, SummerZoneMovesTheBodiesAnHourAndLeavesTheStars) {
+TEST(TablesView, SummerZoneMovesTheBodiesAndTheStarsAnHour) {
   TablesFixture winter, summer;
   summer.program.model.observer.zone = 3;
   ASSERT_EQ(winter.run("Esc"), -1);
   ASSERT_EQ(summer.run("Esc"), -1);
-  for (int row = 5; row <= 10; ++row) {
-    const std::string w = winter.row_at(0, row).substr(4, 46), s = summer.row_at(0, row).substr(4, 46);
-    EXPECT_EQ(s.substr(0, 31), w.substr(0, 31)) << row;  // label, right ascension, declination
-    for (std::size_t at : {31u, 38u}) {
-      EXPECT_EQ(hour_at(s, at), (hour_at(w, at) + 1) % 24) << row << ": " << w << " / " << s;
-      EXPECT_EQ(s.substr(at + 2, 3), w.substr(at + 2, 3)) << row;
+  // Body rows from column 5 (times at 31 and 38), star rows from column 17 (at 46 and 53).
+  struct Box {
+    int first_row, last_row, column, width;
+    std::size_t times;
+  };
+  int moved = 0;
+  for (const Box& box : {Box{5, 10, 5, 46, 31}, Box{15, 22, 17, 61, 46}})
+    for (int row = box.first_row; row <= box.last_row; ++row) {
+      const auto at = static_cast<std::size_t>(box.column - 1), width = static_cast<std::size_t>(box.width);
+      const std::string w = winter.row_at(0, row).substr(at, width), s = summer.row_at(0, row).substr(at, width);
+      EXPECT_EQ(s.substr(0, box.times), w.substr(0, box.times)) << row;  // label, right ascension, declination
+      if (w.substr(box.times, 4) == "  Ei") {
+        EXPECT_EQ(s, w) << row;
+        continue;
+      }
+      for (std::size_t t : {box.times, box.times + 7}) {
+        EXPECT_EQ(hour_at(s, t), (hour_at(w, t) + 1) % 24) << row << ": " << w << " / " << s;
+        EXPECT_EQ(s.substr(t + 2, 3), w.substr(t + 2, 3)) << row;
+      }
+      ++moved;
     }
-  }
-  for (int row = 15; row <= 22; ++row) EXPECT_EQ(summer.row_at(0, row), winter.row_at(0, row)) << row;
+  EXPECT_EQ(moved, 6 + 4);  // Canopus, alfa Centauri, Vega and Capella neither rise nor set
   EXPECT_NE(summer.row_at(0, 1).find("(GMT+03)"), std::string::npos);
 }
 
