@@ -113,11 +113,11 @@ grep -q '⣿' <<<"$(pane sky)" || fail "sky: the dotted disc is not drawn in bra
 pane sky >"$work/sky.txt"
 mapfile -t sky_rows <"$work/sky.txt"
 
-# The character at cell COLUMN,ROW (from 1) of the rows in the array named $3.
+# ch=the character at cell COLUMN,ROW (from 1) of the rows in the array named $3.
 cell() {
   local -n rows=$3
   local line=${rows[$(($2 - 1))]:-}
-  printf '%s' "${line:$(($1 - 1)):1}"
+  ch=${line:$(($1 - 1)):1}
 }
 # The row (from 1) and column where $1 first shows in the array named $2: "ROW COLUMN".
 find_text() {
@@ -151,7 +151,7 @@ stars=$("$stars_tool" "$work/sky.png" 400 220 199 5)
 [ "$(wc -l <<<"$stars")" -ge 30 ] || fail "sky: only $(wc -l <<<"$stars") stars found in the headless picture"
 while read -r x y size; do
   column=$((x * 80 / 640 + 1)) row=$((y * 25 / 480 + 1))
-  ch=$(cell "$column" "$row" sky_rows)
+  cell "$column" "$row" sky_rows
   [[ -n $ch && $star_glyphs == *"$ch"* ]] || fail "sky: no star glyph at $column,$row for the star at $x,$y ($size px): '$ch'"
 done <<<"$stars"
 
@@ -162,7 +162,7 @@ for name in Deneb Vega Capella Arcturus Aldebaran Castor Pollux Betelgeuse Rigel
   row=${at% *} column=${at#* } found=
   for r in $((row - 1)) "$row" $((row + 1)); do
     for c in $(seq $((column - 5)) $((column - 1))) $(seq $((column + ${#name})) $((column + ${#name} + 4))); do
-      ch=$(cell "$c" "$r" sky_rows)
+      cell "$c" "$r" sky_rows
       [[ -n $ch && $star_glyphs == *"$ch"* ]] && found=1
     done
   done
@@ -255,6 +255,8 @@ codes=$(tm capture-pane -p -e -t mono | grep -o $'\e\\[[0-9;]*m' | sort -u | tr 
 grep -qE '\[[0-9;]*(3[0-7]|9[0-7]|4[0-7]|10[0-7]|38|48)[;m]' <<<"${codes//$'\e'/}" && fail "NO_COLOR: colours used: $codes"
 grep -q '7m' <<<"$codes" || fail "NO_COLOR: the menu bar is not in reverse: $codes"
 # The current item moves: the rows with reversed text change from one row to the next.
+# Only the looks change, so the pane is read with them.
+pane() { tm capture-pane -p -e -N -t "$1"; }
 reversed_rows() { tm capture-pane -p -e -t mono | grep -nP '\e\[([0-9;]*;)?7m *[^ \e]' | cut -d: -f1 | tr '\n' ' '; }
 # moves WHAT KEY: after KEY the rows in reverse are those before, less one, plus the next one down.
 moves() {
