@@ -24,6 +24,7 @@ long run_script(const std::string& path) {
   std::string program = VELMO_BINARY;
   std::vector<std::string> args = {program, "--device", "headless", "--script", path};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -3,13 +3,17 @@
 # VELMO_HOST_BUILD_DIR, which is configured and brought up to date first.
 include(ExternalProject)
 set(VELMO_HOST_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/default CACHE PATH "Native build that provides the build-time tools")
-set(host_tools psf2cpp jhf2cpp hlp2dos)
+set(host_tools psf2cpp jhf2cpp hlp2dos make_web_icons)
 set(host_files)
 foreach(tool IN LISTS host_tools)
   add_executable(${tool} IMPORTED GLOBAL)
   set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${VELMO_HOST_BUILD_DIR}/tools/${tool})
   list(APPEND host_files ${VELMO_HOST_BUILD_DIR}/tools/${tool})
 endforeach()
+# make_web_icons is a target of the top folder there.
+set_target_properties(make_web_icons PROPERTIES IMPORTED_LOCATION ${VELMO_HOST_BUILD_DIR}/make_web_icons)
+list(REMOVE_ITEM host_files ${VELMO_HOST_BUILD_DIR}/tools/make_web_icons)
+list(APPEND host_files ${VELMO_HOST_BUILD_DIR}/make_web_icons)
 # The native program too: the page's display test compares with its headless pictures.
 # Under make the host build shares the jobs of this one.
 set(host_targets ${host_tools} velmoraati)
@@ -47,17 +51,28 @@ function(velmo_web_page)
   set_target_properties(velmo_app PROPERTIES EXCLUDE_FROM_ALL ON)
 
   set(page ${CMAKE_BINARY_DIR}/page)
-  set(page_js ${CMAKE_SOURCE_DIR}/src/devices/web/web_page.js)
+  set(web ${CMAKE_SOURCE_DIR}/src/devices/web)
+  set(page_js ${web}/page_layout.js ${web}/page_speech.js ${web}/web_page.js)
+  set(page_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
   add_executable(velmoraati_web src/app/web_entry.cxx)
   target_link_libraries(velmoraati_web PRIVATE velmo_shell velmo_devices)
   add_dependencies(velmoraati_web help_file)
   set_target_properties(velmoraati_web PROPERTIES OUTPUT_NAME velmoraati SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${page} LINK_DEPENDS "${page_js};${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_BINARY_DIR}/velmorat.hlp")
+    RUNTIME_OUTPUT_DIRECTORY ${page}
+    LINK_DEPENDS "${page_js};${page_files};${CMAKE_SOURCE_DIR}/web/service_worker.js.in;${CMAKE_BINARY_DIR}/velmorat.hlp")
+  set(pre_js ${page_js})
+  list(TRANSFORM pre_js PREPEND "SHELL:--pre-js ")  # SHELL: keeps the repeated option
   target_link_options(velmoraati_web PRIVATE ${VELMO_WEB_FLAGS}
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
-    --pre-js ${page_js} --embed-file ${CMAKE_BINARY_DIR}/velmorat.hlp@/velmorat.hlp)
+    ${pre_js} --embed-file ${CMAKE_BINARY_DIR}/velmorat.hlp@/velmorat.hlp)
+  # The page's other files, its icons drawn by the host build, and last the service
+  # worker, whose version is a hash of all of them.
+  add_dependencies(velmoraati_web velmo_host)
   add_custom_command(TARGET velmoraati_web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${page}/index.html)
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${page}/
+    COMMAND make_web_icons ${page}
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service_worker.js.in
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake)
 
   add_test(NAME display.web_page COMMAND bash ${CMAKE_SOURCE_DIR}/tests/display/web/page_test.sh
     ${page} ${VELMO_HOST_BUILD_DIR}/velmoraati ${CMAKE_BINARY_DIR}/page_test)

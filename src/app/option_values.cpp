@@ -104,14 +104,15 @@ struct TypedAngle {
 // not both.
 std::optional<TypedAngle> signed_angle(std::string_view text, const char* hemispheres) {
   TypedAngle a;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+  const bool signed_text = !text.empty() && (text.front() == '+' || text.front() == '-');
+  if (signed_text) {
     a.sign = text.front();
     text.remove_prefix(1);
   }
   if (!text.empty()) {
     const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
     if (last == hemispheres[0] || last == hemispheres[1]) {
-      if (a.sign == '-' || text.size() < 2) return std::nullopt;
+      if (signed_text || text.size() < 2) return std::nullopt;
       if (last == hemispheres[1]) a.sign = '-';
       text.remove_suffix(1);
       if (text.back() == ' ') text.remove_suffix(1);

@@ -5,6 +5,7 @@
 
 #include "astro/status_texts.h"
 #include "platform/cp437.h"
+#include "views/skymap/map_description.h"
 
 #ifndef VELMO_VERSION
 #define VELMO_VERSION "0"
@@ -19,6 +20,14 @@ constexpr const char* kHorizonMethod =
 constexpr const char* kSkyMethod =
     "the Sun and the planets from fixed orbital elements, the stars from the built-in catalogue, "
     "the Moon's phase from its mean month";
+constexpr const char* kModernHorizonMethod =
+    "libnova's ephemeris; rising and setting of the Sun's upper limb with refraction (-0°50'), of the "
+    "planets and stars at -0°34' and of the Moon's upper limb with its parallax; twilights with the Sun's "
+    "centre at -6, -12 and -18 degrees (civil, nautical, astronomical night)";
+constexpr const char* kModernSkyMethod =
+    "libnova's ephemeris: the Sun and the planets from VSOP87, the Moon's phase from ELP 2000-82B, "
+    "apparent places of date with precession, nutation and aberration, the catalogue's stars precessed "
+    "from 1975 to the date";
 
 std::string offset_text(int minutes) {
   const int m = std::abs(minutes);
@@ -31,15 +40,6 @@ std::string angle_text(int deg, int min, bool negative) {
   char text[48];
   std::snprintf(text, sizeof text, "%c%d:%02d", negative ? '-' : '+', std::abs(deg), std::abs(min));
   return text;
-}
-
-// Runs of spaces as one: the screens align their fields with them.
-std::string single_spaced(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
 }
 
 }  // namespace
@@ -57,29 +57,28 @@ RenderLabel render_label(const shell::Program& p, const RenderJob& job) {
   char moment[32];
   std::snprintf(moment, sizeof moment, "%04d-%02d-%02dT%02d:%02d", o.year, o.month, o.day, o.hour, o.minute);
   l.moment = moment + l.zone;
+  const bool modern = p.model.ephemeris->kind() == model::EphemerisKind::modern;
+  l.ephemeris = std::string(model::ephemeris_name(p.model.ephemeris->kind()));
+  const char* horizon = modern ? kModernHorizonMethod : kHorizonMethod;
   switch (job.view) {
     case RenderView::skymap:
       l.title = "VELMORAATI";
-      l.method = kSkyMethod;
+      l.method = modern ? kModernSkyMethod : kSkyMethod;
       break;
     case RenderView::calendar:
       l.title = "MURSELOKANTIV " + std::to_string(job.start.chart_year);
       l.moment = std::to_string(job.start.chart_year);
-      l.method = kHorizonMethod;
+      l.method = horizon;
       break;
     case RenderView::tables:
       l.title = "TABELID";
-      l.method = kHorizonMethod;
+      l.method = horizon;
       break;
   }
-  l.date_text = single_spaced(platform::cp437_to_utf8(sky.date_line));
-  if (job.view == RenderView::calendar) l.date_text = l.moment;
-  // The place line ends with the zone in brackets: "58°23'pl  26°45'ip  (GMT+02)".
-  const std::string place_line = platform::cp437_to_utf8(sky.place_line);
-  const std::size_t bracket = place_line.rfind('(');
-  l.coordinates_text = single_spaced(place_line.substr(0, bracket));
-  l.zone_text = bracket == std::string::npos ? std::string() : place_line.substr(bracket + 1);
-  if (!l.zone_text.empty() && l.zone_text.back() == ')') l.zone_text.pop_back();
+  const views::ObserverTexts shown = views::observer_texts(o, sky);
+  l.date_text = job.view == RenderView::calendar ? l.moment : shown.date;
+  l.coordinates_text = shown.coordinates;
+  l.zone_text = shown.zone;
   if (!l.zone_name.empty()) l.zone_text += " (" + l.zone_name + ")";
   return l;
 }
@@ -94,6 +93,7 @@ std::string csv_comment(const RenderLabel& l) {
       {"latitude", l.latitude},
       {"longitude", l.longitude},
       {"zone", zone},
+      {"ephemeris", l.ephemeris},
       {"method", l.method},
       {"rows", "one a night of the chart, dated its evening; the times are local date-times with their offset"},
       {"software", l.software},
@@ -104,10 +104,7 @@ std::string csv_comment(const RenderLabel& l) {
 }
 
 std::string text_first_line(const RenderLabel& l) {
-  std::string line;
-  for (const std::string* part : {&l.place, &l.coordinates_text, &l.date_text, &l.zone_text})
-    if (!part->empty()) line += (line.empty() ? "" : ", ") + *part;
-  return line;
+  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text}) + ", efemeriid " + l.ephemeris;
 }
 
 std::vector<platform::PngText> png_texts(const RenderLabel& l) {
@@ -115,7 +112,7 @@ std::vector<platform::PngText> png_texts(const RenderLabel& l) {
       {"Title", l.title},
       {"Description", text_first_line(l)},
       {"Software", l.software},
-      {"Comment", l.method},
+      {"Comment", "ephemeris " + l.ephemeris + ": " + l.method},
   };
 }
 

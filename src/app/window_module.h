@@ -1,10 +1,12 @@
 #pragma once
 // Loading the window device from its module, so that runs on the terminal or headless
-// never map SDL2 and the libraries it pulls in.
+// never map SDL2 and the libraries it pulls in, and holding it behind the kit's Device
+// through the module's C interface (devices/window/window_module.h).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "devices/window/window_module.h"
 #include "platform/device.h"
 
 namespace velmo::app {
@@ -16,5 +18,9 @@ std::vector<std::string> window_module_paths(const std::string& program_dir);
 // The window device from the first module found; nullptr with a message in error when
 // no module loads or the window cannot open. The module stays loaded for the whole run.
 std::unique_ptr<platform::Device> load_window_device(const std::string& program_dir, std::string& error);
+
+// An open window as a Device, which closes it at the end. A call the module reports
+// failed ends the program with status 1, its message on standard error.
+std::unique_ptr<platform::Device> device_from_module(const velmo_window& window);
 
 }  // namespace velmo::app

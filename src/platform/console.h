@@ -70,6 +70,8 @@ class Console {
 
   // What the screen shows now.
   Picture picture() const;
+  // Whether views should describe their graphics pictures (Device::wants_descriptions).
+  bool describing() const { return device_.wants_descriptions(); }
 
   [[noreturn]] void exit_program(int status) { throw ProgramExit{status}; }
 

@@ -76,11 +76,13 @@ struct FrameStroke {
 struct Frame {
   int width = 0;
   int height = 0;
-  bool monochrome = false;           // shown as black (0) and white (any other index)
-  std::vector<std::uint8_t> pixels;  // width * height palette indices, row by row
-  std::vector<FrameText> texts;      // the texts drawn since the last clear, in order
-  std::vector<FrameMark> marks;      // the objects, likewise
-  std::vector<FrameStroke> strokes;  // the lines of curves, likewise
+  bool monochrome = false;               // shown as black (0) and white (any other index)
+  std::vector<std::uint8_t> pixels;      // width * height palette indices, row by row
+  std::vector<FrameText> texts;          // the texts drawn since the last clear, in order
+  std::vector<FrameMark> marks;          // the objects, likewise
+  std::vector<FrameStroke> strokes;      // the lines of curves, likewise
+  std::vector<std::string> description;  // the picture in words for a screen reader, UTF-8
+                                         // lines; set by the view that drew it, emptied by a clear
 
   Frame() = default;
   Frame(int w, int h, bool mono = false)

@@ -181,6 +181,12 @@ void Menu::paint_help_line() {
 void Menu::show() {
   for (int w : open_) paint(w);
   paint_help_line();
+  if (!choosing_ || open_.empty()) return;
+  const Window& w = windows_[static_cast<std::size_t>(innermost())];
+  if (const Item* item = current_item(w)) {
+    const Span span = item_span(w, *item);
+    console_.screen().set_focus({span.row, span.first_column, span.last_column});
+  }
 }
 
 void Menu::restore(int window) {

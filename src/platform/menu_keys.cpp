@@ -41,11 +41,16 @@ std::uint8_t fold_case(std::uint8_t c) {
 MenuChoice Menu::choose() {
   if (windows_.empty()) throw std::logic_error("choose on an empty menu");
   if (open_.empty()) open_.push_back(0);
+  // While it runs, the screen names the current item; after, what follows names its own.
   struct Choosing {
     bool& flag;
-    explicit Choosing(bool& f) : flag(f) { flag = true; }
-    ~Choosing() { flag = false; }
-  } choosing(choosing_);
+    TextScreen& screen;
+    Choosing(bool& f, TextScreen& s) : flag(f), screen(s) { flag = true; }
+    ~Choosing() {
+      flag = false;
+      screen.set_focus({});
+    }
+  } choosing(choosing_, console_.screen());
   show();
   MenuChoice result;
   for (;;) {

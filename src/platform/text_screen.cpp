@@ -17,6 +17,13 @@ void TextScreen::clear() {
   cells_.fill(Cell{' ', attr_});
   col_ = 1;
   row_ = 1;
+  focus_ = {};
+  touch();
+}
+
+void TextScreen::set_focus(const Focus& focus) {
+  if (focus == focus_) return;
+  focus_ = focus;
   touch();
 }
 

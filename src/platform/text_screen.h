@@ -16,6 +16,12 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// The cells of the item a menu has current, for a screen reader to name; row 0: none.
+struct Focus {
+  int row = 0, first_column = 0, last_column = 0;
+  bool operator==(const Focus&) const = default;
+};
+
 class TextScreen {
  public:
   static constexpr int kColumns = 80;
@@ -47,6 +53,10 @@ class TextScreen {
   void normal_cursor() { set_cursor_shown(true); }
   bool cursor_shown() const { return cursor_shown_; }
 
+  // The current item of the menu being chosen from (the menu kit sets it); clear() drops it.
+  void set_focus(const Focus& focus);
+  const Focus& focus() const { return focus_; }
+
   const Cell& cell(int column, int row) const { return cells_[index(column, row)]; }
   // Direct cell access for the menu kit; counts as drawing.
   void put(int column, int row, Cell c);
@@ -73,6 +83,7 @@ class TextScreen {
   std::uint8_t attr_ = 0x07;
   int col_ = 1, row_ = 1;
   bool cursor_shown_ = true;
+  Focus focus_;
   std::uint64_t generation_ = 0;
   std::uint64_t outside_writes_ = 0;
 };

@@ -100,6 +100,7 @@ TEST(RenderValues, PlacesTakeDegreesAndMinutesDecimalsAndHemispheresWithTheCoord
       {"58:23:10", true, {}, "expected a latitude such as 58:23, 58°23', 58.38, 58.38N or -33.87 (Ei saa aru!)"},
       {"N58:23", true, {}, "(Ei saa aru!)"},
       {"-58.38N", true, {}, "(Ei saa aru!)"},  // a sign and a hemisphere both
+      {"+33S", true, {}, "(Ei saa aru!)"},
       {"58.38E", true, {}, "(Ei saa aru!)"},
       {"58.", true, {}, "(Ei saa aru!)"},
       {"180:00", false, {180, 0}, ""},
@@ -275,7 +276,7 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   const testing::ProcessResult r =
       testing::run_program("render skymap --text --city Tartu --at 1993-03-21T22:00 --show constellation-names");
   ASSERT_EQ(r.status, 0) << r.out;
-  std::string expected = "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02\n";
+  std::string expected = "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02, efemeriid classic\n";
   for (const std::string& l : lines) expected += l + "\n";
   EXPECT_EQ(r.out, expected);
 }

@@ -189,20 +189,43 @@ TEST(HelpPage, FilesThatBreakTheRulesAreInvalid) {
   }
 }
 
-TEST(HelpPage, CtrlZEndsTheFileAndLfAloneDoesNotEndALine) {
-  HelpFile file;
+TEST(HelpPage, NothingAfterACtrlZIsRead) {
+  // Pages 1 to 9, then page 10 as the case gives it.
   std::vector<std::string> lines;
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= 9; ++n) {
     lines.push_back("#P" + std::to_string(n));
     lines.push_back("t");
   }
-  file.write(lines, "\x1a#P11\r\nhidden");
-  ProgramFixture f;
-  EXPECT_EQ(show_page(f, 10, "Esc").result, 3);
+  lines.emplace_back();
+  struct Case {
+    const char* why;
+    std::string page_10;
+    int result;
+    std::string text;  // all that page 10 shows, from column 4 of row 2
+  } cases[] = {
+      {"within a line", "#P10\r\nshown\x1ahidden", 3, "shown"},
+      {"before further lines and a header", "#P10\r\nshown\r\n\x1ahidden\r\n#P11\r\nmore", 3, "shown"},
+      {"right after the header, which is then the file's last line", "#P10\x1a\r\nhidden", kInvalidFile, ""},
+  };
+  for (const Case& c : cases) {
+    HelpFile file;
+    file.write(lines, c.page_10);
+    ProgramFixture f;
+    EXPECT_EQ(show_page(f, 10, "Esc").result, c.result) << c.why;
+    if (c.result == kInvalidFile) continue;
+    const auto& screen = f.screen();
+    EXPECT_EQ(cells(screen, 2, 4, 77), c.text + std::string(74 - c.text.size(), ' ')) << c.why;
+    for (int row = 3; row <= 24; ++row) EXPECT_EQ(cells(screen, row, 4, 77), std::string(74, ' ')) << c.why;
+  }
+}
+
+TEST(HelpPage, LfAloneDoesNotEndALine) {
   // With LF line ends the whole file is one line, so no page header is ever found.
+  HelpFile file;
   std::string unix_file;
-  for (const std::string& l : lines) unix_file += l + "\n";
+  for (int n = 1; n <= 10; ++n) unix_file += "#P" + std::to_string(n) + "\nt\n";
   file.write({unix_file});
+  ProgramFixture f;
   EXPECT_EQ(show_page(f, 1, "Esc").result, kInvalidFile);
 }
 

@@ -79,6 +79,7 @@ if [ -n "$zsh_completion" ] && command -v zsh >/dev/null 2>&1; then
   for option in $program_options $render_options $views $commands; do
     grep -qE "[(' ]$option[]=+[ )]|^    $option\)" "$zsh_completion" || fail "the zsh completion has no $option"
   done
+  timeout 30 zsh -f "$(dirname "$0")/zsh_completion.zsh" "$(dirname "$zsh_completion")" || fail "the zsh completion does not complete"
 fi
 
 [ "$failures" -eq 0 ] && echo "ok: the completion offers $(wc -w <<<"$program_options $render_options") options and the views $(echo $views)"

@@ -51,5 +51,41 @@ TEST(StartUp, ObserverAndOptionsTakeTheirStartValues) {
   EXPECT_EQ(f.program.title_line.substr(25, 27), "VELMORAATI ja MURSELOKANTIV");
 }
 
+// An instant takes the rule's zone for its date in standard time (Greenwich + 2), and the
+// observer its clock time in that zone; a clock time of the place is taken as it is.
+TEST(StartUp, AnInstantBecomesTheClockTimeOfTheStartUpZone) {
+  using platform::ClockReading;
+  struct Case {
+    ClockReading now;
+    model::Moment want;
+    int zone;
+  } cases[] = {
+      {{{2027, 1, 2, 7, 45}, true}, {2027, 1, 2, 9, 45}, 2},
+      {{{2027, 7, 1, 12, 0}, true}, {2027, 7, 1, 15, 0}, 3},
+      // 30 March 1996 22:30 at Greenwich is already Sunday 31 March at +2: summer time.
+      {{{1996, 3, 30, 22, 30}, true}, {1996, 3, 31, 1, 30}, 3},
+      {{{1996, 3, 30, 21, 30}, true}, {1996, 3, 30, 23, 30}, 2},
+      // 26 October 1996 22:30 at Greenwich is Sunday 27 October at +2: back to +2.
+      {{{1996, 10, 26, 22, 30}, true}, {1996, 10, 27, 0, 30}, 2},
+      {{{1996, 12, 31, 23, 0}, true}, {1997, 1, 1, 1, 0}, 2},    // over the year
+      {{{1900, 2, 28, 23, 0}, true}, {1900, 2, 29, 1, 0}, 2},    // the program's 29 February 1900
+      {{{1996, 7, 14, 21, 5}, false}, {1996, 7, 14, 21, 5}, 3},  // the place's own clock time
+  };
+  for (const Case& c : cases) {
+    testing::Harness harness;
+    harness.console.set_fixed_clock(c.now);
+    Program program(harness.console);
+    start_up(program);
+    const astro::Observer& o = program.model.observer;
+    EXPECT_EQ(model::moment_of(o), c.want) << c.now.time.year << "-" << c.now.time.month << "-" << c.now.time.day << " "
+                                           << c.now.time.hour << ":" << c.now.time.minute;
+    EXPECT_EQ(o.zone, c.zone) << c.now.time.month << "-" << c.now.time.day;
+  }
+  // Backwards over a month's end, as an instant typed with an offset is.
+  EXPECT_EQ(model::shifted_by_minutes({1993, 3, 1, 1, 0}, -2 * 60), (model::Moment{1993, 2, 28, 23, 0}));
+  EXPECT_EQ(model::shifted_by_minutes({1996, 3, 1, 1, 0}, -2 * 60), (model::Moment{1996, 2, 29, 23, 0}));
+  EXPECT_EQ(model::shifted_by_minutes({1900, 1, 1, 0, 30}, -60), (model::Moment{1899, 12, 31, 23, 30}));
+}
+
 }  // namespace
 }  // namespace velmo::shell

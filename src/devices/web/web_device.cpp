@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "devices/pointer/mouse_chord.h"
@@ -15,6 +16,7 @@
 #include "devices/web/web_keys.h"
 #include "platform/console.h"
 #include "platform/input.h"
+#include "platform/spoken_text.h"
 
 // ---- the page's side (web_page.js) ------------------------------------------
 
@@ -27,9 +29,11 @@ EM_ASYNC_JS(void, velmo_page_yield, (), { await Module.velmoPage.yieldNow(); });
 // The next input event: its kind (0 none) and fields, the key name into key.
 EM_JS(int, velmo_page_next_event, (int* fields, char* key, int key_size),
       { return Module.velmoPage.nextEvent(fields, key, key_size); });
-// The room the picture may take, in device pixels.
+// The room the picture may take, in device pixels, and the device pixels of a CSS
+// pixel when they are a whole number (else 1).
 EM_JS(void, velmo_page_room, (int* size), { Module.velmoPage.room(size); });
-// The canvas at frame size, its box at (x, y) in the room, view_w x view_h device pixels.
+// The frame of frame_w x frame_h pixels in a box at (x, y) in the room, view_w x view_h
+// device pixels (the page sizes the canvas).
 EM_JS(void, velmo_page_place, (int frame_w, int frame_h, int x, int y, int view_w, int view_h),
       { Module.velmoPage.place(frame_w, frame_h, x, y, view_w, view_h); });
 EM_JS(void, velmo_page_draw, (const std::uint32_t* rgba, int w, int h, int x, int y, int dw, int dh),
@@ -38,6 +42,9 @@ EM_JS(void, velmo_page_draw, (const std::uint32_t* rgba, int w, int h, int x, in
 // box), its blink run by the browser and restarted now; w == 0 hides it.
 EM_JS(void, velmo_page_cursor, (int x, int y, int w, int h, int rgb, int half_period_ms),
       { Module.velmoPage.cursor(x, y, w, h, rgb, half_period_ms); });
+// What a screen reader hears: lines (UTF-8, joined by newlines) and the current item.
+EM_JS(void, velmo_page_speak, (const char* lines, const char* item),
+      { Module.velmoSpeech.screen(UTF8ToString(lines), UTF8ToString(item)); });
 EM_JS(void, velmo_page_tone, (int hz), { Module.velmoPage.tone(hz); });
 EM_JS(void, velmo_page_tone_off, (), { Module.velmoPage.toneOff(); });
 EM_JS(void, velmo_page_ended, (int status), { Module.velmoPage.ended(status); });
@@ -55,6 +62,17 @@ enum Field { kCtrl, kAlt, kMeta, kButton, kX, kY, kViewW, kViewH, kFieldCount };
 
 std::uint64_t now_ms() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
+// The browser puts a canvas at whole CSS pixels: a box of unit device pixels to
+// the CSS pixel keeps its position and size on them, a little smaller if need be.
+Rect on_css_pixels(Rect view, int room_w, int room_h, int unit) {
+  if (unit <= 1) return view;
+  view.w -= view.w % unit;
+  view.h -= view.h % unit;
+  view.x = (room_w - view.w) / 2 / unit * unit;
+  view.y = (room_h - view.h) / 2 / unit * unit;
+  return view;
+}
+
 class WebDevice final : public Device {
  public:
   void pump(Input& input) override { deliver(input); }
@@ -63,6 +81,7 @@ class WebDevice final : public Device {
   void delay_ms(int ms, const Picture& picture) override;
   void tone(int hz) override { velmo_page_tone(hz); }
   void tone_off() override { velmo_page_tone_off(); }
+  bool wants_descriptions() const override { return true; }
 
  private:
   void take_events();
@@ -74,12 +93,14 @@ class WebDevice final : public Device {
   void place();
   void paint(const Rect& area);
   void show_cursor();
+  void speak();
 
   // What the page shows, and when; the page blinks the cursor itself.
   present::Presenter presenter_{present::Presenter::Cursor::left_to_device};
   std::vector<std::uint32_t> rgba_;           // what the canvas holds
   int placed_width_ = 0, placed_height_ = 0;  // the canvas's size
   Rect view_;                                 // the picture's box in the room, device pixels
+  std::string spoken_;                        // the lines and item last given to the screen reader
 
   Input pending_;
   pointer::MouseChord chord_;
@@ -188,16 +209,31 @@ void WebDevice::show(const Picture& picture) {
   else if (!present::empty(damage.area))
     paint(damage.area);
   show_cursor();  // it shows at once after every change
+  speak();
 }
 
-// Sizes the canvas to the frame (which clears it when the size changes) and
-// its box to the page: 4:3, at a whole scale where that fills most of the room,
-// centred on whole device pixels so that no row is sampled at a half pixel.
+// The text screen's rows and its current item, or the graphics picture's words.
+void WebDevice::speak() {
+  std::string lines, item;
+  if (presenter_.showing_text()) {
+    for (const std::string& row : spoken_rows(presenter_.text())) lines += row + '\n';
+    item = spoken_focus(presenter_.text());
+  } else {
+    for (const std::string& line : presenter_.image().description) lines += line + '\n';
+  }
+  if (!lines.empty()) lines.pop_back();
+  if (lines + '\0' + item == spoken_) return;
+  spoken_ = lines + '\0' + item;
+  velmo_page_speak(lines.c_str(), item.c_str());
+}
+
+// Places the picture's box in the page: 4:3, at a whole scale where that fills
+// most of the room, centred on whole CSS pixels; the page sizes the canvas.
 void WebDevice::place() {
   const Frame& shown = presenter_.image();
-  std::array<int, 2> room{};
+  std::array<int, 3> room{};
   velmo_page_room(room.data());
-  view_ = present::fit_picture(room[0], room[1], shown.width);
+  view_ = on_css_pixels(present::fit_picture(room[0], room[1], shown.width), room[0], room[1], room[2]);
   velmo_page_place(shown.width, shown.height, view_.x, view_.y, view_.w, view_.h);
   placed_width_ = shown.width;
   placed_height_ = shown.height;

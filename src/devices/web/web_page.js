@@ -2,11 +2,17 @@
 // JavaScript). Input events wait in a queue that the program takes after each
 // wait or yield; the program's idle wait is a promise that the next event
 // resolves, so a page at rest runs no code (the browser blinks the cursor).
+// Where the controls go is page_layout.js's; what a screen reader hears, page_speech.js's.
 Module.velmoPage = (function () {
   'use strict';
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
+  // The frame at its own size (what F12 saves), and the canvas shown, which holds it
+  // enlarged by whole factors with nearest pixels (see place).
+  const frameCanvas = document.createElement('canvas');
+  const frameContext = frameCanvas.getContext('2d', { alpha: false });
   const context = canvas.getContext('2d', { alpha: false });
+  let scaleX = 1, scaleY = 1;
   // The cursor is a box over the canvas. Once the page has settled, a one-pixel
   // canvas with the low-latency context fills it: its pixel goes to the browser's
   // compositor as a frame of its own, so a blink restyles nothing and needs no
@@ -33,6 +39,11 @@ Module.velmoPage = (function () {
     }));
   }, CURSOR_CANVAS_AFTER_MS);
   let blink = 0;
+  let blinkEnds = 0;
+  let cursorShown = false;
+  // The blink stops this long after the last input or change, the cursor left on, as
+  // desktop text cursors stop: a page left alone then makes no frames at all.
+  const BLINK_FOR_MS = 10000;
   let viewX = 0, viewY = 0;  // where the picture's box is, in device pixels
   const events = [];
   let wake = null;  // ends the program's idle wait
@@ -42,6 +53,7 @@ Module.velmoPage = (function () {
 
   function push(event) {
     events.push(event);
+    if (event.kind !== RESIZE) keepBlinking();
     if (wake) {
       const w = wake;
       wake = null;
@@ -59,8 +71,11 @@ Module.velmoPage = (function () {
       return;
     }
     // Left to the browser: reload, fullscreen, its own shortcuts, a composition in
-    // progress, and an on-screen keyboard's keys, whose text comes as input below.
-    if (e.key === 'F5' || e.key === 'F11' || e.isComposing || (e.ctrlKey && e.shiftKey)) return;
+    // progress, and an on-screen keyboard's keys, whose text comes as input below;
+    // Tab (which the program does nothing with) moves to the page's controls, and a
+    // control with the focus takes its own keys.
+    if (e.key === 'F5' || e.key === 'F11' || e.key === 'Tab' || e.isComposing || (e.ctrlKey && e.shiftKey)) return;
+    if (e.target instanceof HTMLButtonElement || e.target instanceof HTMLAnchorElement) return;
     if (e.key === 'Unidentified' || e.key === 'Process') return;
     e.preventDefault();
     audio.prepare();
@@ -127,6 +142,14 @@ Module.velmoPage = (function () {
   canvas.addEventListener('pointercancel', (e) => lifted(e, true));
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   addEventListener('resize', () => push({ kind: RESIZE }));
+  // A page zoomed or moved to another screen changes its device pixels, maybe with no resize.
+  (function watchDensity() {
+    const query = matchMedia(`(resolution: ${devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      push({ kind: RESIZE });
+      watchDensity();
+    }, { once: true });
+  })();
 
   // ---- the tone: a square wave, the audio context suspended while silent ----
 
@@ -173,7 +196,7 @@ Module.velmoPage = (function () {
   // ---- the picture as PNG ----
 
   function snapshot() {
-    canvas.toBlob((blob) => {
+    frameCanvas.toBlob((blob) => {
       if (!blob) return;
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
@@ -193,6 +216,29 @@ Module.velmoPage = (function () {
   const channel = new MessageChannel();
   const yielded = [];
   channel.port1.onmessage = () => yielded.shift()();
+
+  // Every input and every change of the screen blinks the cursor afresh.
+  function keepBlinking() {
+    blinkEnds = performance.now() + BLINK_FOR_MS;
+    if (cursorShown && !blink) startBlink();
+  }
+  function startBlink(halfPeriodMs) {
+    let on = true;
+    paintCursor(on);
+    blink = setInterval(() => {
+      if (performance.now() >= blinkEnds) {
+        stopBlink();
+        paintCursor(true);
+      } else {
+        paintCursor((on = !on));
+      }
+    }, halfPeriodMs || blinkHalfPeriodMs);
+  }
+  function stopBlink() {
+    clearInterval(blink);
+    blink = 0;
+  }
+  let blinkHalfPeriodMs = 500;
 
   function paintCursor(on) {
     cursorLit = on;
@@ -251,12 +297,28 @@ Module.velmoPage = (function () {
       const d = devicePixelRatio || 1;
       HEAP32[size >> 2] = Math.floor(box.width * d);
       HEAP32[(size >> 2) + 1] = Math.floor(box.height * d);
+      HEAP32[(size >> 2) + 2] = Number.isInteger(d) ? d : 1;
     },
+    // The picture's box: viewW x viewH device pixels at (x, y). The canvas holds the
+    // frame enlarged by the smallest whole factors that reach the box's size: at a
+    // whole scale that is the box itself, pixel for pixel; between whole scales the
+    // browser scales it down with linear filtering ("sharp bilinear"), so every frame
+    // pixel is as large as any other to within one device pixel and only its edges
+    // blend.
     place(frameW, frameH, x, y, viewW, viewH) {
-      if (canvas.width !== frameW || canvas.height !== frameH) {
-        canvas.width = frameW;
-        canvas.height = frameH;
+      if (frameCanvas.width !== frameW || frameCanvas.height !== frameH) {
+        frameCanvas.width = frameW;
+        frameCanvas.height = frameH;
       }
+      scaleX = Math.max(1, Math.ceil(viewW / frameW));
+      scaleY = Math.max(1, Math.ceil(viewH / frameH));
+      if (canvas.width !== frameW * scaleX || canvas.height !== frameH * scaleY) {
+        canvas.width = frameW * scaleX;  // which clears it and its settings
+        canvas.height = frameH * scaleY;
+        context.imageSmoothingEnabled = false;
+        context.drawImage(frameCanvas, 0, 0, canvas.width, canvas.height);
+      }
+      canvas.classList.toggle('whole', canvas.width === viewW && canvas.height === viewH);
       const d = devicePixelRatio || 1;
       viewX = x;
       viewY = y;
@@ -264,11 +326,13 @@ Module.velmoPage = (function () {
       canvas.style.top = y / d + 'px';
       canvas.style.width = viewW / d + 'px';
       canvas.style.height = viewH / d + 'px';
+      Module.velmoLayout.arrange(x / d, y / d, viewW / d, viewH / d);
     },
     // The cursor's box over the canvas, blinked here: a page waiting for input
     // runs a timer and no program code, and the canvas is not redrawn.
     cursor(x, y, w, h, rgb, halfPeriodMs) {
-      clearInterval(blink);
+      stopBlink();
+      cursorShown = w > 0;
       if (w <= 0) {
         paintCursor(false);
         return;
@@ -279,13 +343,14 @@ Module.velmoPage = (function () {
       style.width = w / d + 'px';
       style.height = h / d + 'px';
       cursorColour = '#' + rgb.toString(16).padStart(6, '0');
-      let on = true;
-      paintCursor(on);
-      blink = setInterval(() => paintCursor((on = !on)), halfPeriodMs);
+      blinkHalfPeriodMs = halfPeriodMs;
+      blinkEnds = performance.now() + BLINK_FOR_MS;
+      startBlink();
     },
     draw(rgba, w, h, x, y, dw, dh) {
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
-      context.putImageData(new ImageData(pixels, w, h), 0, 0, x, y, dw, dh);
+      frameContext.putImageData(new ImageData(pixels, w, h), 0, 0, x, y, dw, dh);
+      context.drawImage(frameCanvas, x, y, dw, dh, x * scaleX, y * scaleY, dw * scaleX, dh * scaleY);
     },
     tone(hz) { audio.start(hz); },
     toneOff() { audio.stop(); },
@@ -295,12 +360,15 @@ Module.velmoPage = (function () {
       audio.stop();
       canvas.hidden = true;
       cursorBox.hidden = true;
-      clearInterval(blink);
+      stopBlink();
       document.getElementById('bar').style.display = 'none';
+      document.getElementById('turn').hidden = true;
       const line = document.getElementById('ended');
       if (status === null) line.firstChild.textContent = 'Programm katkes vea tõttu. ';
       else if (status !== 0) line.firstChild.textContent = `Programm lõpetas töö (olek ${status}). `;
       line.hidden = false;
+      line.querySelector('a').focus();
+      Module.velmoSpeech.say([line.textContent.trim()]);
       document.body.dataset.ended = status === null ? 'fault' : String(status);
     },
   };

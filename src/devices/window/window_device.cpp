@@ -20,11 +20,10 @@
 #include "devices/window/tone_player.h"
 #include "devices/window/window_manager.h"
 #include "devices/window/x11_errors.h"
-#include "platform/console.h"
 #include "platform/graphics/program_icon.h"
 #include "platform/input.h"
 
-namespace velmo::platform {
+namespace velmo::platform::window {
 namespace {
 
 using present::Rect;
@@ -58,14 +57,16 @@ void set_icon(SDL_Window* w) {
   SDL_FreeSurface(s);
 }
 
-class WindowDevice final : public Device {
+class SdlWindowDevice final : public WindowDevice {
  public:
   bool open(std::string& error);
 
   void pump(Input& input) override;
-  void present(const Picture& picture) override;
-  void idle(Console& console) override;
-  void delay_ms(int ms, const Picture& picture) override;
+  bool presented() override { return presenter_.presented(SDL_GetTicks64()); }
+  bool pending() const override { return presenter_.pending(); }
+  void show(const Picture& picture) override;
+  void idle(Input& input) override;
+  void delay_ms(int ms) override;
   void tone(int hz) override { tone_.start(hz); }
   void tone_off() override { tone_.stop(SDL_GetTicks64()); }
   bool closed() const override { return close_requested_; }
@@ -80,15 +81,15 @@ class WindowDevice final : public Device {
   void push_mouse(const MouseEvent& e);
   void deliver(Input& input);
 
-  void show(const Picture& picture);
   void paint();
   void toggle_fullscreen();
   void save_picture();
   void restore_title();
+  void set_title(const char* title) override;
 
   SdlSession session_;  // first member: SDL quits after everything below is gone
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  window::TonePlayer tone_;
+  TonePlayer tone_;
 
   present::Presenter presenter_;  // what the window shows, and when
 
@@ -106,17 +107,18 @@ class WindowDevice final : public Device {
 
   std::ofstream key_log_;
   bool title_tells_of_picture_ = false;  // until the next key or click
+  std::string title_ = kTitle;
 };
 
-bool WindowDevice::open(std::string& error) {
+bool SdlWindowDevice::open(std::string& error) {
   // The program ends on SIGINT/SIGTERM itself; the screen saver may run while it waits.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Plain shared-memory window surfaces: without this SDL probes OpenGL, which
   // on a software renderer leaves a pool of rasteriser threads behind.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  window::let_late_wakeups_pass();
-  const window::QuietStderr quiet;  // until the window is open
+  let_late_wakeups_pass();
+  const QuietStderr quiet;  // until the window is open
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -133,8 +135,8 @@ bool WindowDevice::open(std::string& error) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = present::default_scale(usable.w, usable.h);
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
-                                 SDL_WINDOW_RESIZABLE));
+  window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
+                                 480 * scale, SDL_WINDOW_RESIZABLE));
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -155,7 +157,7 @@ bool WindowDevice::open(std::string& error) {
 
 // ---- input ------------------------------------------------------------------
 
-void WindowDevice::pump(Input& input) {
+void SdlWindowDevice::pump(Input& input) {
   if (++polls_ % kPollsPerClockCheck == 0) {
     const std::uint64_t now = SDL_GetTicks64();
     if (now - last_pump_ms_ >= kPumpIntervalMs) {
@@ -166,14 +168,14 @@ void WindowDevice::pump(Input& input) {
   deliver(input);
 }
 
-void WindowDevice::drain_events() {
+void SdlWindowDevice::drain_events() {
   SDL_PumpEvents();
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
   paint();
 }
 
-void WindowDevice::handle(const SDL_Event& e) {
+void SdlWindowDevice::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       close_requested_ = true;
@@ -197,7 +199,7 @@ void WindowDevice::handle(const SDL_Event& e) {
       on_key(e.key);
       break;
     case SDL_TEXTINPUT:
-      for (std::uint8_t c : window::map_text_input(e.text.text)) push_key(c);
+      for (std::uint8_t c : map_text_input(e.text.text)) push_key(c);
       break;
     case SDL_MOUSEBUTTONDOWN:
       on_button(e.button, true);
@@ -210,29 +212,29 @@ void WindowDevice::handle(const SDL_Event& e) {
   }
 }
 
-void WindowDevice::on_key(const SDL_KeyboardEvent& k) {
-  const window::KeyAction a = window::map_key_down(k.keysym.sym, k.keysym.mod);
-  if (a.kind != window::KeyAction::Kind::screenshot) restore_title();
+void SdlWindowDevice::on_key(const SDL_KeyboardEvent& k) {
+  const KeyAction a = map_key_down(k.keysym.sym, k.keysym.mod);
+  if (a.kind != KeyAction::Kind::screenshot) restore_title();
   switch (a.kind) {
-    case window::KeyAction::Kind::code:
+    case KeyAction::Kind::code:
       push_key(a.value);
       break;
-    case window::KeyAction::Kind::extended:
+    case KeyAction::Kind::extended:
       push_key(0);
       push_key(a.value);
       break;
-    case window::KeyAction::Kind::toggle_fullscreen:
+    case KeyAction::Kind::toggle_fullscreen:
       if (!k.repeat) toggle_fullscreen();
       break;
-    case window::KeyAction::Kind::screenshot:
+    case KeyAction::Kind::screenshot:
       if (!k.repeat) save_picture();
       break;
-    case window::KeyAction::Kind::none:
+    case KeyAction::Kind::none:
       break;
   }
 }
 
-void WindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
+void SdlWindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
   if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return;
   const auto button = b.button == SDL_BUTTON_LEFT ? pointer::Button::left : pointer::Button::right;
   restore_title();
@@ -246,7 +248,7 @@ void WindowDevice::on_button(const SDL_MouseButtonEvent& b, bool down) {
 }
 
 // Window coordinates to the picture: pixels of the frame shown, and its text cell.
-MouseEvent WindowDevice::pointer_at(int window_x, int window_y) const {
+MouseEvent SdlWindowDevice::pointer_at(int window_x, int window_y) const {
   const Frame& shown = presenter_.image();
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   int ww = 0, wh = 0;
@@ -258,12 +260,12 @@ MouseEvent WindowDevice::pointer_at(int window_x, int window_y) const {
   return present::pointer_at_pixel(p.x, p.y);
 }
 
-void WindowDevice::push_key(std::uint8_t code) {
+void SdlWindowDevice::push_key(std::uint8_t code) {
   pending_.push_char(code);
   if (key_log_.is_open()) key_log_ << "key " << int{code} << std::endl;
 }
 
-void WindowDevice::push_mouse(const MouseEvent& e) {
+void SdlWindowDevice::push_mouse(const MouseEvent& e) {
   pending_.push_mouse(e);
   if (key_log_.is_open()) {
     char line[64];
@@ -272,15 +274,14 @@ void WindowDevice::push_mouse(const MouseEvent& e) {
   }
 }
 
-void WindowDevice::deliver(Input& input) {
+void SdlWindowDevice::deliver(Input& input) {
   while (pending_.key_waiting()) input.push_char(pending_.pop_key());
   while (pending_.mouse_waiting()) input.push_mouse(pending_.pop_mouse());
 }
 
 // ---- waiting ----------------------------------------------------------------
 
-void WindowDevice::idle(Console& console) {
-  if (presenter_.pending()) show(console.picture());
+void SdlWindowDevice::idle(Input& input) {
   const std::uint64_t now = SDL_GetTicks64();
   tone_.release_if_quiet(now);
   SDL_Event e;
@@ -291,11 +292,10 @@ void WindowDevice::idle(Console& console) {
   last_pump_ms_ = SDL_GetTicks64();
   presenter_.blink(last_pump_ms_);
   paint();
-  deliver(console.input());
+  deliver(input);
 }
 
-void WindowDevice::delay_ms(int ms, const Picture& picture) {
-  if (presenter_.pending()) show(picture);
+void SdlWindowDevice::delay_ms(int ms) {
   if (ms <= 0) return;
   const std::uint64_t end = SDL_GetTicks64() + static_cast<std::uint64_t>(ms);
   for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
@@ -309,18 +309,14 @@ void WindowDevice::delay_ms(int ms, const Picture& picture) {
 
 // ---- the picture ------------------------------------------------------------
 
-void WindowDevice::present(const Picture& picture) {
-  if (presenter_.presented(SDL_GetTicks64())) show(picture);
-}
-
-void WindowDevice::show(const Picture& picture) {
+void SdlWindowDevice::show(const Picture& picture) {
   presenter_.show(picture, SDL_GetTicks64());
   paint();
 }
 
 // Scales what changed of the shown picture into the window; all of it also clears
 // the bars around the picture. The window surface is fetched anew: a resize replaces it.
-void WindowDevice::paint() {
+void SdlWindowDevice::paint() {
   const present::Damage damage = presenter_.damage();
   if (!damage.any()) return;
   presenter_.painted();
@@ -368,17 +364,17 @@ void WindowDevice::paint() {
 
 // The picture shown, pixel for pixel as a png: snapshot gives it (without the blinking
 // cursor), to the pictures folder under the date and time. The title says where it went.
-void WindowDevice::save_picture() {
+void SdlWindowDevice::save_picture() {
   if (presenter_.image().width <= 0) return;
   const Frame picture = presenter_.snapshot();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string folder = window::pictures_folder(window::PicturesEnvironment::current());
+  const std::string folder = pictures_folder(PicturesEnvironment::current());
   std::string path, error;
   // ASCII only: SDL sets no UTF-8 title under the C locale the program runs in.
-  std::string title = std::string(kTitle) + " - ";
-  if (window::save_screenshot(picture, folder, local, path, error)) {
+  std::string title = title_ + " - ";
+  if (save_screenshot(picture, folder, local, path, error)) {
     std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
     title += "pilt salvestatud: " + path.substr(path.find_last_of('/') + 1);
   } else {
@@ -389,18 +385,24 @@ void WindowDevice::save_picture() {
   title_tells_of_picture_ = true;
 }
 
-void WindowDevice::restore_title() {
+void SdlWindowDevice::restore_title() {
   if (!title_tells_of_picture_) return;
-  SDL_SetWindowTitle(window_.get(), kTitle);
+  SDL_SetWindowTitle(window_.get(), title_.c_str());
   title_tells_of_picture_ = false;
+}
+
+void SdlWindowDevice::set_title(const char* title) {
+  title_ = title;
+  title_tells_of_picture_ = false;
+  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
 // Full screen is the window manager's to give; where none runs, the window is moved
 // over its display and back by hand.
-void WindowDevice::toggle_fullscreen() {
+void SdlWindowDevice::toggle_fullscreen() {
   SDL_Window* w = window_.get();
   presenter_.repaint_all();
-  if (!covering_display_ && window::window_manager_runs(w)) {
+  if (!covering_display_ && window_manager_runs(w)) {
     const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
@@ -423,10 +425,10 @@ void WindowDevice::toggle_fullscreen() {
 
 }  // namespace
 
-std::unique_ptr<Device> open_window_device(std::string& error) {
-  auto device = std::make_unique<WindowDevice>();
+std::unique_ptr<WindowDevice> open_window_device(std::string& error) {
+  auto device = std::make_unique<SdlWindowDevice>();
   if (!device->open(error)) return nullptr;
   return device;
 }
 
-}  // namespace velmo::platform
+}  // namespace velmo::platform::window

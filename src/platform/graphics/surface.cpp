@@ -26,8 +26,14 @@ void GraphicsSurface::clear() {
   frame_.marks.clear();
   frame_.strokes.clear();
   blocks_ = 0;
+  frame_.description.clear();
   cur_x_ = 0;
   cur_y_ = 0;
+  ++generation_;
+}
+
+void GraphicsSurface::describe(std::vector<std::string> lines) {
+  frame_.description = std::move(lines);
   ++generation_;
 }
 

@@ -3,9 +3,11 @@
 // operations the graphics views use. Coordinates are device pixels, (0, 0) at
 // the top left; anything outside the framebuffer is clipped.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <utility>
+#include <vector>
 
 #include "platform/frame.h"
 #include "platform/graphics/mode.h"
@@ -38,6 +40,8 @@ class GraphicsSurface {
   int background_colour() const { return background_; }
   // The whole surface in the background colour; the current position back to (0, 0).
   void clear();
+  // What the picture shows, in words (frame().description): UTF-8 lines.
+  void describe(std::vector<std::string> lines);
 
   void set_colour(int colour) { colour_ = device_colour(colour); }
   int colour() const { return colour_; }

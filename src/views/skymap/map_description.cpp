@@ -80,6 +80,34 @@ std::string where(const DrawnItem& item) {
 
 }  // namespace
 
+ObserverTexts observer_texts(const astro::Observer& o, const astro::Sky& sky) {
+  // Runs of spaces as one: the screens align their fields with them.
+  const auto single_spaced = [](const std::string& s) {
+    std::string out;
+    for (char c : s)
+      if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  };
+  ObserverTexts t;
+  t.place = platform::cp437_to_utf8(o.place_name);
+  t.date = single_spaced(platform::cp437_to_utf8(sky.date_line));
+  // The place line ends with the zone in brackets: "58°23'pl  26°45'ip  (GMT+02)".
+  const std::string place_line = platform::cp437_to_utf8(sky.place_line);
+  const std::size_t bracket = place_line.rfind('(');
+  t.coordinates = single_spaced(place_line.substr(0, bracket));
+  t.zone = bracket == std::string::npos ? std::string() : place_line.substr(bracket + 1);
+  if (!t.zone.empty() && t.zone.back() == ')') t.zone.pop_back();
+  return t;
+}
+
+std::string observer_line(const ObserverTexts& t) {
+  std::string line;
+  for (const std::string* part : {&t.place, &t.coordinates, &t.date, &t.zone})
+    if (!part->empty()) line += (line.empty() ? "" : ", ") + *part;
+  return line;
+}
+
 std::string compass_word(double azimuth_deg) {
   static constexpr std::array<const char*, 8> kWords = {"põhi", "kirre", "ida", "kagu", "lõuna", "edel", "lääs", "loe"};
   const double a = astro::normalize_degrees(azimuth_deg);

@@ -3,9 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "astro/observer.h"
+#include "astro/sky.h"
 #include "views/skymap/map_canvas.h"
 
 namespace velmo::views {
+
+// The observer as the screens write it, UTF-8 with runs of spaces as one.
+struct ObserverTexts {
+  std::string place;        // the place's name, empty for typed coordinates
+  std::string date;         // "21. Märts 1993 kell 22.00"
+  std::string coordinates;  // "58°23'pl 26°45'ip"
+  std::string zone;         // "GMT+02"
+};
+ObserverTexts observer_texts(const astro::Observer& observer, const astro::Sky& sky);
+
+// "TARTU, 58°23'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02": the text's first line.
+std::string observer_line(const ObserverTexts& texts);
 
 // Estonian compass word of an azimuth (degrees from north through east): põhi, kirre,
 // ida, kagu, lõuna, edel, lääs, loe, each for the 45 degrees around its direction.

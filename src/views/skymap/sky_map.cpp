@@ -1,6 +1,8 @@
 #include "views/skymap/sky_map.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/catalogue.h"
@@ -10,6 +12,7 @@
 #include "platform/keys.h"
 #include "text/cp437.h"
 #include "views/skymap/constellation_names.h"
+#include "views/skymap/map_description.h"
 #include "views/skymap/map_frame.h"
 #include "views/skymap/map_legend.h"
 #include "views/skymap/milky_way.h"
@@ -103,7 +106,16 @@ void show_sky_map(platform::Console& console, model::Model& m) {
   bool leave = false;
   while (!leave) {
     MapCanvas canvas(*console.graphics(), ls, m);
+    std::vector<DrawnItem> drawn;
+    if (console.describing()) canvas.drawn = &drawn;
     draw_sky_map(canvas);
+    if (console.describing()) {
+      // The lines of `render skymap --text`.
+      std::vector<std::string> lines =
+          describe_sky_map(canvas.state.sun_altitude, m.ephemeris->moon_age(m.observer), drawn);
+      lines.insert(lines.begin(), observer_line(observer_texts(m.observer, m.sky)));
+      console.graphics()->describe(std::move(lines));
+    }
     dialogs::flush_keys(console);
     const std::uint8_t key = platform::next_key_or_click(console, kStepWait).key;
     if (key == platform::key::esc) {

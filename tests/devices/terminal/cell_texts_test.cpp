@@ -195,7 +195,9 @@ TEST(CellTexts, ACurveOfShortStrokesIsAnUnbrokenLineInItsColour) {
     for (int c = 1; c <= 80; ++c)
       if (g.at(c, r).fg == 13 && g.at(c, r).ch >= 0x2801 && g.at(c, r).ch <= 0x28FF) found = c;
     ASSERT_GE(found, 0) << "row " << r;
-    if (previous >= 0) EXPECT_LE(std::abs(found - previous), 3) << "row " << r;
+    if (previous >= 0) {
+      EXPECT_LE(std::abs(found - previous), 3) << "row " << r;
+    }
     previous = found;
   }
 }

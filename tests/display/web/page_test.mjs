@@ -8,6 +8,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 
+import { checkPixels } from './pixels.mjs';
 import { servePage } from './static_server.mjs';
 
 const { chromium } = createRequire(path.join(process.env.NPM_DIR, 'package.json'))('playwright-core');
@@ -61,35 +62,8 @@ await page.bringToFront();
 const settle = () => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
 const canvasBox = () => page.locator('#screen').boundingBox();
 
-// In the checker page: both PNGs decoded by the browser, the screenshot
-// sampled at the centre of each frame pixel's area. Text frames may differ in
-// the blinking cursor: the bottom two rows of one cell.
 async function compare(shot, refName) {
-  const ref = fs.readFileSync(path.join(refs, refName));
-  return checker.evaluate(async ([a, b]) => {
-    const load = async (b64) => {
-      const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
-      const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-      const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-      c.drawImage(bitmap, 0, 0);
-      return c.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const s = await load(a), r = await load(b);
-    const cells = new Set();
-    let differ = 0, outsideCursor = 0, first = null;
-    for (let y = 0; y < r.height; ++y)
-      for (let x = 0; x < r.width; ++x) {
-        const sx = Math.floor(((x + 0.5) * s.width) / r.width), sy = Math.floor(((y + 0.5) * s.height) / r.height);
-        const i = (y * r.width + x) * 4, j = (sy * s.width + sx) * 4;
-        if (s.data[j] === r.data[i] && s.data[j + 1] === r.data[i + 1] && s.data[j + 2] === r.data[i + 2]) continue;
-        ++differ;
-        first = first || `(${x},${y})`;
-        if (r.height === 400 && y % 16 >= 14) cells.add(`${x >> 3},${y >> 4}`);
-        else ++outsideCursor;
-      }
-    return { shot: `${s.width}x${s.height}`, frame: `${r.width}x${r.height}`, differ, first,
-             cursor: outsideCursor === 0 && cells.size === 1 };
-  }, [shot.toString('base64'), ref.toString('base64')]);
+  return checkPixels(checker, shot, fs.readFileSync(path.join(refs, refName)));
 }
 
 async function expect(name, refName, view = { width: 1280, height: 960 }) {
@@ -169,6 +143,7 @@ await expect('coordinates', 'coord.png');
 // õ from the keyboard, the rest from the on-screen keyboard's field.
 await typeLetters('õ');
 await page.click('#keyboard');
+await page.mouse.move(1, 1);  // off the controls, which show over the picture while pointed at
 await cdp.send('Input.insertText', { text: 'äöü°' });
 await expect('typed', 'typed.png');
 await keys('Enter');
@@ -196,6 +171,7 @@ await expect('calendar', 'calendar.png');
 // The button under the picture saves it too: here the 640x480 graphics frame.
 let download = page.waitForEvent('download', { timeout: 10000 });
 await page.click('#snapshot');
+await page.mouse.move(1, 1);
 const savedChart = path.join(work, 'snapshot.calendar.png');
 await (await download).saveAs(savedChart);
 const chart = await compare(fs.readFileSync(savedChart), 'calendar.png');

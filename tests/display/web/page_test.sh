@@ -6,7 +6,10 @@
 # with Estonian letters typed, its message box (and its tone), the tables view,
 # the sky map, the year chart, the help pages; F12 and the button's PNGs; a
 # smaller page; a tap and a long press; VÄLJA and a new start; the sky map in
-# the EGA and monochrome modes (see page_test.mjs). Prints the
+# the EGA and monochrome modes (see page_test.mjs). Then the page as an app
+# (page_app_test.mjs): its sharpness at common window sizes, a phone, offline
+# use and a new build, the manifest and icons, the live region and axe-core's
+# WCAG 2.1 A and AA rules. Prints the
 # page's size (gzip) and its time from load to the main menu (its CPU at rest is
 # measured by scripts/measure-web-idle).
 #
@@ -50,4 +53,14 @@ for mode in ega herc; do
   [ "$rc" -eq 3 ] || { echo "FAIL: headless $mode run ended with $rc"; cat "$work/headless.$mode.log"; exit 1; }
 done
 
-NPM_DIR=$work/npm CHROMIUM=$(command -v chromium) node "$here/page_test.mjs" "$page_dir" "$r" "$work"
+# What a screen reader gets at the sky map: the lines `render skymap --text` prints.
+"$bin" render skymap --text --at 1993-03-21T22:00 >"$r/sky.txt" 2>"$work/render.log" ||
+  { echo "FAIL: render skymap --text"; cat "$work/render.log"; exit 1; }
+
+export NPM_DIR=$work/npm CHROMIUM
+CHROMIUM=$(command -v chromium)
+status=0
+node "$here/page_test.mjs" "$page_dir" "$r" "$work" || status=1
+echo "-- the page as an app"
+node "$here/page_app_test.mjs" "$page_dir" "$r" "$work" || status=1
+exit $status
