@@ -19,6 +19,7 @@ const char* star_limit_text(int limit) {
 }
 
 void set_up(shell::Program& p, const RenderJob& job) {
+  p.model.ephemeris = model::make_ephemeris(job.ephemeris);
   shell::start_up(p);
   shell::apply_start_place(p, job.start.place);
   model::DisplayOptions& options = p.model.options;
@@ -49,7 +50,7 @@ SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
     canvas.paper = scene.paper();
     views::draw_sky_map(canvas);
     picture.sun_altitude = canvas.state.sun_altitude;
-    picture.moon_age = views::moon_age(p.model.observer);
+    picture.moon_age = p.model.ephemeris->moon_age(p.model.observer);
   }
   picture.frame = scene.console().close_graphics_keeping_frame();
   return picture;

@@ -36,22 +36,28 @@ struct DrawnItem {
 class MapCanvas {
  public:
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const astro::Observer& obs,
-            const astro::Sky& sky_record, const model::DisplayOptions& opts, const BodyColours& colours)
+            const astro::Sky& sky_record, const model::Ephemeris& eph, const model::DisplayOptions& opts,
+            const BodyColours& colours)
       : g(surface),
         screen(ls),
         observer(obs),
         sky(sky_record),
+        ephemeris(eph),
         options(opts),
         body_colours(colours),
         projection_(obs.lat_decimal, sky_record.local_sidereal_time) {}
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const model::Model& m)
-      : MapCanvas(surface, ls, m.observer, m.sky, m.options, m.body_colour) {}
+      : MapCanvas(surface, ls, m.observer, m.sky, *m.ephemeris, m.options, m.body_colour) {}
 
   // As project_to_map for the observer's latitude and sidereal time as they are now.
   MapPoint project(double ra, double dec) const {
     if (projection_.lat_deg != observer.lat_decimal || projection_.local_sidereal_deg != sky.local_sidereal_time)
       projection_ = MapProjection(observer.lat_decimal, sky.local_sidereal_time);
     return projection_(ra, dec);
+  }
+  // A point of the fixed sky (catalogue, Milky Way, constellation labels) on the date.
+  astro::SkyPoint fixed_point(const astro::SkyPoint& catalogue) const {
+    return ephemeris.fixed_point(catalogue, observer);
   }
   // The colour of body code 200..206.
   int body_colour(int code) const { return body_colours.of_code(code); }
@@ -82,6 +88,7 @@ class MapCanvas {
   const LogicalScreen& screen;
   const astro::Observer& observer;
   const astro::Sky& sky;
+  const model::Ephemeris& ephemeris;
   const model::DisplayOptions& options;
   MapLayerState state;
   std::vector<DrawnItem>* drawn = nullptr;  // set to collect what the picture draws

@@ -59,7 +59,7 @@ void draw_sky_object(MapCanvas& c, int n) {
     ra = c.sky.ra[0];
     dec = c.sky.dec[0];
   } else if (n >= 1 && n <= astro::kCatalogueSize) {
-    const astro::SkyPoint s = astro::catalogue_entry(n);
+    const astro::SkyPoint s = c.fixed_point(astro::catalogue_entry(n));
     ra = s.ra;
     dec = s.dec;
   } else if (n >= kMercury && n <= kSaturn) {

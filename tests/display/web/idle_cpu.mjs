@@ -1,10 +1,13 @@
-// The CPU the browser's renderer uses while the page rests, measured (not checked).
+// The CPU the browser uses for the page at rest, measured (not checked): the
+// page's renderer and the GPU process, which composites every frame it makes.
 //   node idle_cpu.mjs PAGE_DIR [SECONDS] [RUNS]   (NPM_DIR: where npm ci put
 //   playwright-core; CHROMIUM: the browser to run)
-// Each run starts the browser afresh, opens the page served on 127.0.0.1, waits for
-// the main menu (its cursor blinking), and reads the CPU time of the browser's
-// renderer processes from /proc over SECONDS; then the same at the sky map, where
-// nothing moves. Prints each run, then the medians and the machine's load.
+// Each run starts the browser afresh, opens the page served on 127.0.0.1 and reads
+// the CPU time of the browser's processes from /proc: at the main menu while its
+// cursor blinks (from 3 s to 9 s after the last change), at the main menu left
+// alone for SECONDS once the blink has stopped (10 s after the last change), and at
+// the sky map over SECONDS from 3 s after it was drawn, where nothing moves. Prints each run, then the medians
+// and the machine's load.
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -17,9 +20,9 @@ const seconds = Number(secondsArg), runs = Number(runsArg);
 
 const { server, url } = await servePage(pageDir);
 
-// The renderer processes of the browser this script started (its descendants),
-// not those of any other browser on the machine: the pages' renderers, and
-// those of the browser's own interface (--top-chrome-webui), kept apart.
+// The processes of the browser this script started (its descendants), not those
+// of any other browser on the machine: the pages' renderers, those of the
+// browser's own interface (--top-chrome-webui), and the GPU process, kept apart.
 function renderers() {
   const children = new Map();
   for (const d of fs.readdirSync('/proc')) {
@@ -30,12 +33,13 @@ function renderers() {
       children.get(ppid).push(d);
     } catch {}
   }
-  const found = { pages: [], ui: [] };
+  const found = { pages: [], ui: [], gpu: [] };
   const walk = (pid) => {
     for (const child of children.get(pid) || []) {
       try {
         const cmd = fs.readFileSync(`/proc/${child}/cmdline`, 'latin1');
         if (cmd.includes('--type=renderer')) found[cmd.includes('--top-chrome-webui') ? 'ui' : 'pages'].push(child);
+        else if (cmd.includes('--type=gpu-process')) found.gpu.push(child);
       } catch {}
       walk(child);
     }
@@ -54,20 +58,24 @@ function cpuNs(pids) {
   }
   return sum;
 }
-// Percent of a core used by the pages' renderers and by all renderers at rest.
-async function atRest(page) {
-  await page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
-  await page.waitForTimeout(3000);  // the cursor's canvas takes over from its box after 2 s
-  const { pages, ui } = renderers();
-  const p0 = cpuNs(pages), u0 = cpuNs(ui), t0 = process.hrtime.bigint();
-  await page.waitForTimeout(seconds * 1000);
-  const p = cpuNs(pages) - p0, u = cpuNs(ui) - u0, elapsed = Number(process.hrtime.bigint() - t0);
-  return { page: (100 * p) / elapsed, all: (100 * (p + u)) / elapsed, pages: pages.length, ui: ui.length };
+// Percent of a core used over ms: by the pages' renderers, by them and the GPU
+// process, and by all of those and the interface's renderers.
+async function cpuOver(page, ms) {
+  const { pages, ui, gpu } = renderers();
+  const p0 = cpuNs(pages), g0 = cpuNs(gpu), u0 = cpuNs(ui), t0 = process.hrtime.bigint();
+  await page.waitForTimeout(ms);
+  const p = cpuNs(pages) - p0, g = cpuNs(gpu) - g0, u = cpuNs(ui) - u0, elapsed = Number(process.hrtime.bigint() - t0);
+  return { page: (100 * p) / elapsed, gpu: (100 * (p + g)) / elapsed, all: (100 * (p + g + u)) / elapsed,
+           processes: `${pages.length} page, ${gpu.length} GPU and ${ui.length} interface` };
 }
+const settled = (page) => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
 
 const loadavg = () => fs.readFileSync('/proc/loadavg', 'latin1').split(' ').slice(0, 3).join(' ');
 const load0 = loadavg();
-const figures = { menu: [], menuAll: [], sky: [], skyAll: [] };
+const phases = ['blinking', 'rest', 'sky'];
+const figures = {};
+for (const k of phases) figures[k] = { page: [], gpu: [], all: [] };
+const pct = (v) => v.toFixed(3);
 for (let run = 1; run <= runs; ++run) {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM,
@@ -76,25 +84,30 @@ for (let run = 1; run <= runs; ++run) {
   const page = await (await browser.newContext({ viewport: { width: 1280, height: 1000 }, deviceScaleFactor: 1 })).newPage();
   await page.goto(url);
   await page.waitForSelector('body[data-ready]', { timeout: 20000 });
-  const m = await atRest(page);
+  await settled(page);
+  // The cursor's canvas takes over from its box after 2 s; the blink stops 10 s after the change.
+  await page.waitForTimeout(3000);
+  const got = { blinking: await cpuOver(page, 6000) };
+  await page.waitForTimeout(1500);
+  got.rest = await cpuOver(page, seconds * 1000);
   await page.keyboard.press('Enter');
-  const s = await atRest(page);
+  await settled(page);
+  await page.waitForTimeout(3000);  // as long as at the menu after a change
+  got.sky = await cpuOver(page, seconds * 1000);
   await browser.close();
-  figures.menu.push(m.page);
-  figures.menuAll.push(m.all);
-  figures.sky.push(s.page);
-  figures.skyAll.push(s.all);
-  console.log(`run ${run}: main menu ${m.page.toFixed(3)} % (all renderers ${m.all.toFixed(3)} %), ` +
-              `sky map ${s.page.toFixed(3)} % (${s.all.toFixed(3)} %) of a core; ` +
-              `${m.pages} page and ${m.ui} interface renderer processes, ${seconds} s each`);
+  for (const k of phases) for (const f of ['page', 'gpu', 'all']) figures[k][f].push(got[k][f]);
+  const line = (k) => `${pct(got[k].page)} + GPU = ${pct(got[k].gpu)} % (with the interface ${pct(got[k].all)} %)`;
+  console.log(`run ${run}: main menu, cursor blinking: renderer ${line('blinking')}; ` +
+              `main menu at rest: renderer ${line('rest')}; sky map: renderer ${line('sky')}; ` +
+              `${got.rest.processes} processes`);
 }
 server.close();
 const median = (v) => {
   const s = [...v].sort((a, b) => a - b), h = s.length >> 1;
   return s.length % 2 ? s[h] : (s[h - 1] + s[h]) / 2;
 };
-const f = (k) => median(figures[k]).toFixed(2);
-console.log(`median of ${runs} runs, the page's renderer (with the browser interface's renderer): ` +
-            `main menu, the cursor blinking ${f('menu')} % (${f('menuAll')} %), ` +
-            `sky map, nothing moving ${f('sky')} % (${f('skyAll')} %) of a core; ` +
-            `load ${load0} before, ${loadavg()} after`);
+const f = (k, field) => median(figures[k][field]).toFixed(2);
+const summary = (k) => `renderer ${f(k, 'page')} %, renderer + GPU ${f(k, 'gpu')} % (with the interface ${f(k, 'all')} %)`;
+console.log(`median of ${runs} runs, of a core: main menu while the cursor blinks (6 s) ${summary('blinking')}; ` +
+            `main menu at rest, the blink stopped (${seconds} s) ${summary('rest')}; ` +
+            `sky map, nothing moving (${seconds} s) ${summary('sky')}; load ${load0} before, ${loadavg()} after`);
