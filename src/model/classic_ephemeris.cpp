@@ -17,9 +17,9 @@ astro::RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
 void ClassicEphemeris::recompute(astro::Observer& observer, astro::Sky& sky, bool with_planets,
                                  bool with_status) const {
   if (with_status)
-    astro::recompute_positions(observer, sky, with_planets);
+    astro::recompute_positions(observer, sky, with_planets, &kept_);
   else
-    astro::recompute_positions_without_status(observer, sky, with_planets);
+    astro::recompute_positions_without_status(observer, sky, with_planets, &kept_);
 }
 
 astro::SkyPoint ClassicEphemeris::fixed_point(const astro::SkyPoint& catalogue, const astro::Observer&) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The classic model of astro/ behind the ephemeris interface: every number as the model
 // computes it, unchanged.
+#include "astro/kept_positions.h"
 #include "model/ephemeris.h"
 
 namespace velmo::model {
@@ -18,6 +19,11 @@ class ClassicEphemeris final : public Ephemeris {
   astro::SunEvents sun_events(const astro::Observer& observer, const astro::Sky& sky) const override;
   astro::BodyEvents body_events(int body, const astro::Observer& observer, const astro::Sky& sky) const override;
   std::optional<AlmanacExtras> almanac_extras(const astro::Observer& observer, const astro::Sky& sky) const override;
+
+ private:
+  // The positions of the days this model computed: a memo, which changes no answer, so
+  // it may change under const (the model computes on one thread).
+  mutable astro::KeptPositions kept_;
 };
 
 }  // namespace velmo::model
