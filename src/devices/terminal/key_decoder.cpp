@@ -41,8 +41,10 @@ std::vector<int> numbers_of(std::string_view params) {
 
 // A mouse report: b is the button byte (0 left, 1 middle, 2 right, 3 release
 // in the old protocol; +32 motion, +64 wheel; +4/8/16 modifiers).
+// A report of no cell (a column or row before the first) is no click either.
 void add_mouse(int b, int column, int row, bool release, std::vector<TermInput>& out) {
   if (b & (32 | 64)) return;  // motion and the wheel are no clicks
+  if (column < 1 || row < 1) return;
   switch (b & 3) {
     case 0:
       out.push_back(mouse(MouseButton::left, !release, column, row));

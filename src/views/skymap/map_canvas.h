@@ -74,6 +74,30 @@ class MapCanvas {
   void ellipse(double cx, double cy, double rx, double ry) { arc(cx, cy, 0, 360, rx, ry); }
   void fill_ellipse(double cx, double cy, double rx, double ry) { g.fill_ellipse(dx(cx), dy(cy), dx(rx), dy(ry)); }
   void text(double x, double y, std::string_view s) { g.out_text_xy(dx(x), dy(y), s); }
+  // A text that labels what is noted next: the index of its note, -1 when none was drawn.
+  int label(double x, double y, std::string_view s) {
+    const int index = g.text_count();
+    text(x, y, s);
+    return g.text_count() > index ? index : -1;
+  }
+  // Notes an object just drawn at (x, y), or a line sample from (x, y) to (x2, y2).
+  void note_mark(platform::FrameMark::Kind kind, double x, double y, int colour, int label_index = -1,
+                 int star_class = 0) {
+    note_line(kind, x, y, x, y, colour, label_index, star_class);
+  }
+  void note_line(platform::FrameMark::Kind kind, double x, double y, double x2, double y2, int colour, int label_index,
+                 int star_class = 0) {
+    platform::FrameMark m;
+    m.star_class = star_class;
+    m.kind = kind;
+    m.x = dx(x);
+    m.y = dy(y);
+    m.x2 = dx(x2);
+    m.y2 = dy(y2);
+    m.colour = static_cast<std::uint8_t>(colour);
+    m.label = label_index;
+    g.note_mark(m);
+  }
   void header_style() { set_header_style(g, screen); }
   void label_style() { set_label_style(g, screen); }
   // Notes what was just drawn at p, when the picture is being described.

@@ -20,6 +20,7 @@ void draw_moon_phase_at_age(MapCanvas& c, double age) {
     c.arc(cx, cy, 270, 90, x, r);
   if (age < 14) c.g.flood_fill(c.dx(cx - r) + 1, c.dy(cy), 7);
   if (age > 16) c.g.flood_fill(c.dx(cx + r) - 1, c.dy(cy), 7);
+  c.note_mark(platform::FrameMark::Kind::moon, cx, cy, 15);
 }
 
 }  // namespace velmo::views
