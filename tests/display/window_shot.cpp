@@ -24,8 +24,8 @@
 //     Reads signed 16-bit mono samples and prints the tone's frequency from its
 //     rising edges, its amplitude, how long it sounds and the silence around it.
 //   window_shot wm
-//     Exit 0 when a window manager runs on the display (a client holds the root
-//     window's substructure redirection), 1 when none does, 2 without a display.
+//     Exit 0 when a window manager runs on the display (a client has selected the
+//     root window's substructure redirection), 1 when none does, 2 without a display.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -333,20 +333,15 @@ int x11_errors() {
   return 0;
 }
 
-// Only one client may select SubstructureRedirect on the root window: a window manager.
+// A window manager is the one client that selects SubstructureRedirect on the root
+// window; the root's attributes show every client's selection, without taking it.
 int window_manager_runs() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
-  static bool refused = false;
-  refused = false;
-  XSetErrorHandler([](Display*, XErrorEvent* e) {
-    if (e->error_code == BadAccess) refused = true;
-    return 0;
-  });
-  XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
-  XSync(display, False);
+  XWindowAttributes root{};
+  const Status got = XGetWindowAttributes(display, DefaultRootWindow(display), &root);
   XCloseDisplay(display);
-  return refused ? 0 : 1;
+  return got && (root.all_event_masks & SubstructureRedirectMask) ? 0 : 1;
 }
 
 int tone(int argc, char** argv) {
