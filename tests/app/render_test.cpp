@@ -231,8 +231,8 @@ TEST(Render, ModernCsvAddsTheMoonAndTheCivilAndNauticalTwilights) {
   ASSERT_EQ(modern.status, 0) << modern.out;
   const YearCsv csv = parsed_csv(modern.out);
   ASSERT_EQ(csv.rows.size(), 366u);
-  const std::vector<std::string> extras = {"moonrise", "moonset", "civil_dusk", "civil_dawn", "nautical_dusk",
-                                           "nautical_dawn"};
+  const std::vector<std::string> extras = {"moonrise",   "moonset",       "civil_dusk",
+                                           "civil_dawn", "nautical_dusk", "nautical_dawn"};
   ASSERT_EQ(csv.rows[0].size(), 18u + extras.size());
   EXPECT_EQ(std::vector<std::string>(csv.rows[0].begin() + 18, csv.rows[0].end()), extras);
   EXPECT_NE(std::find(csv.comment.begin(), csv.comment.end(), "# ephemeris: modern"), csv.comment.end());
