@@ -224,6 +224,38 @@ long long greenwich_minutes(const std::string& t) {
   return days * 1440 + hh * 60 + mm - offset;
 }
 
+// The modern ephemeris's CSV: the six columns only it gives after Saturn's, each empty
+// where the event does not come within the row; the classic's has none of them.
+TEST(Render, ModernCsvAddsTheMoonAndTheCivilAndNauticalTwilights) {
+  const ProcessResult modern = run_program("render calendar --ephemeris modern --year 2027 --city Tartu --csv -");
+  ASSERT_EQ(modern.status, 0) << modern.out;
+  const YearCsv csv = parsed_csv(modern.out);
+  ASSERT_EQ(csv.rows.size(), 366u);
+  const std::vector<std::string> extras = {"moonrise",   "moonset",       "civil_dusk",
+                                           "civil_dawn", "nautical_dusk", "nautical_dawn"};
+  ASSERT_EQ(csv.rows[0].size(), 18u + extras.size());
+  EXPECT_EQ(std::vector<std::string>(csv.rows[0].begin() + 18, csv.rows[0].end()), extras);
+  EXPECT_NE(std::find(csv.comment.begin(), csv.comment.end(), "# ephemeris: modern"), csv.comment.end());
+  // Midsummer in Tartu: the Sun sinks to -8 degrees, so civil dusk and dawn come, nautical not.
+  const std::vector<std::string>& june = csv.rows[31 + 28 + 31 + 30 + 31 + 21];
+  ASSERT_EQ(june[0], "2027-06-21");
+  EXPECT_EQ(june[20].substr(0, 14), "2027-06-21T22:") << june[20];  // civil dusk, +02:00
+  EXPECT_EQ(june[21].substr(0, 14), "2027-06-22T01:") << june[21];  // civil dawn
+  EXPECT_EQ(june[22], "");
+  EXPECT_EQ(june[23], "");
+  // The Moon rises on most rows, and on some not at all (it rises 50 minutes later a day).
+  int moonrises = 0;
+  for (std::size_t i = 1; i < csv.rows.size(); ++i) moonrises += csv.rows[i][18].empty() ? 0 : 1;
+  EXPECT_GT(moonrises, 330);
+  EXPECT_LT(moonrises, 365);
+
+  const ProcessResult classic = run_program("render calendar --year 2027 --city Tartu --csv -");
+  ASSERT_EQ(classic.status, 0) << classic.out;
+  const YearCsv plain = parsed_csv(classic.out);
+  EXPECT_EQ(plain.rows[0].size(), 18u);
+  EXPECT_NE(std::find(plain.comment.begin(), plain.comment.end(), "# ephemeris: classic"), plain.comment.end());
+}
+
 // The CSV's sunrise of a June day lies on the white sunrise curve the chart draws.
 TEST(Render, CalendarCsvHasANightPerRowAndItsSunriseLiesOnTheChartsCurve) {
   const std::string dir = scratch_dir("render-csv");

@@ -21,29 +21,40 @@ stars_tool=${2:-.}/png_stars
 
 pane() { tm capture-pane -p -N -t "$1"; }
 
-# Waits for the pane to change from $2 (up to 10 s), then to stay the same for 0.5 s.
-settle() { settle_pane "$1" "$2" 200 200 10; }
+# The program of session $1 waits for input with all it wrote shown, or has ended.
+idle() {
+  local pid
+  pid=$(cat "$work/$1.pid" 2>/dev/null) && { program_idle "$pid" || exited "$pid"; }
+}
 
-# start NAME COLUMNS ROWS [ENV...]: the program in a new session; its exit status goes to NAME.rc.
+# start NAME COLUMNS ROWS [ENV...]: the program in a new session, its pid in NAME.pid;
+# its exit status goes to NAME.rc.
 start() {
   local name=$1 columns=$2 rows=$3
   shift 3
   tm new-session -d -s "$name" -x "$columns" -y "$rows" \
-    "cd '$work' && env $* '$bin' --device terminal --now $now 2>$name.err; echo \$? > $name.rc; sleep 600"
-  settle "$name" ""
+    "cd '$work' && sh -c 'echo \$\$ > $name.pid; exec env $* \"$bin\" --device terminal --now $now 2>$name.err'; echo \$? > $name.rc; sleep 600"
+  wait_until 100 0.05 test -s "$work/$name.pid"
+  wait_until 200 0.05 drawn "$name"
 }
+# Something is on the pane (the terminal's queries are answered by then) and the
+# program waits, or has ended.
+drawn() { [ -n "$(pane "$1" | tr -d ' \n')" ] && idle "$1"; }
+# send NAME KEYS...: the keys, then the program has read them and waits again.
 send() {
-  local target=$1 before
+  local target=$1 pid read
   shift
-  before=$(pane "$target")
+  pid=$(cat "$work/$target.pid")
+  read=$(read_bytes "$pid")
   tm send-keys -t "$target" "$@"
-  settle "$target" "$before"
+  wait_until 200 0.05 has_read "$pid" "${read:-0}" || fail "$target: the program did not read $*"
 }
 pane_shows() { pane "$1" | grep -qF -- "$2"; }
-# Waits (up to 60 s: a sanitizer build draws slowly) for the pane of $1 to show $2, then to settle.
+# Waits (60 s, scaled: a sanitizer build draws slowly) for the pane of $1 to show $2
+# and the program to wait for input.
 wait_for() {
   wait_until 600 0.1 pane_shows "$1" "$2"
-  settle "$1" ""
+  wait_until 200 0.05 idle "$1"
 }
 # Every line of $2 (a word list) is in the pane of $1.
 expect_words() {
@@ -230,10 +241,8 @@ text=$(pane small)
 grep -q "Terminali suurus on 80x24 märki" <<<"$text" || fail "80x24: no Estonian message: $text"
 grep -q "The terminal is 80x24" <<<"$text" || fail "80x24: no English message: $text"
 grep -q "80x25" <<<"$text" || fail "80x24: the size needed is not given"
-# Up and Enter (the exit item) while the message shows: held, not acted on.
-tm send-keys -t small Up
-tm send-keys -t small Enter
-sleep 0.7
+# Up and Enter (the exit item) while the message shows: read and held, not acted on.
+send small Up Enter
 [ -e "$work/small.rc" ] && fail "80x24: keys acted while the message showed (the program ended)"
 [ "$(pane small)" = "$text" ] || fail "80x24: keys changed the screen while the message showed"
 # Made large enough, the screen comes back and the held keys act: the program ends.

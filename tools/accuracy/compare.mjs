@@ -79,7 +79,7 @@ function note(group, eph, unit, error, grazing = false) {
   s.errors.push(Math.abs(error));
   if (!grazing) s.ungrazed.push(Math.abs(error));
 }
-const sunsets = [];  // classic and modern at Tartu and Reykjavik: signed, with the year
+const signed = [];  // sunrise and sunset at Tartu and Reykjavik: signed, with the year
 
 const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn'];
 const lines = createInterface({ input: process.stdin });
@@ -107,8 +107,8 @@ for await (const line of lines) {
     if (ref === null) { note(group, row.eph, 'min', null); continue; }
     const error = (ours - ref) * 1440;
     note(group, row.eph, 'min', error, key !== 'midnight' && grazing(key, kinds[key][0], observer, ref));
-    if (key === 'sunset' && (row.place === 'Tartu' || row.place === 'Reykjavik'))
-      sunsets.push({ eph: row.eph, place: row.place, year: (row.row - J2000) / 365.25 + 2000, error });
+    if ((key === 'sunset' || key === 'sunrise') && (row.place === 'Tartu' || row.place === 'Reykjavik'))
+      signed.push({ key, eph: row.eph, place: row.place, year: (row.row - J2000) / 365.25 + 2000, error });
   }
 }
 
@@ -132,16 +132,17 @@ for (const group of order)
                 `${fmt(quantile(s.errors, 0.95))} | ${fmt(Math.max(...s.errors))} | ${ungrazed} | ${s.missed} |`);
   }
 
-console.log('\nSunset, signed (negative: earlier than the reference), minutes:');
+console.log('\nSunrise and sunset, signed (negative: earlier than the reference), minutes:');
+for (const key of ['sunrise', 'sunset'])
 for (const place of ['Tartu', 'Reykjavik'])
   for (const eph of ['classic', 'modern']) {
-    const all = sunsets.filter((s) => s.place === place && s.eph === eph);
+    const all = signed.filter((s) => s.key === key && s.place === place && s.eph === eph);
     if (!all.length) continue;
     const e = all.map((s) => s.error);
     // The drift: a straight line through the errors against the year.
     const n = all.length, my = all.reduce((a, s) => a + s.year, 0) / n, me = e.reduce((a, x) => a + x, 0) / n;
     const slope = all.reduce((a, s) => a + (s.year - my) * (s.error - me), 0) /
                   all.reduce((a, s) => a + (s.year - my) ** 2, 0);
-    console.log(`  ${place} ${eph}: median ${fmt(quantile(e, 0.5))}, earliest ${fmt(Math.min(...e))}, ` +
+    console.log(`  ${key} ${place} ${eph}: median ${fmt(quantile(e, 0.5))}, earliest ${fmt(Math.min(...e))}, ` +
                 `latest ${fmt(Math.max(...e))}, drift ${(slope * 100).toFixed(1)} per century`);
   }

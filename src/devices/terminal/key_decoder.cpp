@@ -262,22 +262,16 @@ void KeyDecoder::decode(std::vector<TermInput>& out, bool at_timeout) {
 
 std::optional<ClickChord::Click> ClickChord::handle(const TermInput& m) {
   if (m.kind != TermInput::Kind::mouse) return std::nullopt;
-  bool& down = m.button == MouseButton::left ? left_down_ : right_down_;
+  const pointer::Button button = m.button == MouseButton::left ? pointer::Button::left : pointer::Button::right;
   if (m.pressed) {
-    if (!left_down_ && !right_down_) {
-      left_in_click_ = right_in_click_ = false;
+    if (chord_.press(button)) {
       column_ = m.column;
       row_ = m.row;
     }
-    down = true;
-    (m.button == MouseButton::left ? left_in_click_ : right_in_click_) = true;
     return std::nullopt;
   }
-  if (!down) return std::nullopt;
-  down = false;
-  if (left_down_ || right_down_) return std::nullopt;
-  const std::uint16_t word = left_in_click_ && right_in_click_ ? kMouseBoth : left_in_click_ ? kMouseLeft : kMouseRight;
-  return Click{word, column_, row_};
+  if (const auto word = chord_.release(button)) return Click{*word, column_, row_};
+  return std::nullopt;
 }
 
 }  // namespace velmo::platform::terminal
