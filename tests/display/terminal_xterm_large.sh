@@ -21,26 +21,25 @@ start_xvfb -screen 0 1920x1080x24 -nolisten tcp -noreset -fp built-ins || skip "
 
 columns=240 rows=80 cell_w=6 cell_h=13
 xterm -ti vt340 -xrm 'XTerm*allowSendEvents: true' -fn fixed -b 0 -bw 0 +sb -bg black -fg white -geometry ${columns}x${rows}+0+0 -name velmolarge \
-  -e sh -c "cd '$work' && exec '$bin' --device terminal --now $now 2>'$work/program.log'" &
+  -e sh -c "cd '$work' && $(program_command "--device terminal --now $now 2>'$work/program.log'")" &
 term_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --classname velmolarge 2>/dev/null | head -n1)
+win=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --classname velmolarge 2>/dev/null | head -n1)
 [ -n "$win" ] || { fail "no xterm window"; exit 1; }
 size=$(xdotool getwindowgeometry "$win" 2>/dev/null | sed -n 's/.*Geometry: //p')
 [ "$size" = "$((columns * cell_w))x$((rows * cell_h))" ] || fail "the xterm is $size, not 240x80 cells"
 
 centre_view
+wait_until 100 0.05 test -s "$work/program.pid"
 settle ""
-xdotool key --window "$win" Return 2>/dev/null
-settle "$settled"
+menu=$settled
+press Return
+settle "$menu"
 compare_picture sky "the maximised xterm" --by-palette
-xdotool key --window "$win" Escape 2>/dev/null
-settle "$settled"
-xdotool key --window "$win" Down 2>/dev/null
-settle "$settled"
-xdotool key --window "$win" Return 2>/dev/null
-settle "$settled"
-xdotool key --window "$win" Return 2>/dev/null
-settle "$settled"
+press Escape
+press Down
+press Return
+press Return
+settle ""
 compare_picture calendar "the maximised xterm" --by-palette
 
 finish "xterm -ti vt340 at 240x80: the sky map and the year chart within xterm's image limit, as the headless PNGs"
