@@ -39,9 +39,10 @@ keys alt+Return
 expect fullscreen.alt_enter "$h.menu.png" --cursor --view 160,120,1280,960
 keys alt+Return
 expect windowed.alt_enter "$h.menu.png" --cursor
-# Resized: 1000x700 is not 4:3 and no whole scale fills it: 933x699, centred.
+# Resized: 1000x700 is not 4:3 and no whole scale fills it: 933x699, centred, in
+# sharp bilinear (1.46x: every frame pixel as large as the next to one screen pixel).
 xdotool windowsize --sync "$win" 1000 700
-expect resized "$h.menu.png" --cursor --view 33,0,933,699
+expect resized "$h.menu.png" --cursor --view 33,0,933,699 --sharp
 xdotool windowsize --sync "$win" 1280 960
 
 keys Down Down Down Down Return Down Return Return
