@@ -112,7 +112,9 @@ click_pixel() {
 }
 
 # expect NAME PNG [compare options]: waits (up to 30 s) for the window to show
-# the PNG, scaled; prints the helper's verdict, or fails with a diff image.
+# the PNG, scaled as the window scales (--sharp: sharp bilinear between whole
+# scales, which the text screen's 4:3 always is); prints the helper's verdict, or
+# fails with a diff image.
 expect() {
   local name=$1 png=$2
   shift 2
@@ -120,7 +122,7 @@ expect() {
   local deadline=$((SECONDS + 30)) out
   while :; do
     xwd -id "$win" -silent >"$work/$name.xwd" 2>/dev/null &&
-      out=$("$shot_tool" compare "$work/$name.xwd" "$png" "$@" 2>/dev/null) && {
+      out=$("$shot_tool" compare "$work/$name.xwd" "$png" --sharp "$@" 2>/dev/null) && {
       echo "$name: $out" | tr '\n' ' '
       echo
       return 0
@@ -128,7 +130,7 @@ expect() {
     [ "$SECONDS" -ge "$deadline" ] && break
     sleep 0.2
   done
-  "$shot_tool" compare "$work/$name.xwd" "$png" "$@" --diff "$work/$name.diff.png" --actual "$work/$name.actual.png"
+  "$shot_tool" compare "$work/$name.xwd" "$png" --sharp "$@" --diff "$work/$name.diff.png" --actual "$work/$name.actual.png"
   fail "$name: the window does not show $png (see $work/$name.diff.png and $name.actual.png)"
   return 1
 }

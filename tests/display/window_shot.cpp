@@ -199,6 +199,7 @@ int compare(int argc, char** argv) {
   }
 
   long bar_mismatches = 0;
+  long edges = 0, blended = 0;          // --sharp: output pixels on an edge of two colours, and those blending them
   std::set<std::pair<int, int>> wrong;  // frame pixels shown in a colour other than their own
   std::optional<Rgb> wrong_colour;
   bool wrong_colours_agree = true;
@@ -220,6 +221,11 @@ int compare(int argc, char** argv) {
             std::min(expected.height - 1,
                      static_cast<int>(((static_cast<long long>(y - view.y) + 1) * expected.height - 1) / view.h));
         if (fx1 != fx || fy1 != fy) {
+          const Rgb a = expected.colour_of(expected.at(fx, fy)), b = expected.colour_of(expected.at(fx1, fy1));
+          if (!same(a, b)) {
+            ++edges;
+            blended += !same(got, a) && !same(got, b);
+          }
           if (between(got, expected, fx, fy, fx1, fy1)) continue;
           wrong.insert({fx, fy});
           wrong_colours_agree = false;
@@ -247,7 +253,10 @@ int compare(int argc, char** argv) {
     if (only_cursor) std::printf("the cursor is shown at column %d, row %d\n", cx + 1, cy + 1);
   }
 
-  const bool differs = bar_mismatches || (!wrong.empty() && !only_cursor);
+  // Nearest neighbour would show one side of every edge: sharp bilinear blends most.
+  const bool unblended = sharp && edges > 0 && blended * 4 < edges;
+  if (unblended) std::printf("only %ld of %ld output pixels on edges blend their two colours\n", blended, edges);
+  const bool differs = bar_mismatches || unblended || (!wrong.empty() && !only_cursor);
   if (differs && !diff_path.empty()) {
     Frame diff = expected;
     for (const auto& [fx, fy] : wrong) diff.at(fx, fy) = 13;  // light magenta marks a wrong pixel
@@ -272,9 +281,11 @@ int compare(int argc, char** argv) {
     if (!velmo::platform::write_png(actual, actual_path, error))
       std::fprintf(stderr, "window_shot: %s\n", error.c_str());
   }
-  if (bar_mismatches == 0 && (wrong.empty() || only_cursor)) {
-    std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d\n", shot->width, shot->height,
-                view.w, view.h, view.x, view.y, expected.width, expected.height);
+  if (!differs) {
+    std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d", shot->width, shot->height, view.w,
+                view.h, view.x, view.y, expected.width, expected.height);
+    if (edges > 0) std::printf(", %ld of %ld pixels on edges blended", blended, edges);
+    std::printf("\n");
     return 0;
   }
   std::printf("different: %zu frame pixels shown wrong, %ld pixels outside the picture not black\n", wrong.size(),
