@@ -1,8 +1,10 @@
 // Cost of the recomputation: with the planets (dialogs, time steps of the tables view and
-// every 20th step of the sky map) and without (the other sky map steps, the sky calendar).
+// every 20th step of the sky map) and without (the other sky map steps, the sky calendar),
+// keeping the days' positions as the model does.
 #include <benchmark/benchmark.h>
 
 #include "astro/calendar.h"
+#include "astro/kept_positions.h"
 #include "astro/observer.h"
 #include "astro/sky.h"
 #include "astro/time_base.h"
@@ -26,10 +28,11 @@ Observer tartu() {
 void recompute(benchmark::State& state, bool with_planets) {
   Observer obs = tartu();
   Sky sky;
+  velmo::astro::KeptPositions kept;
   for (auto _ : state) {
     velmo::astro::step_forward_20_minutes(obs);
     if (obs.year == 2099 && obs.month == 12) obs = tartu();  // stay clear of the last-year wrap
-    velmo::astro::recompute_positions(obs, sky, with_planets);
+    velmo::astro::recompute_positions(obs, sky, with_planets, &kept);
     benchmark::DoNotOptimize(sky.ra.data());
     benchmark::ClobberMemory();
   }
@@ -42,12 +45,13 @@ void BM_RecomputeWithoutPlanets(benchmark::State& state) { recompute(state, fals
 void BM_RecomputeEveryDayOfAYear(benchmark::State& state) {
   Observer obs = tartu();
   Sky sky;
+  velmo::astro::KeptPositions kept;
   for (auto _ : state) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= velmo::astro::days_in_month(month, obs.year); ++day) {
         obs.month = month;
         obs.day = day;
-        velmo::astro::recompute_positions(obs, sky, false);
+        velmo::astro::recompute_positions(obs, sky, false, &kept);
         benchmark::DoNotOptimize(sky.ra.data());
       }
     }

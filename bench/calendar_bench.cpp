@@ -4,7 +4,6 @@
 // not shown for a while (NewYear, another each time) computes them.
 #include <benchmark/benchmark.h>
 
-#include "astro/time_base.h"
 #include "devices/headless/headless_device.h"
 #include "model/model.h"
 #include "views/calendar/calendar_frame.h"
@@ -24,7 +23,12 @@ astro::Observer tartu() {
 }
 
 // Computation only: the frame pass's Sun, then the curve pass's Sun, Sirius and planets.
-void calendar_year_computation(benchmark::State& state, bool new_year) {
+void BM_CalendarYearComputation(benchmark::State& state, model::EphemerisKind kind, bool new_year) {
+  const std::shared_ptr<const model::Ephemeris> ephemeris = model::make_ephemeris(kind);
+  if (!ephemeris) {
+    state.SkipWithError("not in this build");
+    return;
+  }
   astro::Observer o = tartu();
   astro::Sky sky;
   views::CalendarState cal;
@@ -35,21 +39,22 @@ void calendar_year_computation(benchmark::State& state, bool new_year) {
       views::start_calendar_pass(cal, o, year);
       for (int i = 1; i <= views::kCalendarRows; ++i) {
         views::next_calendar_row(cal, o);
-        astro::recompute_positions(o, sky, curves);
-        views::compute_sun_day(cal.sun, o, sky);
+        ephemeris->recompute(o, sky, curves, false);
+        views::compute_sun_day(cal.sun, *ephemeris, o, sky);
         if (curves)
-          for (int b = 0; b < views::kCalendarBodyCount; ++b)
-            views::compute_body_day(cal, b, views::calendar_body_position(b, sky), o, sky);
+          for (int b = 0; b < views::kCalendarBodyCount; ++b) views::compute_body_day(cal, b, *ephemeris, o, sky);
         views::end_calendar_row(cal, o);
       }
     }
     benchmark::DoNotOptimize(cal.sun.sunrise);
   }
 }
-void BM_CalendarYearComputation(benchmark::State& state) { calendar_year_computation(state, false); }
-void BM_CalendarYearComputationNewYear(benchmark::State& state) { calendar_year_computation(state, true); }
-BENCHMARK(BM_CalendarYearComputation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalendarYearComputationNewYear)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalendarYearComputation, Classic, model::EphemerisKind::classic, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalendarYearComputation, ClassicNewYear, model::EphemerisKind::classic, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalendarYearComputation, Modern, model::EphemerisKind::modern, false)
+    ->Unit(benchmark::kMillisecond);
 
 // One year as the screen draws it on a 640 x 480 device, every curve shown.
 void BM_CalendarYearDrawn(benchmark::State& state) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Ensures the Debian packages a command needs are installed.
-#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web|web_measure
+#   source scripts/deps.sh; need_packages build|lint|test|package|measure|web|web_measure|accuracy
 # As root the missing packages are installed with apt-get; otherwise the exact
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev libsdl2-dev libcli11-dev console-setup-linux hershey-fonts-data)
+  libpng-dev zlib1g-dev libsdl2-dev libcli11-dev libnova-dev console-setup-linux hershey-fonts-data)
 package_packages=(dpkg-dev debhelper)
 lint_packages=(cmake git clang-format clang-tidy)
 test_packages=("${build_packages[@]}" "${package_packages[@]}" "${lint_packages[@]}" xvfb xauth xdotool x11-apps
@@ -14,8 +14,10 @@ measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
 # The web page: emscripten, which brings the python3 that serves it.
 web_packages=("${build_packages[@]}" emscripten)
 web_measure_packages=("${build_packages[@]}" emscripten chromium nodejs)
-# npm for the web page's test driver; a Node.js from elsewhere brings its own.
-command -v npm >/dev/null 2>&1 || test_packages+=(npm) web_measure_packages+=(npm)
+accuracy_packages=("${build_packages[@]}" nodejs)
+# npm for the web page's test driver and the accuracy measurement's reference library;
+# a Node.js from elsewhere brings its own.
+command -v npm >/dev/null 2>&1 || test_packages+=(npm) web_measure_packages+=(npm) accuracy_packages+=(npm)
 
 # A command line as this system runs it as root: sudo where it is installed, else su -c.
 as_root() {

@@ -26,6 +26,7 @@ constexpr const char* kExamples =
     "  velmoraati --city Tallinn                    the sky now at Tallinn, in its zone\n"
     "  velmoraati cities                            the places --city takes\n"
     "  velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png\n"
+    "  velmoraati --ephemeris modern                the same screens with the numbers of the sky of today\n"
     "\nOutput files (snapshots, render -o and --csv): /dev/stdout, /dev/fd/N and /proc/self/fd/N are written\n"
     "as they stand (>> appends); a device or FIFO is written; a regular file is replaced whole, keeping its\n"
     "mode, or not at all; a file you may not write, or another user's link in a shared sticky folder, is\n"
@@ -61,14 +62,21 @@ constexpr const char* kRenderExamples =
     "  velmoraati render skymap --city Tallinn --text            the sky now, in words\n"
     "  velmoraati render skymap --city 'New York' --at '1993-03-21 22:00' --text\n"
     "  velmoraati render calendar --year 1996 --city Tartu --paper --scale 2 -o 1996.png --csv 1996.csv\n"
-    "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n";
+    "  velmoraati render tables --city Tartu --at 1993-03-21T12:00\n"
+    "  velmoraati render calendar --ephemeris modern --year 2027 --city Tartu --csv 2027.csv\n";
 
 constexpr std::array<const char*, 3> kViewNames = {"skymap", "calendar", "tables"};
 
 struct Typed {
-  std::string device, now, graphics, keys, script, start_city, start_lat, start_lon, start_zone;
-  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics, scale;
+  std::string device, now, graphics, keys, script, start_city, start_lat, start_lon, start_zone, ephemeris;
+  std::string view, at, year, city, lat, lon, zone, stars, show, hide, output, csv, render_graphics, scale,
+      render_ephemeris;
 };
+
+constexpr const char* kEphemerisHelp =
+    "where the numbers come from: the classic model of the screens (the default), or a modern ephemeris "
+    "(libnova: VSOP87, ELP 2000-82B, precession, nutation, rising and setting with refraction); the screens "
+    "stay the same (e.g. --ephemeris modern)";
 
 // --city, --lat, --lon and --zone, of render and of the interactive program alike.
 void add_place_options(CLI::App& app, std::string& city, std::string& lat, std::string& lon, std::string& zone,
@@ -129,6 +137,7 @@ void add_render_options(CLI::App& render, Typed& t) {
                   "skymap, calendar: the PNG to write; tables: a text file instead of standard output; "
                   "'-' for standard output (e.g. -o map.png)")
       ->type_name("FILE");
+  render.add_option("--ephemeris", t.render_ephemeris, kEphemerisHelp)->type_name("classic|modern");
   render.add_flag("--paper")->description("skymap, calendar: a print palette, white paper and dark ink (e.g. --paper)");
   render.add_option("--scale", t.scale, "skymap, calendar: enlarge the picture N times, 1-8 (e.g. --scale 2)")
       ->type_name("N");
@@ -161,6 +170,7 @@ RenderArguments render_arguments(const CLI::App& r, const Typed& t) {
   a.output = given(r, "--output", t.output);
   a.csv = given(r, "--csv", t.csv);
   a.graphics = given(r, "--graphics", t.render_graphics);
+  a.ephemeris = given(r, "--ephemeris", t.render_ephemeris);
   a.paper = r.count("--paper") > 0;
   a.text = r.count("--text") > 0;
   a.scale = given(r, "--scale", t.scale);
@@ -246,6 +256,7 @@ Subcommands build_command_line(CLI::App& app, Typed& t, bool& version) {
                  "(e.g. --graphics herc)")
       ->type_name("vga|ega|herc|none")
       ->check(CLI::IsMember({"vga", "ega", "herc", "none"}).description(""));
+  app.add_option("--ephemeris", t.ephemeris, kEphemerisHelp)->type_name("classic|modern");
   // --keys and --script exclude each other, checked below: CLI11's own check would print
   // "Excludes: ..." into the option's column of the help.
   app.add_option("--keys", t.keys,
@@ -267,10 +278,19 @@ Subcommands build_command_line(CLI::App& app, Typed& t, bool& version) {
 
 }  // namespace
 
+EphemerisChoice check_ephemeris(const std::string& value) {
+  const std::optional<model::EphemerisKind> kind = model::parse_ephemeris_name(value);
+  if (!kind) return {std::nullopt, "--ephemeris " + platform::shown_in_message(value) + ": give classic or modern"};
+  if (!model::ephemeris_built(*kind))
+    return {std::nullopt, "--ephemeris " + value + ": this build has no " + value + " ephemeris (no libnova)"};
+  return {kind, {}};
+}
+
 const char* usage_text() {
   return "usage: velmoraati [--device window|terminal|headless] [--now YYYY-MM-DDTHH:MM]\n"
          "                  [--city NAME | --lat DD:MM --lon DDD:MM] [--zone HOURS|NAME]\n"
-         "                  [--graphics vga|ega|herc|none] [--keys TOKENS | --script FILE]\n"
+         "                  [--graphics vga|ega|herc|none] [--ephemeris classic|modern]\n"
+         "                  [--keys TOKENS | --script FILE]\n"
          "       velmoraati render skymap|calendar|tables [OPTIONS]\n"
          "       velmoraati cities\n"
          "       velmoraati --help | render --help | --version\n"
@@ -339,11 +359,32 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
           return r;
         }
     if (cities->parsed()) {
+      if (app.count("--ephemeris") > 0) {
+        r.error = "--ephemeris is not an option of cities";
+        return r;
+      }
       r.line.list_cities = true;
       return r;
     }
     r.line.render = render_arguments(*render, t);
+    // Both the program and render have --ephemeris: before 'render' it counts for render too.
+    if (app.count("--ephemeris") > 0) {
+      if (r.line.render->ephemeris && *r.line.render->ephemeris != t.ephemeris) {
+        r.error = "--ephemeris is given twice, before and after 'render', with two values";
+        return r;
+      }
+      r.line.render->ephemeris = t.ephemeris;
+    }
     return r;
+  }
+
+  if (app.count("--ephemeris") > 0) {
+    const EphemerisChoice e = check_ephemeris(t.ephemeris);
+    if (!e.kind) {
+      r.error = e.error;
+      return r;
+    }
+    r.line.ephemeris = *e.kind;
   }
 
   if (app.count("--device") > 0)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/start_request.h"
+#include "model/ephemeris.h"
 #include "platform/dates.h"
 #include "platform/graphics/mode.h"
 
@@ -17,7 +18,7 @@ enum class RenderView { skymap, calendar, tables };
 struct RenderArguments {
   RenderView view = RenderView::skymap;
   std::optional<std::string> at, year, city, lat, lon, zone, stars, show, hide, output, csv;
-  std::optional<std::string> graphics;
+  std::optional<std::string> graphics, ephemeris;
   bool paper = false;
   bool text = false;
   std::optional<std::string> scale;
@@ -29,6 +30,7 @@ struct CommandLine {
   // --city, --lat, --lon, --zone or --now: the start asked for.
   std::optional<StartRequest> place;
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
+  model::EphemerisKind ephemeris = model::EphemerisKind::classic;
   std::optional<std::string> keys;    // --keys TOKENS
   std::optional<std::string> script;  // --script FILE
   bool version = false;
@@ -56,5 +58,12 @@ struct OptionInfo {
 std::vector<OptionInfo> command_line_options();
 // The short usage printed after a bad argument.
 const char* usage_text();
+
+// The --ephemeris value, or a message when it is unknown or not in this build.
+struct EphemerisChoice {
+  std::optional<model::EphemerisKind> kind;
+  std::string error;
+};
+EphemerisChoice check_ephemeris(const std::string& value);
 
 }  // namespace velmo::app

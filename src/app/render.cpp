@@ -103,8 +103,10 @@ Outputs render_calendar(RenderScene& scene, const RenderJob& job) {
     const std::unique_ptr<platform::ZoneScope> zone =
         job.start.zone_name.empty() ? nullptr : platform::ZoneScope::open(job.start.zone_name);
     if (zone) clock.offset_at = [&zone](const model::Moment& greenwich) { return zone->offset_at(greenwich); };
-    add_text(out, *job.csv,
-             csv_comment(label) + views::year_table_csv(views::compute_year_table(observer, year), clock));
+    add_text(
+        out, *job.csv,
+        csv_comment(label) +
+            views::year_table_csv(views::compute_year_table(*scene.program().model.ephemeris, observer, year), clock));
   }
   if (job.output) add_picture(out, job, draw_calendar_picture(scene, year), label);
   return out;

@@ -144,6 +144,11 @@ RenderJob check(const RenderArguments& a, const platform::ClockReading& now) {
       throw Failure{"--graphics " + platform::shown_in_message(*a.graphics) + ": give vga, ega or herc"};
     job.graphics = *mode;
   }
+  if (a.ephemeris) {
+    const EphemerisChoice e = check_ephemeris(*a.ephemeris);
+    if (!e.kind) throw Failure{e.error};
+    job.ephemeris = *e.kind;
+  }
   job.paper = a.paper;
   job.text = a.text;
   if (a.scale) {

@@ -19,6 +19,7 @@ struct RenderJob {
   std::optional<int> star_limit;                        // 4, 2 or 0
   std::vector<std::pair<std::int32_t, bool>> switches;  // display switch code, shown
   platform::GraphicsMode graphics = platform::GraphicsMode::vga;
+  model::EphemerisKind ephemeris = model::EphemerisKind::classic;
   bool paper = false;
   bool text = false;
   int scale = 1;

@@ -20,6 +20,14 @@ constexpr const char* kHorizonMethod =
 constexpr const char* kSkyMethod =
     "the Sun and the planets from fixed orbital elements, the stars from the built-in catalogue, "
     "the Moon's phase from its mean month";
+constexpr const char* kModernHorizonMethod =
+    "libnova's ephemeris; rising and setting of the Sun's upper limb with refraction (-0°50'), of the "
+    "planets and stars at -0°34' and of the Moon's upper limb with its parallax; twilights with the Sun's "
+    "centre at -6, -12 and -18 degrees (civil, nautical, astronomical night)";
+constexpr const char* kModernSkyMethod =
+    "libnova's ephemeris: the Sun and the planets from VSOP87, the Moon's phase from ELP 2000-82B, "
+    "apparent places of date with precession, nutation and aberration, the catalogue's stars precessed "
+    "from 1975 to the date";
 
 std::string offset_text(int minutes) {
   const int m = std::abs(minutes);
@@ -49,19 +57,22 @@ RenderLabel render_label(const shell::Program& p, const RenderJob& job) {
   char moment[32];
   std::snprintf(moment, sizeof moment, "%04d-%02d-%02dT%02d:%02d", o.year, o.month, o.day, o.hour, o.minute);
   l.moment = moment + l.zone;
+  const bool modern = p.model.ephemeris->kind() == model::EphemerisKind::modern;
+  l.ephemeris = std::string(model::ephemeris_name(p.model.ephemeris->kind()));
+  const char* horizon = modern ? kModernHorizonMethod : kHorizonMethod;
   switch (job.view) {
     case RenderView::skymap:
       l.title = "VELMORAATI";
-      l.method = kSkyMethod;
+      l.method = modern ? kModernSkyMethod : kSkyMethod;
       break;
     case RenderView::calendar:
       l.title = "MURSELOKANTIV " + std::to_string(job.start.chart_year);
       l.moment = std::to_string(job.start.chart_year);
-      l.method = kHorizonMethod;
+      l.method = horizon;
       break;
     case RenderView::tables:
       l.title = "TABELID";
-      l.method = kHorizonMethod;
+      l.method = horizon;
       break;
   }
   const views::ObserverTexts shown = views::observer_texts(o, sky);
@@ -82,6 +93,7 @@ std::string csv_comment(const RenderLabel& l) {
       {"latitude", l.latitude},
       {"longitude", l.longitude},
       {"zone", zone},
+      {"ephemeris", l.ephemeris},
       {"method", l.method},
       {"rows", "one a night of the chart, dated its evening; the times are local date-times with their offset"},
       {"software", l.software},
@@ -92,7 +104,7 @@ std::string csv_comment(const RenderLabel& l) {
 }
 
 std::string text_first_line(const RenderLabel& l) {
-  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text});
+  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text}) + ", efemeriid " + l.ephemeris;
 }
 
 std::vector<platform::PngText> png_texts(const RenderLabel& l) {
@@ -100,7 +112,7 @@ std::vector<platform::PngText> png_texts(const RenderLabel& l) {
       {"Title", l.title},
       {"Description", text_first_line(l)},
       {"Software", l.software},
-      {"Comment", l.method},
+      {"Comment", "ephemeris " + l.ephemeris + ": " + l.method},
   };
 }
 

@@ -4,7 +4,6 @@
 #include "shell/main_menu.h"
 #include "shell/start_place.h"
 #include "shell/startup.h"
-#include "text/cp437.h"
 #include "views/calendar/sky_calendar.h"
 #include "views/skymap/moon_phase.h"
 #include "views/skymap/sky_map.h"
@@ -13,19 +12,12 @@
 namespace velmo::app {
 namespace {
 
-// The star limit item's text for limit 0, 2 and 4, as the menu stores it.
-const char* star_limit_text(int limit) {
-  return limit == 4 ? "heleduseni 3.5" : limit == 2 ? "heleduseni 1.5" : " mitte näidata"_cp437;
-}
-
 void set_up(shell::Program& p, const RenderJob& job) {
+  p.model.ephemeris = model::make_ephemeris(job.ephemeris);
   shell::start_up(p);
   shell::apply_start_place(p, job.start.place);
   model::DisplayOptions& options = p.model.options;
-  if (job.star_limit) {
-    options.star_limit = *job.star_limit;
-    options.star_limit_text = star_limit_text(*job.star_limit);
-  }
+  if (job.star_limit) options.star_limit = *job.star_limit;
   for (const auto& [code, shown] : job.switches) shell::switch_for_code(options, code) = shown;
   p.model.recompute(true);
 }
@@ -49,7 +41,7 @@ SkyMapPicture draw_sky_map_picture(RenderScene& scene) {
     canvas.paper = scene.paper();
     views::draw_sky_map(canvas);
     picture.sun_altitude = canvas.state.sun_altitude;
-    picture.moon_age = views::moon_age(p.model.observer);
+    picture.moon_age = p.model.ephemeris->moon_age(p.model.observer);
   }
   picture.frame = scene.console().close_graphics_keeping_frame();
   return picture;

@@ -28,6 +28,7 @@ namespace {
 namespace exit_status = platform::exit_status;
 
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+constexpr char kProgramTitle[] = "VELMORAATI ja MURSELOKANTIV";
 
 // The folder of the running program, where the build puts the help file.
 std::string executable_dir() {
@@ -110,10 +111,16 @@ int run(const std::vector<std::string>& args) {
     }
   }
 
+  if (cl.ephemeris != model::EphemerisKind::classic) {
+    const std::string title =
+        std::string(kProgramTitle) + " (ephemeris: " + std::string(model::ephemeris_name(cl.ephemeris)) + ")";
+    device->set_title(title.c_str());
+  }
+
   platform::Console console(*device, cl.graphics);
   if (cl.now) console.set_fixed_clock(*cl.now);
   try {
-    shell::run_program(console, help_dirs_for(executable_dir()), place);
+    shell::run_program(console, help_dirs_for(executable_dir()), place, cl.ephemeris);
   } catch (const platform::ProgramExit& e) {
     return e.status;
   }

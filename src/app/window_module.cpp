@@ -69,6 +69,7 @@ class ModuleDevice final : public platform::Device {
     check(w_.closed(w_.self, &is_closed));
     return is_closed != 0;
   }
+  void set_title(const char* title) override { check(w_.set_title(w_.self, title)); }
 
  private:
   void take_input(platform::Input& input) {

@@ -1,11 +1,11 @@
 #include "astro/time_base.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
+#include "astro/kept_positions.h"
 #include "astro/orbit.h"
 #include "astro/planets.h"
 #include "astro/status_texts.h"
@@ -17,62 +17,6 @@ namespace {
 constexpr double kTropicalYearDays = 365.2422;
 constexpr double kSiderealHoursPerDay = 0.065694;
 constexpr double kEquinoxToZeroSiderealDays = 2.35;  // S is 0 h this long after the equinox
-
-// The Sun's and the planets' positions depend on the day count alone, and the year
-// chart's two passes, its next years and the tables come back to the same days. So the
-// positions are kept: two days for each day of a 2048-day cycle (five and a half years),
-// the one used last and the one before, 136 bytes a day.
-class KeptPositions {
- public:
-  // Writes the Sun's vector and position, and the planets' with_planets.
-  void compute(Sky& sky, bool with_planets) {
-    Slot& slot = slots_[slot_of(sky.day_count)];
-    int way = 0;
-    while (way < 2 && !(slot.ways[way].filled && slot.ways[way].day_count == sky.day_count)) ++way;
-    if (way == 2) {
-      way = 1 - slot.last;
-      compute_sun(sky);
-      slot.ways[way] = Entry{true, false, sky.day_count, sky.sun_x, sky.sun_y, sky.sun_z, sky.ra, sky.dec};
-    }
-    slot.last = way;
-    Entry& e = slot.ways[way];
-    sky.sun_x = e.sun_x;
-    sky.sun_y = e.sun_y;
-    sky.sun_z = e.sun_z;
-    sky.ra[0] = e.ra[0];
-    sky.dec[0] = e.dec[0];
-    if (!with_planets) return;
-    if (!e.with_planets) {
-      for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
-      e.ra = sky.ra;
-      e.dec = sky.dec;
-      e.with_planets = true;
-    }
-    sky.ra = e.ra;
-    sky.dec = e.dec;
-  }
-
- private:
-  struct Entry {
-    bool filled = false;
-    bool with_planets = false;
-    double day_count = 0.0;
-    double sun_x = 0.0, sun_y = 0.0, sun_z = 0.0;
-    std::array<double, kBodyCount> ra{}, dec{};
-  };
-  struct Slot {
-    std::array<Entry, 2> ways{};
-    int last = 0;
-  };
-  static constexpr std::int64_t kDays = 2048;
-  static std::size_t slot_of(double day_count) {
-    const auto day = static_cast<std::int64_t>(std::floor(day_count));
-    return static_cast<std::size_t>(((day % kDays) + kDays) % kDays);
-  }
-  std::array<Slot, kDays> slots_{};
-};
-
-KeptPositions kept_positions;
 
 }  // namespace
 
@@ -114,7 +58,7 @@ double local_mean_time(int hour, int minute, int zone, double lon_decimal) {
   return clock_hours - (static_cast<double>(zone) - lon_decimal / 15.0);
 }
 
-void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_planets) {
+void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_planets, KeptPositions* kept) {
   obs.lon_decimal = dms_to_decimal(obs.lon_deg, obs.lon_min, 0);
   obs.lat_decimal = dms_to_decimal(obs.lat_deg, obs.lat_min, 0);
 
@@ -123,14 +67,20 @@ void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_plane
   const double lmt = local_mean_time(obs.hour, obs.minute, obs.zone, obs.lon_decimal);
   sky.local_sidereal_time = degrees_in_turn(((sky.noon_sidereal_time + lmt) - 12.0) * 15.0);
 
-  kept_positions.compute(sky, with_planets);
+  if (kept) {
+    kept->compute(sky, with_planets);
+  } else {
+    compute_sun(sky);
+    if (with_planets)
+      for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
+  }
 
   sky.lat_suffix = latitude_suffix(obs.lat_decimal);
   sky.lon_suffix = longitude_suffix(obs.lon_decimal);
 }
 
-void recompute_positions(Observer& obs, Sky& sky, bool with_planets) {
-  recompute_positions_without_status(obs, sky, with_planets);
+void recompute_positions(Observer& obs, Sky& sky, bool with_planets, KeptPositions* kept) {
+  recompute_positions_without_status(obs, sky, with_planets, kept);
   sky.date_line = make_date_line(obs);
   sky.place_line = make_place_line(obs, sky.lat_suffix, sky.lon_suffix);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "astro/text_helpers.h"
+#include "dialogs/coordinates_rule.h"
 #include "dialogs/edit_field.h"
 #include "dialogs/message_box.h"
 #include "model/moment.h"
@@ -31,7 +32,13 @@ std::optional<T> run_step(platform::Console& console, std::string_view prompt, c
   }
 }
 
-AngleEntry stored_longitude(const astro::Observer& o) { return {o.lon_deg, o.lon_min}; }
+// The zone step, offering a zone; clears the dialog area when the zone is accepted.
+std::optional<int> ask_zone(platform::Console& console, const ZoneOffer& offer) {
+  const std::optional<int> zone =
+      run_step<int>(console, prompt::zone, zone_template(offer.sign, offer.zone), check_zone);
+  if (zone) clear_dialog_area(console.screen());
+  return zone;
+}
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void date_time_dialog(platform::Console& console, model::Model& m) {
   const std::optional<TimeEntry> time =
       run_step<TimeEntry>(console, prompt::time, time_template(m.observer), check_time);
   if (!time) return;
-  if (!zone_dialog(console, m, false)) return;
+  if (!zone_dialog(console, m)) return;
   model::set_moment(m.observer, {date->year, date->month, date->day, time->hour, time->minute});
   m.recompute(true);
 }
@@ -54,33 +61,18 @@ void coordinates_dialog(platform::Console& console, model::Model& m) {
   const std::optional<AngleEntry> lon =
       run_step<AngleEntry>(console, prompt::longitude, longitude_template(m.observer), check_longitude);
   if (!lon) return;
-  if (!zone_dialog(console, m, true, *lon)) return;
-  astro::Observer& o = m.observer;
-  if (*lat != AngleEntry{o.lat_deg, o.lat_min} || *lon != stored_longitude(o)) o.place_name.clear();
-  o.lat_deg = lat->deg;
-  o.lat_min = lat->min;
-  o.lon_deg = lon->deg;
-  o.lon_min = lon->min;
+  const std::optional<int> zone = ask_zone(console, zone_offer(m.observer, *lon));
+  if (!zone) return;
+  store_coordinates(m.observer, *lat, *lon, *zone);
   m.recompute(true);
 }
 
-bool zone_dialog(platform::Console& console, model::Model& m, bool propose, const AngleEntry& typed_longitude) {
-  char sign = astro::sign_char(m.observer.zone);
-  int offered = m.observer.zone;
-  if (propose && typed_longitude != stored_longitude(m.observer)) {
-    offered = proposed_zone(typed_longitude);
-    sign = astro::sign_char(typed_longitude.deg);
-  }
-  const std::optional<int> zone = run_step<int>(console, prompt::zone, zone_template(sign, offered), check_zone);
+bool zone_dialog(platform::Console& console, model::Model& m) {
+  const std::optional<int> zone = ask_zone(console, {astro::sign_char(m.observer.zone), m.observer.zone});
   if (!zone) return false;
-  clear_dialog_area(console.screen());
   m.observer.zone = *zone;
   m.recompute(true);
   return true;
-}
-
-bool zone_dialog(platform::Console& console, model::Model& m, bool propose) {
-  return zone_dialog(console, m, propose, stored_longitude(m.observer));
 }
 
 std::optional<int> year_dialog(platform::Console& console, const astro::Observer& o) {

@@ -1,6 +1,5 @@
 #pragma once
 // The layers of the sky map and the curves of the calendar, switched in the options window.
-#include <string>
 
 namespace velmo::model {
 
@@ -13,8 +12,7 @@ struct DisplayOptions {
   bool show_sky_lines = true;
   bool show_stars_by_day = false;
   bool show_planets_by_day = false;
-  int star_limit = 4;                              // brightness classes shown: 4, 2 or 0
-  std::string star_limit_text = "heleduseni 3.5";  // 14 characters, as the menu shows it
+  int star_limit = 4;  // brightness classes shown: 4, 2 or 0
 };
 
 }  // namespace velmo::model

@@ -33,6 +33,9 @@ class Device {
   virtual void delay_ms(int ms, const Picture& picture) = 0;
   virtual void tone(int hz) = 0;
   virtual void tone_off() = 0;
+  // The title of the window, or of the terminal while the program runs; ASCII. Called
+  // before the first picture, when the title says more than the program's name.
+  virtual void set_title(const char* /*title*/) {}
   // The user closed the device (the window): the program ends with status 0. The
   // console ends it, so no exception leaves a device loaded as a module.
   virtual bool closed() const { return false; }

@@ -15,8 +15,49 @@ constexpr MenuColours kOptionsColours{0x00, 0x08, 0x07, 0x05, 0x07, 0x70, 0x07, 
 constexpr MenuColours kCyanColours{0x33, 0x3F, 0x3F, 0x0B, 0x3F, 0x70, 0x00, 0x00};
 
 constexpr std::string_view kStarLimitLabel = "TÄHED:                    "_cp437;
+// The star-limit window's items; the options window shows the chosen one's last
+// kStarLimitTextWidth characters after kStarLimitLabel.
+struct StarLimitItem {
+  std::int32_t code;
+  std::string_view text;
+};
+constexpr StarLimitItem kStarLimitItems[] = {
+    {code::stars_to_3_5, " näidata heleduseni 3.5"_cp437},
+    {code::stars_to_1_5, " näidata heleduseni 1.5"_cp437},
+    {code::stars_none, " mitte näidata"_cp437},
+};
 
-std::string switch_text(bool shown) { return std::string(shown ? kShown : kHidden); }
+// The options window's star-limit item for a limit (0, 2 or 4).
+std::string star_limit_line(int limit) {
+  std::string_view text = kStarLimitItems[0].text;
+  for (const StarLimitItem& item : kStarLimitItems)
+    if (item.code - code::stars_none == limit) text = item.text;
+  return std::string(kStarLimitLabel) + std::string(text.substr(text.size() - kStarLimitTextWidth));
+}
+
+// The display switches' items in the options window: the label, then kShown or kHidden.
+struct SwitchItem {
+  int row;
+  std::int32_t code;
+  std::string_view label;
+};
+constexpr SwitchItem kSwitchItems[] = {
+    {5, code::planets, "PLANEEDID:                 "},
+    {6, code::milky_way, "LINNUTEE:                  "},
+    {7, code::other_bodies, "MUUD TAEVAKEHAD:           "},
+    {8, code::body_names, "TAEVAKEHADE NIMED:         "},
+    {9, code::constellation_names, "TÄHTKUJUDE NIMED:          "_cp437},
+    {10, code::sky_lines, "MõTTELISED JOONED:         "_cp437},
+    {11, code::planets_by_day, "PLANEEDID PÄEVAL:          "_cp437},
+    {12, code::stars_by_day, "TÄHED PÄEVAL:              "_cp437},
+};
+
+std::string switch_line(std::int32_t c, bool shown) {
+  std::string_view label;
+  for (const SwitchItem& item : kSwitchItems)
+    if (item.code == c) label = item.label;
+  return std::string(label) + std::string(shown ? kShown : kHidden);
+}
 
 // The label, then the text ending in the line's last column.
 std::string status_line(std::string_view label, const std::string& text) {
@@ -72,33 +113,17 @@ void build_main_menu(Program& p) {
   m.add_item("Etteantud linnade hulgast", 2, 1, code::city_list, help);
   m.close_window();
 
-  m.add_item(std::string(kStarLimitLabel) + o.star_limit_text, 4, 1, code::star_limit, help);
+  m.add_item(star_limit_line(o.star_limit), 4, 1, code::star_limit, help);
   m.open_window(46, 11, 1, Orientation::vertical, kDoubleFrame, kCyanColours, "TÄHED VELMORAATIL:"_cp437);
   m.set_width(28);
   m.set_style(false, true, false);
-  m.add_item(" näidata heleduseni 3.5"_cp437, 1, 2, code::stars_to_3_5, help);
-  m.add_item(" näidata heleduseni 1.5"_cp437, 2, 2, code::stars_to_1_5, help);
-  m.add_item(" mitte näidata"_cp437, 3, 2, code::stars_none, help);
+  int row = 1;
+  for (const StarLimitItem& item : kStarLimitItems) m.add_item(std::string(item.text), row++, 2, item.code, help);
   m.close_window();
 
-  struct Option {
-    int row;
-    std::int32_t code;
-    const char* label;
-  };
-  static constexpr Option kOptions[] = {
-      {5, code::planets, "PLANEEDID:                 "},
-      {6, code::milky_way, "LINNUTEE:                  "},
-      {7, code::other_bodies, "MUUD TAEVAKEHAD:           "},
-      {8, code::body_names, "TAEVAKEHADE NIMED:         "},
-      {9, code::constellation_names, "TÄHTKUJUDE NIMED:          "_cp437},
-      {10, code::sky_lines, "MõTTELISED JOONED:         "_cp437},
-      {11, code::planets_by_day, "PLANEEDID PÄEVAL:          "_cp437},
-      {12, code::stars_by_day, "TÄHED PÄEVAL:              "_cp437},
-  };
   model::DisplayOptions options = o;
-  for (const Option& opt : kOptions)
-    m.add_item(opt.label + switch_text(switch_for_code(options, opt.code)), opt.row, 1, opt.code, help);
+  for (const SwitchItem& item : kSwitchItems)
+    m.add_item(switch_line(item.code, switch_for_code(options, item.code)), item.row, 1, item.code, help);
   m.add_item("                 KõIK OK"_cp437, 13, 18, code::all_ok, help);
   m.close_window();
 
@@ -116,21 +141,14 @@ void update_status_lines(Program& p) {
 }
 
 void toggle_switch(Program& p, std::int32_t c) {
-  std::string text = p.main_menu.text_of(c);
-  text = text.substr(0, text.size() >= kSwitchTextWidth ? text.size() - kSwitchTextWidth : 0);
   bool& shown = switch_for_code(p.model.options, c);
-  text += shown ? kHidden : kShown;
   shown = !shown;
-  p.main_menu.set_text(c, text);
+  p.main_menu.set_text(c, switch_line(c, shown));
 }
 
 void set_star_limit(Program& p, std::int32_t c) {
-  const std::string item = p.main_menu.text_of(c);
-  model::DisplayOptions& o = p.model.options;
-  o.star_limit_text = item.size() >= kStarLimitTextWidth ? item.substr(item.size() - kStarLimitTextWidth) : item;
-  o.star_limit = c - code::stars_none;
-  const std::string current = p.main_menu.text_of(code::star_limit);
-  p.main_menu.set_text(code::star_limit, current.substr(0, kStarLimitLabel.size()) + o.star_limit_text);
+  p.model.options.star_limit = c - code::stars_none;
+  p.main_menu.set_text(code::star_limit, star_limit_line(p.model.options.star_limit));
   p.main_menu.erase_innermost();
 }
 

@@ -18,11 +18,13 @@ struct StartPlace {
   std::optional<model::Moment> moment;          // the place's clock time
 };
 
-// The zone the place has of itself: the city's, the one the coordinates dialog offers for
-// a longitude other than TARTU's, otherwise the start-up zone.
+// The zone the place has of itself: the city's, the one the coordinates dialog offers
+// for the longitude at the start-up place (dialogs/coordinates_rule.h), otherwise the
+// start-up zone.
 int zone_of_place(const StartPlace& place, int start_up_zone);
 
-// After start_up: the place, the zone and the moment, then the recomputation.
+// After start_up: the place (coordinates by the coordinates rule), the zone and the
+// moment, then the recomputation.
 void apply_start_place(Program& program, const StartPlace& place);
 
 }  // namespace velmo::shell

@@ -21,16 +21,20 @@ int start_up_zone_for(const platform::ClockReading& reading) {
   return start_up_zone(date.year, date.month, date.day);
 }
 
-void start_up(Program& p) {
-  astro::Observer& o = p.model.observer;
-  const platform::ClockReading now = p.console.now();
-  o.zone = start_up_zone_for(now);
-  model::set_moment(o, model::clock_time_in_zone(now, o.zone));
+void store_start_up_place(astro::Observer& o) {
   o.lat_deg = 58;
   o.lat_min = 23;
   o.lon_deg = 26;
   o.lon_min = 45;
   o.place_name = "TARTU";
+}
+
+void start_up(Program& p) {
+  astro::Observer& o = p.model.observer;
+  const platform::ClockReading now = p.console.now();
+  o.zone = start_up_zone_for(now);
+  model::set_moment(o, model::clock_time_in_zone(now, o.zone));
+  store_start_up_place(o);
 
   p.title_line = std::string(25, ' ') + "VELMORAATI ja MURSELOKANTIV" + std::string(28, ' ');
   p.model.options = model::DisplayOptions{};

@@ -12,6 +12,9 @@ int start_up_zone(int year, int month, int day);
 // which for an instant is its date in standard time (Greenwich + 2).
 int start_up_zone_for(const platform::ClockReading& reading);
 
+// The start-up place: TARTU's coordinates and name.
+void store_start_up_place(astro::Observer& o);
+
 // The start values of every record, then the first recomputation and the menus.
 void start_up(Program& program);
 

@@ -57,17 +57,22 @@ class FixedClock : public ::testing::Test {
 
 TEST_F(FixedClock, RenderDrawsTheSkyNowInThePlacesZoneOnEveryMachine) {
   const std::string text = same_under_every_zone("render skymap --city Tallinn --text", kJanuary);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "TALLINN, 59°25'pl 24°45'ip, 2. Jaanuar 2027 kell 9.45, GMT+02");
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "TALLINN, 59°25'pl 24°45'ip, 2. Jaanuar 2027 kell 9.45, GMT+02, efemeriid classic");
   EXPECT_NE(text.find("Päikese kõrgus: 2°"), std::string::npos) << text;  // just risen
 
   const std::string tokyo = same_under_every_zone("render skymap --city Tokyo --text", kJanuary);
-  EXPECT_TRUE(tokyo.starts_with("TOKYO, 35°45'pl 140°00'ip, 2. Jaanuar 2027 kell 16.45, GMT+09\n")) << tokyo;
+  EXPECT_TRUE(tokyo.starts_with("TOKYO, 35°45'pl 140°00'ip, 2. Jaanuar 2027 kell 16.45, GMT+09, efemeriid classic\n"))
+      << tokyo;
   const std::string new_york = same_under_every_zone("render skymap --city 'new york' --text", kJanuary);
-  EXPECT_TRUE(new_york.starts_with("NEW YORK, 41°00'pl 74°00'lp, 2. Jaanuar 2027 kell 2.45, GMT-05\n")) << new_york;
+  EXPECT_TRUE(
+      new_york.starts_with("NEW YORK, 41°00'pl 74°00'lp, 2. Jaanuar 2027 kell 2.45, GMT-05, efemeriid classic\n"))
+      << new_york;
 
   // A zone name takes its offset at the instant: summer time in July.
   const std::string summer = same_under_every_zone("render skymap --zone Europe/Tallinn --text", kJuly);
-  EXPECT_TRUE(summer.starts_with("TARTU, 58°23'pl 26°45'ip, 1. Juuli 2027 kell 15.00, GMT+03 (Europe/Tallinn)\n"))
+  EXPECT_TRUE(summer.starts_with(
+      "TARTU, 58°23'pl 26°45'ip, 1. Juuli 2027 kell 15.00, GMT+03 (Europe/Tallinn), efemeriid classic\n"))
       << summer;
 }
 

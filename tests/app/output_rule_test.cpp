@@ -18,14 +18,15 @@ struct Case {
   const char* setup;  // shell, in the case's own folder
   const char* run;    // shell: its status is the program's
   int status;
-  const char* message;      // in what the run prints; "" for anything
-  const char* then;         // shell that must succeed afterwards
-  bool needs_root = false;  // another user's files, or a mount
+  const char* message;        // in what the run prints; "" for anything
+  const char* then;           // shell that must succeed afterwards
+  bool needs_root = false;    // another user's files, or a mount
+  bool needs_a_user = false;  // refused to a user, not to root: run by someone other than root
 };
 
 // $T: a tables run, whose text is in $REF. $AS runs a command as another user (uid 1234)
-// when the test runs as root, and `own` gives files to that user; $OWNER is who owns
-// what `own` was given. $SHM is a file name under /dev/shm.
+// when the test runs as root and that user can run the program, and `own` gives files to
+// that user; $OWNER is who owns what `own` was given. $SHM is a file name under /dev/shm.
 const Case kCases[] = {
     {"/dev/stdout under > keeps what is written before and after it", "",
      "(echo prefix; $VELMO $T -o /dev/stdout; s=$?; echo suffix; exit $s) > x", 0, "",
@@ -47,7 +48,7 @@ const Case kCases[] = {
     {"/dev/full is a failed write", "", "$VELMO $T -o /dev/full", 4, "No space left on device", "[ -c /dev/full ]"},
     {"a file the user may not write (0444) is refused", "echo old > ro.txt && chmod 444 ro.txt && own . ro.txt",
      "$AS $VELMO $T -o ro.txt", 4, "cannot write ro.txt: Permission denied",
-     "[ \"$(cat ro.txt)\" = old ] && [ \"$(ls -A)\" = ro.txt ]"},
+     "[ \"$(cat ro.txt)\" = old ] && [ \"$(ls -A)\" = ro.txt ]", false, true},
     {"a private file (0600) keeps its mode, owner and group", "echo old > p.txt && chmod 600 p.txt && own p.txt",
      "$VELMO $T -o p.txt", 0, "", "cmp $REF p.txt && [ \"$(stat -c %a:%u:%g p.txt)\" = 600:$OWNER ]"},
     {"a hard-linked file: the name given is replaced, its other name keeps the old text",
@@ -84,11 +85,13 @@ const Case kCases[] = {
 TEST(OutputRule, EveryKindOfPathIsWrittenAsTheRuleSays) {
   const std::string root = scratch_dir("output-rule");
   const bool as_root = ::geteuid() == 0;
+  const bool as_other =
+      as_root && run_shell("setpriv --reuid=1234 --regid=1234 --clear-groups $VELMO --version").status == 0;
   const std::string prelude = "T='render tables --at 1993-03-21T12:00'; REF=" + root +
                               "/ref.txt; SHM=/dev/shm/velmo-output-rule-" + std::to_string(::getpid()) + "; " +
-                              (as_root ? "AS='setpriv --reuid=1234 --regid=1234 --clear-groups'; OWNER=1234:1234; "
-                                         "own() { chown -h 1234:1234 \"$@\"; }; "
-                                       : "AS=; OWNER=$(id -u):$(id -g); own() { :; }; ") +
+                              (as_other ? "AS='setpriv --reuid=1234 --regid=1234 --clear-groups'; OWNER=1234:1234; "
+                                          "own() { chown -h 1234:1234 \"$@\"; }; "
+                                        : "AS=; OWNER=$(id -u):$(id -g); own() { :; }; ") +
                               // A sticky folder everyone may write, and a folder of the user's own beside it.
                               "shared() { mkdir -m 1777 shared && chmod 1777 shared && mkdir home && own home; }; ";
   ASSERT_EQ(run_shell(prelude + "$VELMO $T > $REF").status, 0);
@@ -96,7 +99,7 @@ TEST(OutputRule, EveryKindOfPathIsWrittenAsTheRuleSays) {
   int n = 0;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    if (c.needs_root && !as_root) {
+    if ((c.needs_root && !as_root) || (c.needs_a_user && as_root && !as_other)) {
       skipped.push_back(c.name);
       continue;
     }
@@ -111,7 +114,8 @@ TEST(OutputRule, EveryKindOfPathIsWrittenAsTheRuleSays) {
     const ProcessResult then = run_shell(in_dir + "{ " + c.then + "; }");
     EXPECT_EQ(then.status, 0) << c.then << "\n" << then.out;
   }
-  if (!skipped.empty()) std::cout << "[ skipped  ] " << skipped.size() << " cases that need root\n";
+  if (!skipped.empty())
+    std::cout << "[ skipped  ] " << skipped.size() << " cases that need root, or a user other than root\n";
 }
 
 }  // namespace

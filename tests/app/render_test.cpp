@@ -224,6 +224,38 @@ long long greenwich_minutes(const std::string& t) {
   return days * 1440 + hh * 60 + mm - offset;
 }
 
+// The modern ephemeris's CSV: the six columns only it gives after Saturn's, each empty
+// where the event does not come within the row; the classic's has none of them.
+TEST(Render, ModernCsvAddsTheMoonAndTheCivilAndNauticalTwilights) {
+  const ProcessResult modern = run_program("render calendar --ephemeris modern --year 2027 --city Tartu --csv -");
+  ASSERT_EQ(modern.status, 0) << modern.out;
+  const YearCsv csv = parsed_csv(modern.out);
+  ASSERT_EQ(csv.rows.size(), 366u);
+  const std::vector<std::string> extras = {"moonrise",   "moonset",       "civil_dusk",
+                                           "civil_dawn", "nautical_dusk", "nautical_dawn"};
+  ASSERT_EQ(csv.rows[0].size(), 18u + extras.size());
+  EXPECT_EQ(std::vector<std::string>(csv.rows[0].begin() + 18, csv.rows[0].end()), extras);
+  EXPECT_NE(std::find(csv.comment.begin(), csv.comment.end(), "# ephemeris: modern"), csv.comment.end());
+  // Midsummer in Tartu: the Sun sinks to -8 degrees, so civil dusk and dawn come, nautical not.
+  const std::vector<std::string>& june = csv.rows[31 + 28 + 31 + 30 + 31 + 21];
+  ASSERT_EQ(june[0], "2027-06-21");
+  EXPECT_EQ(june[20].substr(0, 14), "2027-06-21T22:") << june[20];  // civil dusk, +02:00
+  EXPECT_EQ(june[21].substr(0, 14), "2027-06-22T01:") << june[21];  // civil dawn
+  EXPECT_EQ(june[22], "");
+  EXPECT_EQ(june[23], "");
+  // The Moon rises on most rows, and on some not at all (it rises 50 minutes later a day).
+  int moonrises = 0;
+  for (std::size_t i = 1; i < csv.rows.size(); ++i) moonrises += csv.rows[i][18].empty() ? 0 : 1;
+  EXPECT_GT(moonrises, 330);
+  EXPECT_LT(moonrises, 365);
+
+  const ProcessResult classic = run_program("render calendar --year 2027 --city Tartu --csv -");
+  ASSERT_EQ(classic.status, 0) << classic.out;
+  const YearCsv plain = parsed_csv(classic.out);
+  EXPECT_EQ(plain.rows[0].size(), 18u);
+  EXPECT_NE(std::find(plain.comment.begin(), plain.comment.end(), "# ephemeris: classic"), plain.comment.end());
+}
+
 // The CSV's sunrise of a June day lies on the white sunrise curve the chart draws.
 TEST(Render, CalendarCsvHasANightPerRowAndItsSunriseLiesOnTheChartsCurve) {
   const std::string dir = scratch_dir("render-csv");
@@ -438,12 +470,12 @@ TEST(Render, PicturesCarryTheirTitlePlaceMomentAndSoftware) {
     std::string title, description;
   } cases[] = {
       {"skymap --city Tartu --at 1993-03-21T22:00 -o " + dir + "/map.png", "VELMORAATI",
-       "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02"},
+       "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02, efemeriid classic"},
       {"skymap --lat -33.87 --lon 151.2 --at '1993-01-15 22:00' --zone Australia/Sydney --paper -o " + dir +
            "/sydney.png",
-       "VELMORAATI", "33°52'll 151°12'ip, 15. Jaanuar 1993 kell 22.00, GMT+11 (Australia/Sydney)"},
+       "VELMORAATI", "33°52'll 151°12'ip, 15. Jaanuar 1993 kell 22.00, GMT+11 (Australia/Sydney), efemeriid classic"},
       {"calendar --year 1996 --city 'rio de janeiro' --scale 2 -o " + dir + "/rio.png", "MURSELOKANTIV 1996",
-       "RIO DE JANEIRO, 23°00'll 43°00'lp, 1996, GMT-03"},
+       "RIO DE JANEIRO, 23°00'll 43°00'lp, 1996, GMT-03, efemeriid classic"},
   };
   for (const Case& c : cases) {
     const ProcessResult r = run_program("render " + c.args);
@@ -548,6 +580,7 @@ TEST(Render, BadInputEndsWithStatusTwoAndTheMessageAndWritesNothing) {
       {"calendar --at 1993-03-21T22:00", "--at is not an option of render calendar"},
       {"tables --text", "--text"},
       {"tables --hide planets", "--hide is not an option of render tables"},
+      {"skymap --ephemeris ancient", "--ephemeris ancient: give classic or modern"},
   };
   const std::string dir = scratch_dir("render-bad");
   for (const Case& c : cases) {
@@ -638,11 +671,56 @@ TEST(Render, HelpDescribesEveryOptionWithAnExample) {
   ASSERT_EQ(top.status, 0);
   const ProcessResult render = run_program("render --help");
   ASSERT_EQ(render.status, 0);
-  for (const char* option : {"--device", "--now", "--graphics", "--keys", "--script", "--version"})
+  for (const char* option : {"--device", "--now", "--graphics", "--ephemeris", "--keys", "--script", "--version"})
     EXPECT_NE(top.out.find(std::string("(e.g. ") + option), std::string::npos) << option;
   for (const char* option : {"--at", "--year", "--city", "--lat", "--lon", "--zone", "--stars", "--show", "--hide",
-                             "--graphics", "-o", "--paper", "--scale", "--csv", "--text"})
+                             "--graphics", "-o", "--paper", "--scale", "--csv", "--text", "--ephemeris"})
     EXPECT_NE(render.out.find(std::string("(e.g. ") + option), std::string::npos) << option;
+}
+
+// The modern ephemeris: the interactive program's screens and render's are the same
+// pictures and rows, with numbers of their own (the day is longer by the refraction).
+TEST(Render, TheModernEphemerisShowsTheSameScreensWithItsOwnNumbers) {
+  const std::string dir = scratch_dir("render-modern");
+  const ProcessResult menu = run_program(
+      "--ephemeris modern --device headless --now 1993-03-21T12:00 --keys 'Down Down Down Down Enter Down Enter "
+      "Down Enter Enter Esc Up Up Enter text:" +
+      dir + "/t.txt Esc Up Up Enter png:" + dir + "/map.png Esc " + kQuit + "'");
+  ASSERT_EQ(menu.status, 0) << menu.out;
+  const ProcessResult modern = run_program("render tables --city TARTU --at 1993-03-21T12:00 --ephemeris modern");
+  ASSERT_EQ(modern.status, 0) << modern.out;
+  const ProcessResult classic = run_program("render tables --city TARTU --at 1993-03-21T12:00");
+  ASSERT_EQ(classic.status, 0) << classic.out;
+
+  const std::vector<std::string> screen = lines_of(read_file(dir + "/t.txt"));
+  ASSERT_EQ(screen.size(), 25u);
+  const std::vector<std::string> rows = lines_of(modern.out);
+  ASSERT_EQ(rows.size(), lines_of(classic.out).size());
+  ASSERT_GT(rows.size(), 3u);
+  EXPECT_NE(screen[4].find(platform::cp437_to_utf8(platform::utf8_to_cp437(rows[4]))), std::string::npos)
+      << screen[4] << "\n"
+      << rows[4];
+  EXPECT_NE(modern.out, classic.out);
+  // The Sun at the equinox in Tartu: up before 6.20 and down after 18.20 of the model.
+  EXPECT_NE(modern.out.find("  P\u00c4IKE      00h00m   + 0\u00b0     06.10  18.30\n"), std::string::npos)
+      << modern.out;
+
+  const ProcessResult map =
+      run_program("render skymap --city TARTU --at 1993-03-21T12:00 --ephemeris modern -o " + dir + "/render.png");
+  ASSERT_EQ(map.status, 0) << map.out;
+  EXPECT_TRUE(same_pixels(png_pixels(dir + "/map.png"), png_pixels(dir + "/render.png")));
+}
+
+// --ephemeris is the program's and render's: before 'render' it counts for render too.
+TEST(Render, EphemerisBeforeRenderCountsForRender) {
+  const ProcessResult before = run_program("--ephemeris modern render tables --city TARTU --at 1993-03-21T12:00");
+  const ProcessResult after = run_program("render tables --city TARTU --at 1993-03-21T12:00 --ephemeris modern");
+  ASSERT_EQ(before.status, 0) << before.out;
+  EXPECT_EQ(before.out, after.out);
+  const ProcessResult twice =
+      run_program("--ephemeris modern render tables --city TARTU --at 1993-03-21T12:00 --ephemeris classic");
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_NE(twice.out.find("twice"), std::string::npos) << twice.out;
 }
 
 TEST(Render, NowTakesBothSpellingsOfAnOptionValue) {

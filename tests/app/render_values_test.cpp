@@ -276,7 +276,7 @@ TEST(MapInWords, ListsExactlyTheNamedObjectsTheMapDraws) {
   const testing::ProcessResult r =
       testing::run_program("render skymap --text --city Tartu --at 1993-03-21T22:00 --show constellation-names");
   ASSERT_EQ(r.status, 0) << r.out;
-  std::string expected = "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02\n";
+  std::string expected = "TARTU, 58°22'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02, efemeriid classic\n";
   for (const std::string& l : lines) expected += l + "\n";
   EXPECT_EQ(r.out, expected);
 }

@@ -25,6 +25,7 @@ struct FakeModule {
   int fail_tone = 0;
   int is_closed = 0;
   int closes = 0;
+  std::string title;
   std::vector<std::string> calls;
   // The last picture, read during the call as the module must.
   bool text = false;
@@ -85,6 +86,10 @@ velmo_window fake_window(FakeModule& m) {
     *closed = fake(self).is_closed;
     return VELMO_WINDOW_OK;
   };
+  w.set_title = [](void* self, const char* title) {
+    fake(self).title = title;
+    return VELMO_WINDOW_OK;
+  };
   w.error = [](void*) { return "the window device failed: no audio device"; };
   w.close = [](void* self) { ++fake(self).closes; };
   return w;
@@ -118,6 +123,8 @@ TEST(WindowModule, PicturesGoOverAsPlainRecordsAndInputComesBackInRounds) {
     EXPECT_EQ(m.calls.back(), "delay");
     EXPECT_FALSE(m.text);
     EXPECT_EQ((std::vector<int>{m.width, m.height, m.monochrome, m.pixel_10_20}), (std::vector<int>{640, 480, 0, 14}));
+    device->set_title("VELMORAATI ja MURSELOKANTIV (ephemeris: modern)");
+    EXPECT_EQ(m.title, "VELMORAATI ja MURSELOKANTIV (ephemeris: modern)");
     EXPECT_EQ(m.closes, 0);
   }
   EXPECT_EQ(m.closes, 1) << "the window is closed with the device";
@@ -167,7 +174,7 @@ TEST(WindowModule, TheBuiltModuleRefusesThroughItsInterface) {
   char why[128] = {};
   velmo_window window{};
   EXPECT_EQ(open(VELMO_WINDOW_INTERFACE_VERSION + 1, &window, why, sizeof why), VELMO_WINDOW_FAILED);
-  EXPECT_EQ(std::string(why), "the window module has interface 1, the program 2");
+  EXPECT_EQ(std::string(why), "the window module has interface 2, the program 3");
   EXPECT_EQ(window.self, nullptr);
 }
 

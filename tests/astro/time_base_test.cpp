@@ -4,6 +4,7 @@
 #include <string>
 
 #include "astro/calendar.h"
+#include "astro/kept_positions.h"
 #include "astro/observer.h"
 #include "astro/orbit.h"
 #include "astro/planets.h"
@@ -111,12 +112,13 @@ TEST(TimeBase, KeptPositionsAreThoseComputedAfresh) {
                          {1998, 10, 29, 0, 0, false}, {2004, 6, 7, 0, 0, true},     {1970, 12, 31, 23, 40, true},
                          {1965, 5, 23, 0, 0, false},  {1970, 12, 31, 23, 40, true}, {2099, 12, 31, 0, 0, true},
                          {1900, 1, 1, 0, 0, true}};
+  KeptPositions memo;
   Sky kept;
   Sky fresh;
   for (int round = 0; round < 2; ++round)
     for (const Moment& m : walk) {
       Observer o = observer(m.year, m.month, m.day, m.hour, m.minute, 2);
-      recompute_positions(o, kept, m.planets);
+      recompute_positions(o, kept, m.planets, &memo);
       fresh.day_count = kept.day_count;
       compute_sun(fresh);
       if (m.planets)

@@ -36,8 +36,9 @@ echo "headless: $(echo "$loaded" | wc -l) objects loaded"
 tm new-session -d -s term -x 80 -y 25 \
   "cd '$work' && sh -c 'echo \$\$ > term.pid; exec env -u DISPLAY -u WAYLAND_DISPLAY \"$bin\"'; echo \$? > term.rc; sleep 600"
 wait_until 100 0.05 program_started term
-sleep 0.5
 pid=$(cat "$work/term.pid" 2>/dev/null)
+# At the menu, waiting for a key: everything it loads for that is loaded.
+[ -n "$pid" ] && wait_until 100 0.05 program_idle "$pid"
 if [ -n "$pid" ] && cp "/proc/$pid/maps" "$work/term.maps" 2>/dev/null; then
   objects "$work/term.maps" | grep -q 'SDL2\|velmoraati-window' &&
     fail "the terminal run maps: $(objects "$work/term.maps" | tr '\n' ' ')"
@@ -45,7 +46,11 @@ if [ -n "$pid" ] && cp "/proc/$pid/maps" "$work/term.maps" 2>/dev/null; then
 else
   fail "the terminal run did not start"
 fi
-for k in $quit_keys; do tm send-keys -t term "$k"; sleep 0.1; done
+for k in $quit_keys; do
+  read=$(read_bytes "$pid")
+  tm send-keys -t term "$k"
+  wait_until 100 0.05 has_read "$pid" "${read:-0}"
+done
 wait_until 100 0.05 test -s "$work/term.rc"
 [ "$(cat "$work/term.rc" 2>/dev/null)" = 0 ] || fail "the terminal run did not end through the menu"
 
@@ -62,8 +67,9 @@ if command -v Xvfb >/dev/null 2>&1; then
   start_xvfb -screen 0 1600x1200x24 -nolisten tcp
   "$bin" --device window >"$work/window.log" 2>&1 &
   window_pid=$!
-  wait_until 100 0.1 grep -qs velmoraati-window "/proc/$window_pid/maps"
-  sleep 0.5
+  # The module, then SDL2 through it, then the window waiting for input.
+  window_ready() { grep -qs velmoraati-window "/proc/$window_pid/maps" && program_waits "$window_pid"; }
+  wait_until 100 0.1 window_ready
   cp "/proc/$window_pid/maps" "$work/window.maps" 2>/dev/null
   objects "$work/window.maps" | grep -q '^velmoraati-window.so$' || fail "the window run does not map its module"
   objects "$work/window.maps" | grep -q '^libSDL2' || fail "the window run does not map SDL2"

@@ -18,22 +18,23 @@ start_xvfb -screen 0 1280x1024x24 -nolisten tcp -noreset || skip "Xvfb did not s
 width=1000 height=700
 HOME=$work kitty --config NONE -o remember_window_size=no -o initial_window_width=$width \
   -o initial_window_height=$height -o window_padding_width=0 -o placement_strategy=top-left \
-  --class velmokitty sh -c "stty size >'$work/size'; exec '$bin' --device terminal --now $now 2>'$work/program.log'" \
+  --class velmokitty sh -c "stty size >'$work/size'; $(program_command "--device terminal --now $now 2>'$work/program.log'")" \
   >"$work/kitty.log" 2>&1 &
 term_pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --classname velmokitty 2>/dev/null | head -n1)
+win=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --classname velmokitty 2>/dev/null | head -n1)
 [ -n "$win" ] || skip "kitty did not open a window here: $(tail -3 "$work/kitty.log")"
 wait_until 50 0.1 test -s "$work/size"
+wait_until 100 0.05 test -s "$work/program.pid"
 read -r rows columns <"$work/size"
 cell_w=$((width / columns)) cell_h=$((height / rows))
 
 centre_view
 
 settle ""
-xdotool key --window "$win" Return 2>/dev/null
+press Return
 settle "$settled"
 compare_picture sky kitty
-xdotool key --window "$win" space 2>/dev/null
+press space
 settle "$settled"
 compare_picture step kitty
 

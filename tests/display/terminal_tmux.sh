@@ -17,8 +17,10 @@ now=1996-03-31T12:00
 # The visible pane, trailing spaces dropped (as in the compared snapshots).
 pane() { tm capture-pane -p -N -t "$1" | sed 's/ *$//'; }
 
-# Waits for the pane to change from $2 (up to 2 s), then to stay the same for 0.25 s.
-settle() { settle_pane "$1" "$2" 40 100 5; }
+# The pane shows the text of the file (trailing spaces dropped).
+pane_is() { [ "$(pane "$1")" = "$(sed 's/ *$//' "$2")" ]; }
+# The program of session $1 waits for input, all it wrote shown in the pane.
+idle() { program_idle "$(cat "$work/$1.pid")"; }
 
 # Starts the program in a new 80x25 session; it writes its pid, then its exit
 # status and the line settings before and after.
@@ -30,8 +32,11 @@ start() {
   tm new-session -d -s "$name" -x 80 -y 25 \
     "trap : INT; cd '$work' && stty -g > $name.stty_before && sh -c 'echo \$\$ > $name.pid; exec $before \"$bin\" $device --now $now'; echo \$? > $name.rc; stty -g > $name.stty_after; sleep 600"
   wait_until 100 0.05 program_started "$name"
-  settle "$name" ""
+  wait_until 100 0.05 drawn "$name"
 }
+# Something is on the pane (the terminal's queries are answered by then) and the
+# program waits for input.
+drawn() { [ -n "$(pane "$1" | tr -d ' \n')" ] && idle "$1"; }
 
 # The program has ended and the line settings after it are written.
 ended() { [ -s "$work/$1.rc" ] && [ -s "$work/$1.stty_after" ]; }
@@ -51,10 +56,12 @@ expect_end() {
 }
 
 # Sends one item: a tmux key name, text:STRING typed as it is, or
-# click:L|R:COLUMN:ROW, a mouse click in the SGR form.
+# click:L|R:COLUMN:ROW, a mouse click in the SGR form; then waits for the program
+# to have read it and to wait for input again.
 send_item() {
-  local target=$1 item=$2 before
-  before=$(pane "$target")
+  local target=$1 item=$2 pid read
+  pid=$(cat "$work/$target.pid")
+  read=$(read_bytes "$pid")
   case $item in
     text:*) tm send-keys -t "$target" -l "${item#text:}" ;;
     click:*)
@@ -67,7 +74,7 @@ send_item() {
       ;;
     *) tm send-keys -t "$target" "$item" ;;
   esac
-  settle "$target" "$before"
+  wait_until 200 0.05 has_read "$pid" "${read:-0}" || fail "$target: the program did not read $item"
 }
 
 # ---- run 1: steps compared with the headless snapshots, then SIGTERM ---------
@@ -107,10 +114,12 @@ for i in "${!steps[@]}"; do
   IFS='|' read -r name items _ <<<"${steps[$i]}"
   rm -f "$work/bell"
   for item in $items; do send_item run "$item"; done
+  # The hook runs its command on its own: the bell step waits for it.
+  [ "$name" = "$bell_step" ] && { wait_until 40 0.05 test -e "$work/bell" || fail "step $i ($name): no bell"; }
   [ -e "$work/bell" ] && echo "step $i ($name): bell"
-  if [ "$name" = "$bell_step" ] && [ ! -e "$work/bell" ]; then fail "step $i ($name): no bell"; fi
-  pane run >"$work/pane_$i.txt"
   sed 's/ *$//' "$work/head_$i.txt" >"$work/head_$i.trimmed"
+  wait_until 40 0.05 pane_is run "$work/head_$i.trimmed"
+  pane run >"$work/pane_$i.txt"
   if ! diff -u "$work/head_$i.trimmed" "$work/pane_$i.txt" >"$work/diff_$i.txt"; then
     fail "step $i ($name): the pane differs from the text snapshot"
     head -40 "$work/diff_$i.txt"
@@ -118,14 +127,12 @@ for i in "${!steps[@]}"; do
 done
 # A terminal too small for the text screen says so; made large again, it shows the screen.
 last=$((${#steps[@]} - 1))
-before=$(pane run)
+pane_says_small() { pane run | grep -q "The terminal is 60x20"; }
 tm resize-window -t run -x 60 -y 20
-settle run "$before"
-pane run | grep -q "The terminal is 60x20" || fail "a 60x20 terminal does not say it is too small"
-before=$(pane run)
+wait_until 200 0.05 pane_says_small || fail "a 60x20 terminal does not say it is too small"
 tm resize-window -t run -x 80 -y 25
-settle run "$before"
-pane run | diff -u "$work/head_$last.trimmed" - >/dev/null || fail "after the resize back the pane differs from the text snapshot"
+wait_until 200 0.05 pane_is run "$work/head_$last.trimmed" ||
+  fail "after the resize back the pane differs from the text snapshot"
 
 kill -TERM "$(cat "$work/run.pid")"
 expect_end run 143
@@ -145,7 +152,7 @@ expect_end quit 0
 # (SDL is tried first: LeakSanitizer is told about the D-Bus connection it keeps.)
 supp=$display_dir/window_lsan.supp
 start stale "" "env -u WAYLAND_DISPLAY DISPLAY=:4711 LSAN_OPTIONS=suppressions=$supp:print_suppressions=0"
-pane stale | diff -u "$work/head_0.trimmed" - >/dev/null || fail "stale DISPLAY: the pane is not the start screen"
+wait_until 40 0.05 pane_is stale "$work/head_0.trimmed" || fail "stale DISPLAY: the pane is not the start screen"
 send_item stale Up
 send_item stale Enter
 expect_end stale 0

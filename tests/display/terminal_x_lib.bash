@@ -4,6 +4,8 @@
 #
 #   source terminal_x_lib.bash PATH/TO/velmoraati TESTS_BINARY_DIR TERMINAL NAME
 #   term_pid                       the terminal's process: ended at exit
+#   program_command ARGS...        a sh command that runs the program with ARGS, its pid in program.pid
+#   press KEY                      the key typed into win; then the program has read it and waits
 #   settle BEFORE                  screenshots of win: settled
 #   centre_view                    view: where the picture must be
 #   compare_picture NAME WHO [OPTIONS]   the picture NAME.png in the window, or fail
@@ -16,22 +18,35 @@ make_work "$4"
 term_pid=
 kill_on_exit term_pid
 
-# Screenshots until two in a row agree and differ from BEFORE (up to 20 s).
+program_command() { echo "echo \$\$ >'$work/program.pid'; exec '$bin' $*"; }
+program_pid() { cat "$work/program.pid" 2>/dev/null; }
+
+press() {
+  local pid read
+  pid=$(program_pid)
+  read=$(read_bytes "$pid")
+  xdotool key --window "$win" "$1" 2>/dev/null
+  wait_until 200 0.05 has_read "$pid" "${read:-0}" || fail "the program did not read $1"
+}
+
+# Screenshots until two in a row agree and differ from BEFORE (20 s, scaled), once the
+# program waits with all it wrote read by the terminal.
 shot=0
+shot_settled() {
+  shot=$((shot + 1))
+  settle_cur=$work/shot_$shot.xwd
+  xwd -silent -id "$win" >"$settle_cur" 2>/dev/null
+  local prev=$settle_prev
+  settle_prev=$settle_cur
+  [ -n "$prev" ] && cmp -s "$prev" "$settle_cur" && { [ -z "$1" ] || ! cmp -s "$1" "$settle_cur"; }
+}
 settle() {
-  local before=$1 prev="" cur i
-  for i in $(seq 100); do
-    shot=$((shot + 1))
-    cur=$work/shot_$shot.xwd
-    xwd -silent -id "$win" >"$cur" 2>/dev/null
-    if [ -n "$prev" ] && cmp -s "$prev" "$cur" && { [ -z "$before" ] || ! cmp -s "$before" "$cur"; }; then
-      settled=$cur
-      return 0
-    fi
-    prev=$cur
-    sleep 0.2
-  done
-  settled=$cur
+  local pid
+  pid=$(program_pid)
+  [ -n "$pid" ] && wait_until 200 0.05 program_idle "$pid"
+  settle_prev=
+  wait_until 100 0.2 shot_settled "$1"
+  settled=$settle_cur
 }
 
 # The 640x480 picture in a window of columns x rows cells of cell_w x cell_h
@@ -43,18 +58,21 @@ centre_view() {
 }
 
 # The window must come to show the picture (a slow build, a sanitizer's, draws for
-# a while): screenshots are compared until one matches or 30 s have passed.
+# a while): screenshots are compared until one matches (30 s, scaled).
 # WHO names the terminal in the failure; OPTIONS go to the comparison.
+picture_shown() {
+  local name=$1
+  shift
+  out=$("$shot_tool" compare "$settled" "$work/$name.png" --view "$view" "$@" \
+    --diff "$work/$name.diff.png" --actual "$work/$name.actual.png")
+  case $out in identical*) return 0 ;; esac
+  settle ""
+  return 1
+}
 compare_picture() {
-  local name=$1 who=$2 out i
+  local name=$1 who=$2 out
   shift 2
-  for i in $(seq 60); do
-    out=$("$shot_tool" compare "$settled" "$work/$name.png" --view "$view" "$@" \
-      --diff "$work/$name.diff.png" --actual "$work/$name.actual.png")
-    case $out in identical*) break ;; esac
-    sleep 0.5
-    settle ""
-  done
+  wait_until 60 0.5 picture_shown "$name" "$@"
   echo "$name: $out"
   case $out in identical*) ;; *) fail "$name: $who does not show the headless picture" ;; esac
 }

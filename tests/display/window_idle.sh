@@ -12,7 +12,6 @@ start_x
 headless_pngs "png:$work/menu.png"
 start_program || finish
 expect menu "$work/menu.png" --cursor
-sleep 1
 
 ticks_per_s=$(getconf CLK_TCK)
 # CPU time of every thread of the process: ticks from stat, nanoseconds from schedstat.
@@ -21,7 +20,7 @@ cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ s += $1 } END { printf "%d
 wakeups() { cat /proc/"$pid"/task/*/schedstat | awk '{ s += $3 } END { printf "%d\n", s }'; }
 
 t0=$(cpu_ticks) n0=$(cpu_ns) w0=$(wakeups) s0=$(date +%s%N)
-sleep 10
+sleep 10  # the span measured
 t1=$(cpu_ticks) n1=$(cpu_ns) w1=$(wakeups) s1=$(date +%s%N)
 
 elapsed_ms=$(((s1 - s0) / 1000000))

@@ -35,8 +35,7 @@ start_x() {
   # A window manager: fullscreen is a request to it.
   evilwm -fn fixed >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  sleep 0.5
-  kill -0 "$wm_pid" 2>/dev/null || { fail "the window manager did not start: $(cat "$work/wm.log")"; finish; }
+  wait_until 100 0.05 "$shot_tool" wm || { fail "the window manager did not start: $(cat "$work/wm.log")"; finish; }
 }
 
 # Starts the program in a window (extra arguments follow --device window --now);
@@ -44,7 +43,8 @@ start_x() {
 start_program() {
   "$bin" --device window --now "$now" "$@" >"$work/program.log" 2>&1 &
   pid=$!
-  win=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
+  win=$(timeout "$(scaled 30)" xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null |
+    head -n1)
   if [ -z "$win" ]; then
     grep -q 'no window device' "$work/program.log" && skip "built without SDL2"
     fail "no window titled \"$title\" appeared"
@@ -111,25 +111,28 @@ click_pixel() {
   xdotool mousemove --window "$win" "$x" "$y" click "${5:-1}"
 }
 
-# expect NAME PNG [compare options]: waits (up to 30 s) for the window to show
+# One screenshot of the window compared with the PNG: shot_matches NAME PNG [compare options].
+shot_matches() {
+  local name=$1 png=$2
+  shift 2
+  xwd -id "$win" -silent >"$work/$name.xwd" 2>/dev/null && shot_out=$("$shot_tool" compare "$work/$name.xwd" "$png" "$@" 2>/dev/null)
+}
+
+# expect NAME PNG [compare options]: waits (30 s, scaled) for the window to show
 # the PNG, scaled as the window scales (--sharp: sharp bilinear between whole
-# scales, which the text screen's 4:3 always is); prints the helper's verdict, or
-# fails with a diff image.
+# scales, which the text screen's 4:3 always is), and for the program to wait for input, so that a key sent next
+# reaches the screen's own wait and not the emptying of the keyboard before it;
+# prints the helper's verdict, or fails with a diff image.
 expect() {
   local name=$1 png=$2
   shift 2
   [ -f "$png" ] || { fail "$name: no headless picture $png"; return 1; }
-  local deadline=$((SECONDS + 30)) out
-  while :; do
-    xwd -id "$win" -silent >"$work/$name.xwd" 2>/dev/null &&
-      out=$("$shot_tool" compare "$work/$name.xwd" "$png" --sharp "$@" 2>/dev/null) && {
-      echo "$name: $out" | tr '\n' ' '
-      echo
-      return 0
-    }
-    [ "$SECONDS" -ge "$deadline" ] && break
-    sleep 0.2
-  done
+  if wait_until 150 0.2 shot_matches "$name" "$png" --sharp "$@"; then
+    echo "$name: $shot_out" | tr '\n' ' '
+    echo
+    [ -z "$pid" ] || wait_until 100 0.05 program_waits "$pid" || fail "$name: the program does not wait for input"
+    return 0
+  fi
   "$shot_tool" compare "$work/$name.xwd" "$png" --sharp "$@" --diff "$work/$name.diff.png" --actual "$work/$name.actual.png"
   fail "$name: the window does not show $png (see $work/$name.diff.png and $name.actual.png)"
   return 1

@@ -124,12 +124,12 @@ done
 # A key held down repeats.
 VELMO_KEY_LOG=$work/repeat.log start_program && {
   expect repeat.menu "$h.menu.png" --cursor
+  repeated() { [ "$(grep -c '^key 80$' "$work/repeat.log")" -ge 3 ]; }
   xdotool keydown Down
-  sleep 1.5
+  wait_until 30 0.05 repeated
   xdotool keyup Down
-  sleep 0.3
   downs=$(grep -c '^key 80$' "$work/repeat.log")
-  echo "repeat: Down held for 1.5 s came $downs times"
+  echo "repeat: Down held came $downs times"
   [ "$downs" -ge 3 ] || fail "a held key does not repeat"
   "$shot_tool" close "$win"
   wait_exit
@@ -138,7 +138,8 @@ VELMO_KEY_LOG=$work/repeat.log start_program && {
 # No arguments: the window opens on the display.
 "$bin" >"$work/default.log" 2>&1 &
 pid=$!
-win=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1)
+win=$(timeout "$(scaled 30)" xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null |
+  head -n1)
 if [ -n "$win" ]; then
   echo "default run: window $win"
   "$shot_tool" close "$win"

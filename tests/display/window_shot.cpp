@@ -27,6 +27,9 @@
 //   window_shot tone RAW RATE
 //     Reads signed 16-bit mono samples and prints the tone's frequency from its
 //     rising edges, its amplitude, how long it sounds and the silence around it.
+//   window_shot wm
+//     Exit 0 when a window manager runs on the display (a client has selected the
+//     root window's substructure redirection), 1 when none does, 2 without a display.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -140,7 +143,8 @@ int usage() {
                "       window_shot close WINDOW_ID\n"
                "       window_shot icon WINDOW_ID SIZE\n"
                "       window_shot x11-errors\n"
-               "       window_shot tone RAW RATE\n");
+               "       window_shot tone RAW RATE\n"
+               "       window_shot wm\n");
   return 2;
 }
 
@@ -383,6 +387,17 @@ int x11_errors() {
   return 0;
 }
 
+// A window manager is the one client that selects SubstructureRedirect on the root
+// window; the root's attributes show every client's selection, without taking it.
+int window_manager_runs() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XWindowAttributes root{};
+  const Status got = XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+  XCloseDisplay(display);
+  return got && (root.all_event_masks & SubstructureRedirectMask) ? 0 : 1;
+}
+
 int tone(int argc, char** argv) {
   if (argc < 4) return usage();
   std::ifstream in(argv[2], std::ios::binary);
@@ -424,6 +439,7 @@ int main(int argc, char** argv) {
   if (command == "compare") return compare(argc, argv);
   if (command == "close") return close_window(argc, argv);
   if (command == "tone") return tone(argc, argv);
+  if (command == "wm") return window_manager_runs();
   if (command == "icon") return icon(argc, argv);
   if (command == "x11-errors") return x11_errors();
   return usage();

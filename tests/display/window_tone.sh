@@ -16,13 +16,19 @@ h=$work/headless
 # The coordinates dialog, an "x" over the sign, Enter: "Ei saa aru!".
 headless_pngs "Down Down Down Down Enter Down Enter Enter x Enter png:$h.message.png Esc png:$h.again.png"
 
+silence_recorded() {
+  local out
+  out=$("$shot_tool" tone "$work/tone.raw" "$rate" 2>/dev/null) && eval "$out" && [ "${silent_after_ms%.*}" -ge 500 ]
+}
+
 message_box_run() {
   start_program || return 1
   keys Down Down Down Down Return Down Return Return
   type_text x
   keys Return
   expect "$1.message" "$h.message.png" --cursor
-  sleep 1  # the tone has stopped; its silence is recorded
+  # The tone has stopped: the recording holds the silence after it.
+  [ "$1" = disk ] && { wait_until 100 0.1 silence_recorded || fail "no silence recorded after the tone"; }
   keys Escape
   expect "$1.again" "$h.again.png" --cursor
   "$shot_tool" close "$win"

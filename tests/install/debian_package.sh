@@ -40,7 +40,7 @@ check_installed_tree "$work/root-velmoraati/usr"
 program_depends=$(dpkg-deb -f "$program" Depends)
 window_depends=$(dpkg-deb -f "$window" Depends)
 [[ "$program_depends" == *sdl* ]] && fail "velmoraati depends on SDL: $program_depends"
-for lib in libc6 libpng16-16; do
+for lib in libc6 libpng16-16 libnova-0.16-0; do
   [[ "$program_depends" == *"$lib ("* ]] || fail "velmoraati's Depends has no $lib: $program_depends"
 done
 [ "$(dpkg-deb -f "$program" Recommends)" = velmoraati-window ] || fail "velmoraati does not recommend velmoraati-window"

@@ -25,6 +25,10 @@ files_now() {
     -o -path /var/lib/dpkg -o -path /var/lib/apt -o -path /var/cache -o -path /var/log \) -prune -o -print | sort
 }
 
+# The fresh-machine tool's root folder is a mktemp folder (0700): make it a root
+# folder as on any machine, or nobody but root can reach a library (the tests run the
+# program as another user).
+chmod 755 /
 mkdir -p "$work"
 step "reading the package lists"
 apt_get update

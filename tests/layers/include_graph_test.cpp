@@ -215,6 +215,38 @@ TEST(Layers, TheCheckerFindsUpwardAndSidewaysEdges) {
   fs::remove_all(root);
 }
 
+// Each outside library lives in one folder, as docs/architecture.md says: only that
+// folder's files include its headers.
+TEST(Layers, EachOutsideLibraryIsIncludedFromItsOneFolderOnly) {
+  const struct {
+    const char* header;  // the start of the name inside <...>
+    const char* folder;
+  } libraries[] = {
+      {"SDL", "devices/window/"},
+      {"emscripten", "devices/web/"},
+      {"termios.h", "devices/terminal/"},
+      {"libnova/", "model/modern/"},
+  };
+  const std::regex system_include(R"re(^\s*#\s*include\s*<([^>]+)>)re");
+  std::vector<std::string> bad;
+  const fs::path src = kSource / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string file = fs::relative(entry.path(), src).generic_string();
+    std::istringstream in(read_file(entry.path()));
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (!std::regex_search(line, m, system_include)) continue;
+      for (const auto& l : libraries)
+        if (std::string(m[1]).rfind(l.header, 0) == 0 && file.rfind(l.folder, 0) != 0)
+          bad.push_back(file + ": <" + std::string(m[1]) + "> belongs in " + l.folder);
+    }
+  }
+  std::string list;
+  for (const std::string& b : bad) list += "  " + b + "\n";
+  EXPECT_TRUE(bad.empty()) << list;
+}
+
 TEST(Layers, NoDeviceIncludesAnotherDevice) {
   const std::vector<std::string> bad = includes_between_devices(layer_table(), kSource / "src", "devices");
   std::string list;

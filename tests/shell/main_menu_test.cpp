@@ -164,7 +164,6 @@ TEST(MainMenu, StarLimitItems) {
     ProgramFixture f;
     EXPECT_EQ(f.run_main_loop(c.keys), 3) << c.keys;
     EXPECT_EQ(f.program.model.options.star_limit, c.limit) << c.keys;
-    EXPECT_EQ(f.program.model.options.star_limit_text, c.ending);
     EXPECT_EQ(f.program.main_menu.text_of(11), std::string("T\x8E"
                                                            "HED:                    ") +
                                                    c.ending);

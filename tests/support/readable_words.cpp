@@ -13,7 +13,9 @@ namespace {
 
 bool word_char(char32_t c) {
   if (c < 0x80) return std::isalnum(static_cast<int>(c)) != 0;
-  return c < 0x2500;  // Latin letters with marks; box, block and braille characters are not
+  // Latin letters with marks; signs (·, ×), the glyphs of stars and planets, box,
+  // block and braille characters are not.
+  return c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7;
 }
 
 }  // namespace

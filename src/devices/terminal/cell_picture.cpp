@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "devices/terminal/cell_marks.h"
 #include "devices/terminal/cell_texts.h"
 #include "platform/text_screen.h"
 
@@ -226,6 +227,7 @@ TermGrid compose_cell_picture(const Frame& frame, int columns, int rows, CellDet
     for (int c = 0; c < area.width; ++c)
       g.at(area.left + c, area.top + r) = compose_cell(pic, span(c, area.width, frame.width), ys, detail);
   }
+  draw_cell_strokes(frame, area, g);
   write_cell_texts(frame, area, g);
   return g;
 }

@@ -41,8 +41,10 @@ std::vector<int> numbers_of(std::string_view params) {
 
 // A mouse report: b is the button byte (0 left, 1 middle, 2 right, 3 release
 // in the old protocol; +32 motion, +64 wheel; +4/8/16 modifiers).
+// A report of no cell (a column or row before the first) is no click either.
 void add_mouse(int b, int column, int row, bool release, std::vector<TermInput>& out) {
   if (b & (32 | 64)) return;  // motion and the wheel are no clicks
+  if (column < 1 || row < 1) return;
   switch (b & 3) {
     case 0:
       out.push_back(mouse(MouseButton::left, !release, column, row));
@@ -260,22 +262,16 @@ void KeyDecoder::decode(std::vector<TermInput>& out, bool at_timeout) {
 
 std::optional<ClickChord::Click> ClickChord::handle(const TermInput& m) {
   if (m.kind != TermInput::Kind::mouse) return std::nullopt;
-  bool& down = m.button == MouseButton::left ? left_down_ : right_down_;
+  const pointer::Button button = m.button == MouseButton::left ? pointer::Button::left : pointer::Button::right;
   if (m.pressed) {
-    if (!left_down_ && !right_down_) {
-      left_in_click_ = right_in_click_ = false;
+    if (chord_.press(button)) {
       column_ = m.column;
       row_ = m.row;
     }
-    down = true;
-    (m.button == MouseButton::left ? left_in_click_ : right_in_click_) = true;
     return std::nullopt;
   }
-  if (!down) return std::nullopt;
-  down = false;
-  if (left_down_ || right_down_) return std::nullopt;
-  const std::uint16_t word = left_in_click_ && right_in_click_ ? kMouseBoth : left_in_click_ ? kMouseLeft : kMouseRight;
-  return Click{word, column_, row_};
+  if (const auto word = chord_.release(button)) return Click{*word, column_, row_};
+  return std::nullopt;
 }
 
 }  // namespace velmo::platform::terminal

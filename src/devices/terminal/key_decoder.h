@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devices/pointer/mouse_chord.h"
+
 namespace velmo::platform::terminal {
 
 enum class MouseButton { left, right };
@@ -45,7 +47,8 @@ class KeyDecoder {
 };
 
 // Buttons pressed together are one click, reported when the last of them is
-// released: left, right, or both (0xED00), at the place of the first press.
+// released: left, right, or both (0xED00), at the place of the first press
+// (pointer/mouse_chord.h, as in the window and the page).
 class ClickChord {
  public:
   struct Click {
@@ -55,8 +58,7 @@ class ClickChord {
   std::optional<Click> handle(const TermInput& mouse);
 
  private:
-  bool left_down_ = false, right_down_ = false;
-  bool left_in_click_ = false, right_in_click_ = false;
+  pointer::MouseChord chord_;
   int column_ = 0, row_ = 0;
 };
 

@@ -44,7 +44,15 @@ std::uint64_t now_ms() {
 
 class TerminalDevice final : public Device {
  public:
+  TerminalDevice() = default;
+  TerminalDevice(const TerminalDevice&) = delete;
+  TerminalDevice& operator=(const TerminalDevice&) = delete;
+  // The terminal's own title back from its stack, before the session leaves.
+  ~TerminalDevice() override {
+    if (title_pushed_) write_out("\x1b[23;2t");
+  }
   bool open(int in_fd, int out_fd, std::string& error);
+  void set_title(const char* title) override;
 
   void pump(Input& input) override;
   void present(const Picture& picture) override;
@@ -75,6 +83,7 @@ class TerminalDevice final : public Device {
   Input pending_;  // input received while the program could not be handed it
   bool armed_ = false;
   bool hung_up_ = false;
+  bool title_pushed_ = false;
   bool sounding_ = false;
 
   TermEnvironment env_;
@@ -114,6 +123,18 @@ bool TerminalDevice::open(int in_fd, int out_fd, std::string& error) {
   ask_capabilities();
   ask_for_room();
   return true;
+}
+
+// The terminal's title is saved on its stack (xterm's window manipulation, which
+// terminals without it ignore), then set with OSC 2.
+void TerminalDevice::set_title(const char* title) {
+  std::string bytes = title_pushed_ ? "" : "\x1b[22;2t";
+  bytes += "\x1b]2;";
+  for (const char* c = title; *c; ++c)
+    if (*c >= 0x20 && *c < 0x7f) bytes += *c;  // no control byte ends the sequence early
+  bytes += "\x07";
+  write_out(bytes);
+  title_pushed_ = true;
 }
 
 // Sends the queries and waits, briefly, for the answers; keys typed meanwhile

@@ -85,6 +85,7 @@ class SdlWindowDevice final : public WindowDevice {
   void toggle_fullscreen();
   void save_picture();
   void restore_title();
+  void set_title(const char* title) override;
 
   SdlSession session_;  // first member: SDL quits after everything below is gone
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -106,6 +107,7 @@ class SdlWindowDevice final : public WindowDevice {
 
   std::ofstream key_log_;
   bool title_tells_of_picture_ = false;  // until the next key or click
+  std::string title_ = kTitle;
 };
 
 bool SdlWindowDevice::open(std::string& error) {
@@ -133,8 +135,8 @@ bool SdlWindowDevice::open(std::string& error) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = present::default_scale(usable.w, usable.h);
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
-                                 SDL_WINDOW_RESIZABLE));
+  window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
+                                 480 * scale, SDL_WINDOW_RESIZABLE));
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -373,7 +375,7 @@ void SdlWindowDevice::save_picture() {
   const std::string folder = pictures_folder(PicturesEnvironment::current());
   std::string path, error;
   // ASCII only: SDL sets no UTF-8 title under the C locale the program runs in.
-  std::string title = std::string(kTitle) + " - ";
+  std::string title = title_ + " - ";
   if (save_screenshot(picture, folder, local, path, error)) {
     std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
     title += "pilt salvestatud: " + path.substr(path.find_last_of('/') + 1);
@@ -387,8 +389,14 @@ void SdlWindowDevice::save_picture() {
 
 void SdlWindowDevice::restore_title() {
   if (!title_tells_of_picture_) return;
-  SDL_SetWindowTitle(window_.get(), kTitle);
+  SDL_SetWindowTitle(window_.get(), title_.c_str());
   title_tells_of_picture_ = false;
+}
+
+void SdlWindowDevice::set_title(const char* title) {
+  title_ = title;
+  title_tells_of_picture_ = false;
+  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
 // Full screen is the window manager's to give; where none runs, the window is moved

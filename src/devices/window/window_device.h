@@ -28,6 +28,8 @@ class WindowDevice {
   virtual void tone_off() = 0;
   // The user closed the window.
   virtual bool closed() const = 0;
+  // The window's title from now on, ASCII.
+  virtual void set_title(const char* title) = 0;
 };
 
 // Opens the window; nullptr with a message in error when no window can be opened.

@@ -75,6 +75,11 @@ int closed(void* self, int* is_closed) {
   return guarded(m.error, [&] { *is_closed = m.device->closed() ? 1 : 0; });
 }
 
+int set_title(void* self, const char* title) {
+  Module& m = of(self);
+  return guarded(m.error, [&] { m.device->set_title(title); });
+}
+
 const char* error(void* self) { return of(self).error.data(); }
 
 void close(void* self) {
@@ -108,8 +113,8 @@ extern "C" __attribute__((visibility("default"))) int velmo_window_open(int vers
     std::snprintf(error, error_size, "%s", failure.data());
     return VELMO_WINDOW_FAILED;
   }
-  *window = {module.release(), w::pump,     w::present, w::idle,  w::delay_ms,
-             w::tone,          w::tone_off, w::closed,  w::error, w::close};
+  *window = {module.release(), w::pump,   w::present,   w::idle,  w::delay_ms, w::tone,
+             w::tone_off,      w::closed, w::set_title, w::error, w::close};
   return VELMO_WINDOW_OK;
 }
 

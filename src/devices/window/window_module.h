@@ -12,7 +12,7 @@
 #define VELMO_WINDOW_OPEN "velmo_window_open"
 #define VELMO_WINDOW_CLEANUP "velmo_window_remove_temporary_files"
 /* Changes with every change of what follows; the module refuses another version. */
-#define VELMO_WINDOW_INTERFACE_VERSION 1
+#define VELMO_WINDOW_INTERFACE_VERSION 2
 
 #define VELMO_WINDOW_OK 0
 #define VELMO_WINDOW_FAILED 1 /* the message: error() */
@@ -59,6 +59,8 @@ struct velmo_window {
   int (*tone_off)(void* self);
   /* *closed: 1 once the user closed the window (the program ends with status 0). */
   int (*closed)(void* self, int* closed);
+  /* The window's title from now on, ASCII, copied. */
+  int (*set_title)(void* self, const char* title);
   /* What the last failed call says, until the next call. */
   const char* (*error)(void* self);
   /* Closes the window; self is gone after. */

@@ -23,6 +23,9 @@ std::uint8_t GraphicsSurface::device_colour(int colour) const {
 void GraphicsSurface::clear() {
   std::fill(frame_.pixels.begin(), frame_.pixels.end(), background_);
   frame_.texts.clear();
+  frame_.marks.clear();
+  frame_.strokes.clear();
+  blocks_ = 0;
   frame_.description.clear();
   cur_x_ = 0;
   cur_y_ = 0;
@@ -70,6 +73,24 @@ void GraphicsSurface::set_text_style(Font font, TextDirection direction, int siz
 void GraphicsSurface::set_text_justify(HorizontalJustify horizontal, VerticalJustify vertical) {
   h_justify_ = horizontal;
   v_justify_ = vertical;
+}
+
+void GraphicsSurface::begin_block(FrameText::Block block) {
+  block_ = block;
+  ++blocks_;
+}
+
+void GraphicsSurface::note_mark(FrameMark mark) {
+  const int right = std::max(mark.x, mark.x2), bottom = std::max(mark.y, mark.y2);
+  if (right < 0 || bottom < 0 || std::min(mark.x, mark.x2) >= frame_.width ||
+      std::min(mark.y, mark.y2) >= frame_.height)
+    return;
+  mark.colour = device_colour(mark.colour);
+  frame_.marks.push_back(mark);
+}
+
+void GraphicsSurface::note_stroke(int x1, int y1, int x2, int y2, int colour) {
+  frame_.strokes.push_back({x1, y1, x2, y2, device_colour(colour)});
 }
 
 }  // namespace velmo::platform

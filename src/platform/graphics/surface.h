@@ -85,6 +85,17 @@ class GraphicsSurface {
   // Text in CP437 bytes in the current colour, font and justification; also
   // noted in frame().texts, which clear() empties.
   void out_text_xy(int x, int y, std::string_view text);
+  // The texts noted until end_block are one paragraph or one legend.
+  void begin_block(FrameText::Block block);
+  void end_block() { block_ = FrameText::Block::none; }
+  // How many texts are noted: the index the next one will have.
+  int text_count() const { return static_cast<int>(frame_.texts.size()); }
+
+  // What was drawn, noted beside the pixels (frame().marks and .strokes, which
+  // clear() empties); the colour as set_colour takes it. A mark wholly off
+  // the framebuffer is not noted.
+  void note_mark(FrameMark mark);
+  void note_stroke(int x1, int y1, int x2, int y2, int colour);
   // Along the reading direction and across it, in pixels, whatever the direction.
   int text_width(std::string_view text) const;
   int text_height(std::string_view text) const;
@@ -122,6 +133,8 @@ class GraphicsSurface {
   int cur_x_ = 0;
   int cur_y_ = 0;
   TextStyle text_style_;
+  FrameText::Block block_ = FrameText::Block::none;
+  int blocks_ = 0;
   HorizontalJustify h_justify_ = HorizontalJustify::left;
   VerticalJustify v_justify_ = VerticalJustify::top;
 };

@@ -80,6 +80,8 @@ void GraphicsSurface::record_text(int x0, int y0, int w, int h, std::string_view
   t.stroked = text_style_.font == Font::stroked;
   t.size = text_style_.size;
   t.text = std::string(text);
+  t.block = block_;
+  t.block_id = block_ == FrameText::Block::none ? 0 : blocks_;
   frame_.texts.push_back(std::move(t));
 }
 

@@ -99,7 +99,7 @@ void draw_body_day(ChartCanvas& c, CalendarState& state, int b, bool by_day, int
   c.g.set_colour(colour);
   for (int i = 0; i < strokes.line_count; ++i) {
     const ChartLine& l = strokes.lines[static_cast<std::size_t>(i)];
-    c.line(l.x1, l.y1, l.x2, l.y2);
+    c.curve_line(l.x1, l.y1, l.x2, l.y2);
   }
   for (int i = 0; i < strokes.mark_count; ++i) {
     const ChartMark& m = strokes.marks[static_cast<std::size_t>(i)];

@@ -37,7 +37,7 @@ void draw_calendar_frame(model::Model& model, ChartCanvas& c, CalendarState& sta
   for (int i = 1; i <= kCalendarRows; ++i) {
     next_calendar_row(state, running);
     model.recompute_without_status(false);
-    compute_sun_day(state.sun, running, model.sky);
+    compute_sun_day(state.sun, *model.ephemeris, running, model.sky);
     g.set_line_style(platform::LineStyle::solid);
     draw_night_row(c, state.sun, i);
     draw_month_marks(c, running, state.month_length, i);

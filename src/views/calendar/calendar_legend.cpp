@@ -50,7 +50,16 @@ std::string zone_text(int zone) {
 void draw_sample(ChartCanvas& c, int colour, double line_y, double name_y, std::string_view name) {
   c.g.set_colour(colour);
   c.line(15.0, line_y, 40.0, line_y);
+  const int label = c.g.text_count();
   c.text(50.0, name_y, name);
+  platform::FrameMark m;
+  m.kind = platform::FrameMark::Kind::line;
+  m.x = c.dx(15.0);
+  m.x2 = c.dx(40.0);
+  m.y = m.y2 = c.dy(line_y);
+  m.colour = static_cast<std::uint8_t>(colour);
+  m.label = c.g.text_count() > label ? label : -1;
+  c.g.note_mark(m);
 }
 
 }  // namespace
@@ -78,11 +87,14 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
   g.set_text_justify(platform::HorizontalJustify::left, platform::VerticalJustify::top);
   c.label_style();
   g.set_colour(15);
+  g.begin_block(platform::FrameText::Block::legend);
   c.text(25.0, 330.0, "T  =  Tõus"_cp437);
   c.text(25.0, 342.0, "L  =  Loojang");
+  g.end_block();
 
   g.set_line_style(platform::LineStyle::solid);
   c.header_style();
+  g.begin_block(platform::FrameText::Block::legend);
   const auto colour_of = [&](int b) { return model.body_colour.of_body(b); };
   if (model.options.show_planets) {
     for (int b = 1; b <= 5; ++b) {
@@ -96,6 +108,7 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
     state.tracks[0].rise_run = 0;
     state.tracks[0].set_run = 0;
   }
+  g.end_block();
 }
 
 std::vector<std::string> describe_calendar_legend(const model::Model& model) {

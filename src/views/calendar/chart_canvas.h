@@ -25,6 +25,11 @@ struct ChartCanvas {
   int dx(double x) const { return screen.screen_x(x); }
   int dy(double y) const { return screen.screen_y(y); }
   void line(double x1, double y1, double x2, double y2) { g.line(dx(x1), dy(y1), dx(x2), dy(y2)); }
+  // A line of a curve: drawn, and noted as one for devices that show characters.
+  void curve_line(double x1, double y1, double x2, double y2) {
+    line(x1, y1, x2, y2);
+    g.note_stroke(dx(x1), dy(y1), dx(x2), dy(y2), g.colour());
+  }
   void rectangle(double left, double top, double right, double bottom) {
     g.rectangle(dx(left), dy(top), dx(right), dy(bottom));
   }

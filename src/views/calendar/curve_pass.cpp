@@ -14,7 +14,7 @@ bool leave_requested(platform::Console& console) {
 }
 
 void draw_body(const model::Model& m, ChartCanvas& c, CalendarState& state, int b, bool by_day) {
-  compute_body_day(state, b, calendar_body_position(b, m.sky), m.observer, m.sky);
+  compute_body_day(state, b, *m.ephemeris, m.observer, m.sky);
   draw_body_day(c, state, b, by_day, m.body_colour.of_body(b));
 }
 
@@ -28,7 +28,7 @@ bool draw_curve_pass(platform::Console& console, model::Model& m, ChartCanvas& c
     if (leave_requested(console)) return false;
     next_calendar_row(state, running);
     m.recompute_without_status(options.show_planets);
-    compute_sun_day(state.sun, running, m.sky);
+    compute_sun_day(state.sun, *m.ephemeris, running, m.sky);
     c.g.set_line_style(platform::LineStyle::solid);
     c.label_style();
     if (options.star_limit > 0) draw_body(m, c, state, 0, options.show_stars_by_day);

@@ -30,8 +30,8 @@ void draw_sun_curves(ChartCanvas& c, const SunDay& sun, int day_index) {
   const double y = day_y(day_index), prev_y = day_y(day_index - 1);
   c.g.set_colour(kSunColour);
   if (sun.sunrise < 360.0 || sun.prev_sunrise < 360.0)
-    c.line(chart_x(sun.sunrise), y, chart_x(sun.prev_sunrise), prev_y);
-  if (sun.sunset > 0.0 || sun.prev_sunset > 0.0) c.line(chart_x(sun.sunset), y, chart_x(sun.prev_sunset), prev_y);
+    c.curve_line(chart_x(sun.sunrise), y, chart_x(sun.prev_sunrise), prev_y);
+  if (sun.sunset > 0.0 || sun.prev_sunset > 0.0) c.curve_line(chart_x(sun.sunset), y, chart_x(sun.prev_sunset), prev_y);
 }
 
 void draw_midnight_curve(ChartCanvas& c, const SunDay& sun, int day_index, double lat_deg) {
@@ -40,7 +40,7 @@ void draw_midnight_curve(ChartCanvas& c, const SunDay& sun, int day_index, doubl
   const double dec = sun.declination;
   if (!(astro::sin_deg(lat_deg + dec - 90.0) < 0.0 || astro::sin_deg(90.0 - lat_deg + dec) < 0.0)) return;
   c.g.set_colour(kSunColour);
-  c.line(chart_x(sun.solar_midnight), day_y(day_index), chart_x(sun.prev_solar_midnight), day_y(day_index - 1));
+  c.curve_line(chart_x(sun.solar_midnight), day_y(day_index), chart_x(sun.prev_solar_midnight), day_y(day_index - 1));
 }
 
 }  // namespace velmo::views

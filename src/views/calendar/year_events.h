@@ -1,16 +1,14 @@
 #pragma once
-// The sky calendar's yearly computation: the running date of a pass over the year and,
-// for every day, the Sun's rise, set, astronomical night and midnight and the rise, set
-// and culmination of Sirius and the planets, all in chart time.
-//
-// Chart time is hour angle in degrees counted from noon of the mean solar time of the
-// meridian nearest the place (15 per hour): 0 noon at the left edge, 180 midnight, 360
-// the next noon at the right edge. Summer time and the observer's own zone play no part.
+// The sky calendar's pass over the year: the running date and, for every day, the Sun's
+// rise, set, astronomical night and midnight and the rise, set and culmination of Sirius
+// and the planets in chart time (astro/day_events.h), as the model's ephemeris gives them,
+// kept with the day before for the drawing.
 // No platform here: the passes are driven by the calendar screen.
 #include <array>
 
 #include "astro/observer.h"
 #include "astro/sky.h"
+#include "model/ephemeris.h"
 
 namespace velmo::views {
 
@@ -49,7 +47,8 @@ struct BodyDay {
   double set = 0.0;
   double transit = 0.0;
   double declination = 0.0;
-  bool ordinary = true;  // neither the observer at a pole nor the body at a celestial pole
+  bool ordinary = true;                        // neither the observer at a pole nor the body at a celestial pole
+  bool rise_in_row = true, set_in_row = true;  // see astro::BodyEvents
 };
 
 // Everything a pass keeps from row to row, and the previous-day values from pass to pass.
@@ -61,10 +60,6 @@ struct CalendarState {
   BodyDay body;  // the body last computed, read by its drawing right after
 };
 
-// Chart time of the upper culmination of a point of right ascension ra_deg on the
-// running date: N(ra - 15 S + 15 round(lon / 15) - lon).
-double culmination_chart_time(double ra_deg, const astro::Observer& obs, const astro::Sky& sky);
-
 // month = 1, day = 1, year = calendar_year, 0:00; row 1 of a 31-day month.
 void start_calendar_pass(CalendarState& state, astro::Observer& obs, int calendar_year);
 // At the start of every row, before the recomputation: steps the month (and year) once
@@ -73,22 +68,14 @@ void next_calendar_row(CalendarState& state, astro::Observer& obs);
 // At the end of every row: the next day and row.
 void end_calendar_row(CalendarState& state, astro::Observer& obs);
 
-// Moves today's Sun values into the previous-day fields and computes the new ones from
-// the recomputed positions of the running date.
-void compute_sun_day(SunDay& sun, const astro::Observer& obs, const astro::Sky& sky);
+// Moves today's Sun values into the previous-day fields and has the ephemeris compute the
+// new ones for the running date, recomputed for its 0:00.
+void compute_sun_day(SunDay& sun, const model::Ephemeris& ephemeris, const astro::Observer& obs, const astro::Sky& sky);
 
-// Right ascension and declination of calendar body b: Sirius from the star catalogue,
-// the planets from the recomputed positions.
-struct BodyPosition {
-  double ra = 0.0;
-  double dec = 0.0;
-};
-BodyPosition calendar_body_position(int b, const astro::Sky& sky);
-
-// Computes state.body for body b at the given position and counts its day runs: a day
-// on which the body neither rises nor sets restarts both counters, and every ordinary
-// day adds one to both.
-void compute_body_day(CalendarState& state, int b, const BodyPosition& position, const astro::Observer& obs,
+// Computes state.body for calendar body b (0 Sirius, 1..5 the planets) and counts its day
+// runs: a day on which the body neither rises nor sets restarts both counters, and every
+// ordinary day adds one to both.
+void compute_body_day(CalendarState& state, int b, const model::Ephemeris& ephemeris, const astro::Observer& obs,
                       const astro::Sky& sky);
 
 }  // namespace velmo::views

@@ -6,7 +6,6 @@
 
 #include "astro/angles.h"
 #include "astro/sky.h"
-#include "astro/time_base.h"
 
 namespace velmo::views {
 namespace {
@@ -14,6 +13,8 @@ namespace {
 constexpr const char* kHeader =
     "date,sunrise,sunset,night_start,night_end,solar_midnight,sirius_rise,sirius_set,mercury_rise,mercury_set,"
     "venus_rise,venus_set,mars_rise,mars_set,jupiter_rise,jupiter_set,saturn_rise,saturn_set\n";
+// The columns only the modern ephemeris fills.
+constexpr const char* kExtrasHeader = ",moonrise,moonset,civil_dusk,civil_dawn,nautical_dusk,nautical_dawn";
 
 // A time of the Sun is left out where the chart pins it: a morning time to the right edge
 // (360), an evening time to the left (0), or both of a pair to the middle (180) when the
@@ -29,7 +30,8 @@ bool same_chart_time(double a, double b) {
 
 }  // namespace
 
-std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year) {
+std::vector<YearTableRow> compute_year_table(const model::Ephemeris& ephemeris, const astro::Observer& observer,
+                                             int calendar_year) {
   astro::Observer running = observer;
   astro::Sky sky;
   CalendarState state;
@@ -37,11 +39,17 @@ std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, in
   start_calendar_pass(state, running, calendar_year);
   for (int i = 1; i <= kCalendarRows; ++i) {
     next_calendar_row(state, running);
-    astro::recompute_positions(running, sky, true);
-    compute_sun_day(state.sun, running, sky);
-    YearTableRow row{running.year, running.month, running.day, std::fabs(running.lat_decimal) >= 90.0, state.sun, {}};
+    ephemeris.recompute(running, sky, true, true);
+    compute_sun_day(state.sun, ephemeris, running, sky);
+    YearTableRow row{running.year,
+                     running.month,
+                     running.day,
+                     std::fabs(running.lat_decimal) >= 90.0,
+                     state.sun,
+                     {},
+                     ephemeris.almanac_extras(running, sky)};
     for (int b = 0; b < kCalendarBodyCount; ++b) {
-      compute_body_day(state, b, calendar_body_position(b, sky), running, sky);
+      compute_body_day(state, b, ephemeris, running, sky);
       row.bodies[static_cast<std::size_t>(b)] = state.body;
     }
     rows.push_back(row);
@@ -77,7 +85,9 @@ std::string chart_date_time(const YearTableRow& row, double chart_time_deg, cons
 }
 
 std::string year_table_csv(const std::vector<YearTableRow>& rows, const CsvClock& clock) {
+  const bool extras = !rows.empty() && rows.front().extras.has_value();
   std::string out = kHeader;
+  if (extras) out.insert(out.size() - 1, kExtrasHeader);
   for (const YearTableRow& r : rows) {
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
@@ -92,8 +102,16 @@ std::string year_table_csv(const std::vector<YearTableRow>& rows, const CsvClock
     line += ',' + (r.at_pole ? std::string() : chart_date_time(r, sun.solar_midnight, clock));
     for (const BodyDay& b : r.bodies) {
       const bool rises_and_sets = b.ordinary && !same_chart_time(b.rise, b.set);
-      line += ',' + (rises_and_sets ? chart_date_time(r, b.rise, clock) : std::string());
-      line += ',' + (rises_and_sets ? chart_date_time(r, b.set, clock) : std::string());
+      line += ',' + (rises_and_sets && b.rise_in_row ? chart_date_time(r, b.rise, clock) : std::string());
+      line += ',' + (rises_and_sets && b.set_in_row ? chart_date_time(r, b.set, clock) : std::string());
+    }
+    if (extras && r.extras) {
+      const model::AlmanacExtras& x = *r.extras;
+      const bool civil = crosses(x.civil_dawn, x.civil_dusk), nautical = crosses(x.nautical_dawn, x.nautical_dusk);
+      for (const std::optional<double>& moon : {x.moonrise, x.moonset})
+        line += ',' + (moon ? chart_date_time(r, *moon, clock) : std::string());
+      line += ',' + sun_time(x.civil_dusk, 0.0, civil) + ',' + sun_time(x.civil_dawn, 360.0, civil);
+      line += ',' + sun_time(x.nautical_dusk, 0.0, nautical) + ',' + sun_time(x.nautical_dawn, 360.0, nautical);
     }
     out += line + "\n";
   }

@@ -3,10 +3,12 @@
 // rising and setting of Sirius and the planets, for a spreadsheet.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "astro/observer.h"
+#include "model/ephemeris.h"
 #include "model/moment.h"
 #include "views/calendar/year_events.h"
 
@@ -17,11 +19,13 @@ struct YearTableRow {
   bool at_pole = false;  // the Sun has no midnight of its own there
   SunDay sun;
   std::array<BodyDay, kCalendarBodyCount> bodies{};  // 0 Sirius, 1 Mercury .. 5 Saturn
+  std::optional<model::AlmanacExtras> extras;        // what only the modern ephemeris gives
 };
 
 // The rows of the chart's pass over calendar_year at the observer's place, computed as
-// the chart computes them (the planets always included).
-std::vector<YearTableRow> compute_year_table(const astro::Observer& observer, int calendar_year);
+// the chart computes them (the planets always included), with the ephemeris's extras.
+std::vector<YearTableRow> compute_year_table(const model::Ephemeris& ephemeris, const astro::Observer& observer,
+                                             int calendar_year);
 
 // The clock a year table's times are written in.
 struct CsvClock {

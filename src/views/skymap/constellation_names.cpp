@@ -8,7 +8,8 @@ namespace velmo::views {
 void draw_constellation_name(MapCanvas& c, int k) {
   c.g.set_colour(2);
   const astro::ConstellationLabel& label = astro::constellation(k);
-  const MapPoint p = c.project(label.ra, label.dec);
+  const astro::SkyPoint at = c.fixed_point({label.ra, label.dec});
+  const MapPoint p = c.project(at.ra, at.dec);
   if (!p.above_horizon()) return;
   c.header_style();
   const int w = c.g.text_width(label.name), h = c.g.text_height(label.name);

@@ -54,6 +54,7 @@ void write_paragraph(platform::GraphicsSurface& surface, const LogicalScreen& ls
                      std::string_view t1, std::string_view t2, std::string_view t3) {
   std::int32_t lx = 0, ly = 0;
   std::string word;
+  surface.begin_block(platform::FrameText::Block::paragraph);
   for (const std::string_view text : {t1, t2, t3}) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       word += text[i];
@@ -68,6 +69,7 @@ void write_paragraph(platform::GraphicsSurface& surface, const LogicalScreen& ls
       word.clear();
     }
   }
+  surface.end_block();
 }
 
 }  // namespace velmo::views

@@ -36,22 +36,28 @@ struct DrawnItem {
 class MapCanvas {
  public:
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const astro::Observer& obs,
-            const astro::Sky& sky_record, const model::DisplayOptions& opts, const BodyColours& colours)
+            const astro::Sky& sky_record, const model::Ephemeris& eph, const model::DisplayOptions& opts,
+            const BodyColours& colours)
       : g(surface),
         screen(ls),
         observer(obs),
         sky(sky_record),
+        ephemeris(eph),
         options(opts),
         body_colours(colours),
         projection_(obs.lat_decimal, sky_record.local_sidereal_time) {}
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const model::Model& m)
-      : MapCanvas(surface, ls, m.observer, m.sky, m.options, m.body_colour) {}
+      : MapCanvas(surface, ls, m.observer, m.sky, *m.ephemeris, m.options, m.body_colour) {}
 
   // As project_to_map for the observer's latitude and sidereal time as they are now.
   MapPoint project(double ra, double dec) const {
     if (projection_.lat_deg != observer.lat_decimal || projection_.local_sidereal_deg != sky.local_sidereal_time)
       projection_ = MapProjection(observer.lat_decimal, sky.local_sidereal_time);
     return projection_(ra, dec);
+  }
+  // A point of the fixed sky (catalogue, Milky Way, constellation labels) on the date.
+  astro::SkyPoint fixed_point(const astro::SkyPoint& catalogue) const {
+    return ephemeris.fixed_point(catalogue, observer);
   }
   // The colour of body code 200..206.
   int body_colour(int code) const { return body_colours.of_code(code); }
@@ -68,6 +74,30 @@ class MapCanvas {
   void ellipse(double cx, double cy, double rx, double ry) { arc(cx, cy, 0, 360, rx, ry); }
   void fill_ellipse(double cx, double cy, double rx, double ry) { g.fill_ellipse(dx(cx), dy(cy), dx(rx), dy(ry)); }
   void text(double x, double y, std::string_view s) { g.out_text_xy(dx(x), dy(y), s); }
+  // A text that labels what is noted next: the index of its note, -1 when none was drawn.
+  int label(double x, double y, std::string_view s) {
+    const int index = g.text_count();
+    text(x, y, s);
+    return g.text_count() > index ? index : -1;
+  }
+  // Notes an object just drawn at (x, y), or a line sample from (x, y) to (x2, y2).
+  void note_mark(platform::FrameMark::Kind kind, double x, double y, int colour, int label_index = -1,
+                 int star_class = 0) {
+    note_line(kind, x, y, x, y, colour, label_index, star_class);
+  }
+  void note_line(platform::FrameMark::Kind kind, double x, double y, double x2, double y2, int colour, int label_index,
+                 int star_class = 0) {
+    platform::FrameMark m;
+    m.star_class = star_class;
+    m.kind = kind;
+    m.x = dx(x);
+    m.y = dy(y);
+    m.x2 = dx(x2);
+    m.y2 = dy(y2);
+    m.colour = static_cast<std::uint8_t>(colour);
+    m.label = label_index;
+    g.note_mark(m);
+  }
   void header_style() { set_header_style(g, screen); }
   void label_style() { set_label_style(g, screen); }
   // Notes what was just drawn at p, when the picture is being described.
@@ -82,6 +112,7 @@ class MapCanvas {
   const LogicalScreen& screen;
   const astro::Observer& observer;
   const astro::Sky& sky;
+  const model::Ephemeris& ephemeris;
   const model::DisplayOptions& options;
   MapLayerState state;
   std::vector<DrawnItem>* drawn = nullptr;  // set to collect what the picture draws

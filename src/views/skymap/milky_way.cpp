@@ -9,7 +9,7 @@ void draw_milky_way(MapCanvas& c) {
   MapPoint previous, current;
   for (int i = 1; i <= astro::kMilkyWaySize; ++i) {
     previous = current;
-    const astro::SkyPoint s = astro::milky_way_point(i);
+    const astro::SkyPoint s = c.fixed_point(astro::milky_way_point(i));
     const MapPoint p = c.project(s.ra, s.dec);
     current.altitude = p.altitude;
     if (p.above_or_on_horizon()) {  // below it, azimuth and map point are not computed

@@ -2,32 +2,9 @@
 
 #include <cmath>
 
-#include "astro/calendar.h"
-
 namespace velmo::views {
-namespace {
 
-int year_length(int year) { return astro::is_leap_year(year) ? 366 : 365; }
-
-}  // namespace
-
-double days_since_1993(const astro::Observer& o) {
-  double days = 0;
-  for (int y = 1993; y < o.year; ++y) days += year_length(y);
-  for (int y = o.year; y < 1993; ++y) days -= year_length(y);
-  for (int m = 1; m < o.month && m <= 12; ++m) days += astro::days_in_month(m, o.year);
-  days += o.day;
-  return days + o.hour / 24.0 + o.minute / 1440.0;
-}
-
-double moon_age(const astro::Observer& o) {
-  double age = std::fmod(days_since_1993(o) - 8.61, kLunation);
-  if (age < 0) age += kLunation;
-  if (age >= kLunation) age = 0;  // a tiny negative remainder rounded up to the period
-  return age;
-}
-
-void draw_moon_phase(MapCanvas& c) { draw_moon_phase_at_age(c, moon_age(c.observer)); }
+void draw_moon_phase(MapCanvas& c) { draw_moon_phase_at_age(c, c.ephemeris.moon_age(c.observer)); }
 
 void draw_moon_phase_at_age(MapCanvas& c, double age) {
   constexpr double cx = 250, cy = 30, r = 13;
@@ -43,6 +20,7 @@ void draw_moon_phase_at_age(MapCanvas& c, double age) {
     c.arc(cx, cy, 270, 90, x, r);
   if (age < 14) c.g.flood_fill(c.dx(cx - r) + 1, c.dy(cy), 7);
   if (age > 16) c.g.flood_fill(c.dx(cx + r) - 1, c.dy(cy), 7);
+  c.note_mark(platform::FrameMark::Kind::moon, cx, cy, 15);
 }
 
 }  // namespace velmo::views

@@ -26,6 +26,7 @@ void draw_pole_mark(MapCanvas& c) {
   const double x = kMapCentreX, y = kMapCentreY - pole;
   c.line(x - 3, y - 3, x + 3, y + 3);
   c.line(x + 3, y - 3, x - 3, y + 3);
+  c.note_mark(platform::FrameMark::Kind::pole, x, y, c.g.colour());
 }
 
 void draw_ecliptic(MapCanvas& c) {

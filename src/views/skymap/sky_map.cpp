@@ -111,7 +111,8 @@ void show_sky_map(platform::Console& console, model::Model& m) {
     draw_sky_map(canvas);
     if (console.describing()) {
       // The lines of `render skymap --text`.
-      std::vector<std::string> lines = describe_sky_map(canvas.state.sun_altitude, moon_age(m.observer), drawn);
+      std::vector<std::string> lines =
+          describe_sky_map(canvas.state.sun_altitude, m.ephemeris->moon_age(m.observer), drawn);
       lines.insert(lines.begin(), observer_line(observer_texts(m.observer, m.sky)));
       console.graphics()->describe(std::move(lines));
     }

@@ -23,8 +23,10 @@ void draw_sun(MapCanvas& c, const MapPoint& p) {
   }
 }
 
-void write_label(MapCanvas& c, const MapPoint& p, std::string_view label) {
-  if (!label.empty()) c.text(p.x + 4, p.y, label);  // empty also with names off
+// The index of the label's note, -1 for none.
+int write_label(MapCanvas& c, const MapPoint& p, std::string_view label) {
+  if (label.empty()) return -1;  // empty also with names off
+  return c.label(p.x + 4, p.y, label);
 }
 
 // Six dots round a centre dot.
@@ -59,7 +61,7 @@ void draw_sky_object(MapCanvas& c, int n) {
     ra = c.sky.ra[0];
     dec = c.sky.dec[0];
   } else if (n >= 1 && n <= astro::kCatalogueSize) {
-    const astro::SkyPoint s = astro::catalogue_entry(n);
+    const astro::SkyPoint s = c.fixed_point(astro::catalogue_entry(n));
     ra = s.ra;
     dec = s.dec;
   } else if (n >= kMercury && n <= kSaturn) {
@@ -74,8 +76,10 @@ void draw_sky_object(MapCanvas& c, int n) {
   const std::string_view label = c.options.show_body_names ? sky_object_label(n) : std::string_view();
 
   const model::DisplayOptions& o = c.options;
+  using Kind = platform::FrameMark::Kind;
   if (n == kSun) {
     draw_sun(c, p);
+    c.note_mark(Kind::sun, p.x, p.y, 14 - c.screen.mono_shift);
     c.note_object(n, p);
   } else if (n <= astro::kStarCount) {
     const double radius = 4 - c.state.brightness_class;
@@ -83,30 +87,34 @@ void draw_sky_object(MapCanvas& c, int n) {
     c.g.set_fill_style(FillPattern::solid, 15);
     c.fill_ellipse(p.x, p.y, radius, radius);
     c.g.set_colour(10 - c.screen.mono_shift);
-    write_label(c, p, label);
+    c.note_mark(Kind::star, p.x, p.y, 15, write_label(c, p, label), c.state.brightness_class);
     c.note_object(n, p);
   } else if (n == kPleiades) {
     if (!o.show_other_bodies) return;
     c.g.set_colour(15);
     draw_pleiades_symbol(c, p.x, p.y);
     c.g.set_colour(10 - c.screen.mono_shift);
-    write_label(c, p, label);
+    c.note_mark(Kind::cluster, p.x, p.y, 15, write_label(c, p, label));
     c.note_object(n, p);
   } else if (n == kLargeCloud || n == kSmallCloud) {
     if (!o.show_other_bodies) return;
+    const int before = c.g.text_count();
     draw_cloud(c, n, p);
+    c.note_mark(Kind::galaxy, p.x, p.y, c.body_colour(BodyColours::kMilkyWayCode),
+                c.g.text_count() > before ? before : -1);
     c.note_object(n, p);
   } else if (n == kAndromeda) {
     if (!o.show_other_bodies) return;
     c.g.set_colour(c.body_colour(BodyColours::kMilkyWayCode));
     c.ellipse(p.x, p.y, 4, 3);
-    write_label(c, p, label);
+    c.note_mark(Kind::galaxy, p.x, p.y, c.body_colour(BodyColours::kMilkyWayCode), write_label(c, p, label));
     c.note_object(n, p);
   } else {  // a planet: a ring; Saturn yellow whatever its calendar colour
     if (!o.show_planets) return;
-    c.g.set_colour(n == kSaturn ? 14 : c.body_colour(n));
+    const int colour = n == kSaturn ? 14 : c.body_colour(n);
+    c.g.set_colour(colour);
     c.ellipse(p.x, p.y, 3, 3);
-    write_label(c, p, label);
+    c.note_mark(Kind::planet, p.x, p.y, colour, write_label(c, p, label));
     c.note_object(n, p);
   }
 }

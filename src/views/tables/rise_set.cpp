@@ -38,31 +38,26 @@ std::string declination_text(double dec_deg) {
   return std::string(1, astro::sign_char(dec_deg)) + (degrees < 10 ? " " : "") + int_to_text(degrees);
 }
 
-std::string rise_set_field(const RiseSetPlace& place, double ra_deg, double dec_deg, int zone_h) {
-  const double lat = place.lat_deg;
-  if (std::fabs(lat) >= 90.0 || std::fabs(dec_deg) >= 90.0)
-    return astro::sign_char(dec_deg) == astro::sign_char(lat) ? kNeverSets : kNeverRises;
-
-  const double x = astro::tan_deg(lat) * astro::tan_deg(dec_deg);
-  // Transit, in degrees of clock time.
-  const double transit = astro::normalize_degrees(
-      ((ra_deg - 15.0 * place.noon_sidereal_time_h) + 15.0 * static_cast<double>(zone_h)) - place.lon_deg + 180.0);
-  if (std::fabs(x) < 1.0) {
-    const double half_arc = astro::arccos_deg(x) - 180.0;  // negative semi-diurnal arc
-    return clock_time(transit + half_arc) + "  " + clock_time(transit - half_arc) + "   ";
+std::string rise_set_text(const astro::RiseSet& r) {
+  switch (r.kind) {
+    case astro::RiseSet::Kind::never_sets:
+      return kNeverSets;
+    case astro::RiseSet::Kind::never_rises:
+      return kNeverRises;
+    case astro::RiseSet::Kind::rises_and_sets:
+      break;
   }
-  // x = 1 exactly touches the horizon at lower culmination: it never sets.
-  return x >= 1.0 ? kNeverSets : kNeverRises;
+  return clock_time(r.rise_deg) + "  " + clock_time(r.set_deg) + "   ";
 }
 
-std::string body_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h) {
+std::string body_row(const std::string& label, double ra_deg, double dec_deg, const astro::RiseSet& rise_set) {
   return "  " + label + "   " + right_ascension_text(ra_deg, true) + declination_text(dec_deg) + "°     "_cp437 +
-         rise_set_field(place, ra_deg, dec_deg, zone_h);
+         rise_set_text(rise_set);
 }
 
-std::string star_row(const std::string& label, double ra_deg, double dec_deg, const RiseSetPlace& place, int zone_h) {
+std::string star_row(const std::string& label, double ra_deg, double dec_deg, const astro::RiseSet& rise_set) {
   return "  " + label + "  " + right_ascension_text(ra_deg, false) + declination_text(dec_deg) + "°    "_cp437 +
-         rise_set_field(place, ra_deg, dec_deg, zone_h);
+         rise_set_text(rise_set);
 }
 
 }  // namespace velmo::views

@@ -25,10 +25,6 @@ constexpr std::array<const char*, 8> kStarLabels = {
     "RIGEL          Orion     ",       "PROCYON        Väike peni"_cp437,
 };
 
-RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
-  return {o.lat_decimal, o.lon_decimal, sky.noon_sidereal_time};
-}
-
 constexpr std::string_view kKeyRow =
     "     SPACE: päev edasi        BACKSPACE: päev tagasi        ESC: menüüsse    "_cp437;
 constexpr std::string_view kBodyTitle = "              PÄIKE JA PLANEEDID              "_cp437;
@@ -77,7 +73,7 @@ void draw_tables_screen(platform::TextScreen& s, const model::Model& m) {
   write_at(s, 5, 3, kBodyTitle);
   write_at(s, 5, 4, kBodyHeader);
   s.set_text_colour(7);
-  for (int k = 0; k < astro::kBodyCount; ++k) write_at(s, 5, 5 + k, tables_body_row(o, sky, k));
+  for (int k = 0; k < astro::kBodyCount; ++k) write_at(s, 5, 5 + k, tables_body_row(m, k));
   s.set_text_colour(15);
   write_at(s, 5, 11, std::string(46, ' '));
 
@@ -86,7 +82,7 @@ void draw_tables_screen(platform::TextScreen& s, const model::Model& m) {
   write_at(s, 17, 13, kStarTitle);
   write_at(s, 17, 14, kStarHeader);
   s.set_text_colour(7);
-  for (int j = 1; j <= 8; ++j) write_at(s, 17, 14 + j, tables_star_row(o, sky, j));
+  for (int j = 1; j <= 8; ++j) write_at(s, 17, 14 + j, tables_star_row(m, j));
   s.set_text_colour(15);
   write_at(s, 17, 23, std::string(61, ' '));
 }
@@ -106,14 +102,17 @@ constexpr int kStepsPerDay = 24 * 60 / 20;  // a day is stepped as 72 steps of 2
 
 }  // namespace
 
-std::string tables_body_row(const astro::Observer& o, const astro::Sky& sky, int k) {
+std::string tables_body_row(const model::Model& m, int k) {
   const auto i = static_cast<std::size_t>(k);
-  return body_row(kBodyLabels[i], sky.ra[i], sky.dec[i], place_of(o, sky), o.zone);
+  return body_row(kBodyLabels[i], m.sky.ra[i], m.sky.dec[i],
+                  m.ephemeris->body_rise_set(k, m.observer, m.sky, m.observer.zone));
 }
 
-std::string tables_star_row(const astro::Observer& o, const astro::Sky& sky, int j) {
-  const astro::SkyPoint star = astro::catalogue_entry(j);
-  return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec, place_of(o, sky), o.zone);
+std::string tables_star_row(const model::Model& m, int j) {
+  const astro::SkyPoint catalogue = astro::catalogue_entry(j);
+  const astro::SkyPoint star = m.ephemeris->fixed_point(catalogue, m.observer);
+  return star_row(kStarLabels[static_cast<std::size_t>(j - 1)], star.ra, star.dec,
+                  m.ephemeris->star_rise_set(catalogue, m.observer, m.sky, m.observer.zone));
 }
 
 std::string tables_screen_text(const platform::TextScreen& s) {

@@ -18,9 +18,10 @@ void draw_tables_screen(platform::TextScreen& screen, const model::Model& model)
 // spaces dropped.
 std::string tables_screen_text(const platform::TextScreen& screen);
 
-// The rows of the two boxes for the observer's date and the positions recomputed for it:
-// body k (0 Sun .. 5 Saturn), 46 characters; catalogue star j (1..8), 61 characters.
-std::string tables_body_row(const astro::Observer& observer, const astro::Sky& sky, int k);
-std::string tables_star_row(const astro::Observer& observer, const astro::Sky& sky, int j);
+// The rows of the two boxes for the observer's date and the positions recomputed for it,
+// with the model's ephemeris: body k (0 Sun .. 5 Saturn), 46 characters; catalogue star j
+// (1..8), 61 characters.
+std::string tables_body_row(const model::Model& model, int k);
+std::string tables_star_row(const model::Model& model, int j);
 
 }  // namespace velmo::views

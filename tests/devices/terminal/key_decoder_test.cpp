@@ -87,6 +87,7 @@ const std::vector<Case> kCases = {
     {"sgr mouse right with ctrl", "\x1b[<18;3;4M\x1b[<18;3;4m", "R+3,4 R-3,4"},
     {"sgr mouse far cell", "\x1b[<0;200;60M", "L+200,60"},
     {"wheel motion middle ignored", "\x1b[<64;1;1M\x1b[<32;2;2M\x1b[<1;3;3M", ""},
+    {"a report of no cell ignored", "\x1b[<0;0;5M\x1b[<0;;5M\x1b[<2;3;0m\x1b[M  %", ""},
     {"old mouse protocol", "\x1b[M *%\x1b[M#*%", "L+10,5 L-10,5 R-10,5"},
     {"reports ignored", "\x1b[?1;2c\x1b[I\x1b[O\x1b[>0;1c", ""},
     {"esc esc", "\x1b\x1b", "27 27"},

@@ -110,7 +110,7 @@ TEST(CalendarFrame, PolarNightIsBlackOnEveryRowAndItsFirstDayMeetsTheEdges) {
   for (int i = 1; i <= kCalendarRows && !first; ++i) {
     next_calendar_row(s, probe.program.model.observer);
     probe.program.model.recompute(false);
-    compute_sun_day(s.sun, probe.program.model.observer, probe.program.model.sky);
+    compute_sun_day(s.sun, *probe.program.model.ephemeris, probe.program.model.observer, probe.program.model.sky);
     if (i > 180 && s.sun.sunrise == 360.0 && s.sun.prev_sunrise < 360.0) first = i;
     end_calendar_row(s, probe.program.model.observer);
   }

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "astro/time_base.h"
+#include "model/classic_ephemeris.h"
 
 namespace velmo::views {
 namespace {
+
+const model::ClassicEphemeris kClassic;
 
 astro::Observer place(int lat_deg, int lat_min, int lon_deg, int lon_min, int zone) {
   astro::Observer o;
@@ -25,7 +28,7 @@ SunDay sun_on(astro::Observer o, int year, int month, int day) {
   astro::Sky sky;
   astro::recompute_positions(o, sky, false);
   SunDay sun;
-  compute_sun_day(sun, o, sky);
+  compute_sun_day(sun, kClassic, o, sky);
   return sun;
 }
 
@@ -158,7 +161,7 @@ TEST(SunDay, AtThePoleOnlyTheSignOfTheDeclinationCounts) {
     astro::Sky sky;
     sky.ra[0] = 77.0, sky.dec[0] = c.dec, sky.noon_sidereal_time = 5.0;
     SunDay sun;
-    compute_sun_day(sun, o, sky);
+    compute_sun_day(sun, kClassic, o, sky);
     EXPECT_EQ(sun.sunrise, c.sunrise);
     EXPECT_EQ(sun.sunset, c.sunset);
     EXPECT_EQ(sun.dark_end, c.dark_end);
@@ -176,12 +179,12 @@ TEST(SunDay, PinsWrappedMorningAndEveningValuesToTheEdges) {
   sky.dec[0] = 0.0, sky.noon_sidereal_time = 0.0;
   SunDay sun;
   sky.ra[0] = 100.0;  // midnight 280: sunrise 370, normalised 10
-  compute_sun_day(sun, o, sky);
+  compute_sun_day(sun, kClassic, o, sky);
   EXPECT_DOUBLE_EQ(sun.solar_midnight, 280.0);
   EXPECT_EQ(sun.sunrise, 360.0);
   EXPECT_DOUBLE_EQ(sun.sunset, 190.0);
   sky.ra[0] = 265.0;  // midnight 85: sunset -5, normalised 355
-  compute_sun_day(sun, o, sky);
+  compute_sun_day(sun, kClassic, o, sky);
   EXPECT_EQ(sun.sunset, 0.0);
   EXPECT_DOUBLE_EQ(sun.sunrise, 175.0);
   EXPECT_EQ(sun.prev_sunrise, 360.0);
@@ -207,12 +210,15 @@ struct BodyCase {
   double lat, ra, dec;
 };
 
+// Body b at the case's place; a planet's position from the sky, Sirius's (101.0, -16.7)
+// from the catalogue.
 BodyDay body_day(CalendarState& state, int b, const BodyCase& c) {
   astro::Observer o;
   o.lat_decimal = c.lat, o.lon_decimal = 26.75;
   astro::Sky sky;
   sky.noon_sidereal_time = 7.0;
-  compute_body_day(state, b, {c.ra, c.dec}, o, sky);
+  sky.ra[static_cast<std::size_t>(b)] = c.ra, sky.dec[static_cast<std::size_t>(b)] = c.dec;
+  compute_body_day(state, b, kClassic, o, sky);
   return state.body;
 }
 
@@ -275,14 +281,18 @@ TEST(BodyDay, PoleOrCelestialPoleLeavesTheCountersAlone) {
 }
 
 TEST(BodyDay, SiriusComesFromTheCatalogueAndThePlanetsFromTheSky) {
+  astro::Observer o;
+  o.lat_decimal = 40.0, o.lon_decimal = 26.75;
   astro::Sky sky;
+  sky.noon_sidereal_time = 7.0;
+  sky.ra[0] = 250.0, sky.dec[0] = 20.0;  // the Sun's entry: not Sirius
   sky.ra[5] = 12.5, sky.dec[5] = -3.0;
-  const BodyPosition sirius = calendar_body_position(0, sky);
-  EXPECT_NEAR(sirius.ra, 101.0, 0.05);
-  EXPECT_NEAR(sirius.dec, -16.7, 0.05);
-  const BodyPosition saturn = calendar_body_position(5, sky);
-  EXPECT_EQ(saturn.ra, 12.5);
-  EXPECT_EQ(saturn.dec, -3.0);
+  const astro::BodyEvents sirius = kClassic.body_events(0, o, sky);
+  EXPECT_DOUBLE_EQ(sirius.declination, -16.7);
+  EXPECT_DOUBLE_EQ(sirius.transit, 101.0 - 105.0 + 30.0 - 26.75 + 360.0);
+  const astro::BodyEvents saturn = kClassic.body_events(5, o, sky);
+  EXPECT_EQ(saturn.declination, -3.0);
+  EXPECT_DOUBLE_EQ(saturn.transit, 12.5 - 105.0 + 30.0 - 26.75 + 360.0);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "views/skymap/moon_phase.h"
 
+#include "astro/moon_phase.h"
+
 #include <gtest/gtest.h>
 
 #include "sky_map_fixture.h"
 
 namespace velmo::views {
 namespace {
+
+using astro::days_since_1993;
+using astro::kLunation;
+using astro::moon_age;
 
 astro::Observer moment(int year, int month, int day, int hour = 0, int minute = 0) {
   astro::Observer o;

@@ -9,6 +9,19 @@
 namespace velmo::views {
 namespace {
 
+using astro::RiseSetPlace;
+
+// The classic model's field and rows, as the tables view writes them.
+std::string rise_set_field(const RiseSetPlace& place, double ra, double dec, int zone) {
+  return rise_set_text(astro::classic_rise_set(place, ra, dec, zone));
+}
+std::string classic_body_row(const std::string& label, double ra, double dec, const RiseSetPlace& place, int zone) {
+  return body_row(label, ra, dec, astro::classic_rise_set(place, ra, dec, zone));
+}
+std::string classic_star_row(const std::string& label, double ra, double dec, const RiseSetPlace& place, int zone) {
+  return star_row(label, ra, dec, astro::classic_rise_set(place, ra, dec, zone));
+}
+
 constexpr RiseSetPlace kTartu{58.0 + 23.0 / 60.0, 26.75, -0.068657};
 
 TEST(RiseSetText, DeclinationIsSignAndWholeDegreesInTwoColumns) {
@@ -123,13 +136,13 @@ TEST(RiseSetField, AtThePolesOnlyTheSignOfTheDeclinationCounts) {
 }
 
 TEST(RiseSetRow, BodyAndStarRowsHaveTheirWidthsAndColumns) {
-  const std::string body = body_row("P\x8EIKE   ", 0.0, 0.0, kTartu, 2);
+  const std::string body = classic_body_row("P\x8EIKE   ", 0.0, 0.0, kTartu, 2);
   EXPECT_EQ(body, "  P\x8EIKE      00h00m   + 0\xF8     06.20  18.20   ");
   EXPECT_EQ(body.size(), 46u);
-  const std::string star = star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, 2);
+  const std::string star = classic_star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, 2);
   EXPECT_EQ(star, "  SIRIUS         Suur peni   06h44m   -17\xF8    14.50  23.00   ");
   EXPECT_EQ(star.size(), 61u);
-  const std::string never = star_row("VEGA           L\x81\x81ra     ", 279.0, 38.8, kTartu, 2);
+  const std::string never = classic_star_row("VEGA           L\x81\x81ra     ", 279.0, 38.8, kTartu, 2);
   EXPECT_EQ(never, "  VEGA           L\x81\x81ra       18h36m   +39\xF8      Ei looju     ");
 }
 
@@ -137,13 +150,13 @@ TEST(RiseSetRow, BodyAndStarRowsHaveTheirWidthsAndColumns) {
 // zone away from the meridian's (Paris in zone +1 at 2.5 degrees east) move them alike.
 TEST(RiseSetRow, StarsAndBodiesTakeTheObserversZone) {
   for (int zone : {2, 3})
-    EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, zone).substr(46),
-              body_row("MERKUUR ", 101.0, -16.7, kTartu, zone).substr(31))
+    EXPECT_EQ(classic_star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, zone).substr(46),
+              classic_body_row("MERKUUR ", 101.0, -16.7, kTartu, zone).substr(31))
         << zone;
-  EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, 3).substr(46), "15.50  00.00   ");
+  EXPECT_EQ(classic_star_row("SIRIUS         Suur peni ", 101.0, -16.7, kTartu, 3).substr(46), "15.50  00.00   ");
   // Mirrored longitude in zone -2: 15 Z - lon goes from +3.25 to -3.25 deg, 26 minutes earlier.
   const RiseSetPlace west{kTartu.lat_deg, -26.75, kTartu.noon_sidereal_time_h};
-  EXPECT_EQ(star_row("SIRIUS         Suur peni ", 101.0, -16.7, west, -2).substr(46), "14.30  22.40   ");
+  EXPECT_EQ(classic_star_row("SIRIUS         Suur peni ", 101.0, -16.7, west, -2).substr(46), "14.30  22.40   ");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The sky from libnova: every call into the library lives in libnova_sky.cpp. Times are
+// Julian days of Universal Time; the terrestrial time the theories need is derived here.
+#include "astro/catalogue.h"
+
+namespace velmo::model::modern {
+
+enum class Body { sun, mercury, venus, mars, jupiter, saturn, moon };
+
+// Geocentric apparent place: true equator and equinox of date, with light-time and
+// aberration (VSOP87 for the Sun and planets, ELP 2000-82B for the Moon).
+struct Apparent {
+  double ra_deg = 0.0;  // [0, 360)
+  double dec_deg = 0.0;
+  double distance_km = 0.0;
+};
+
+// Julian day of 0:00 Universal Time of a Gregorian date (a day past the month's end
+// counts into the next month).
+double julian_day(int year, int month, int day);
+
+Apparent apparent_position(Body body, double jd_ut);
+
+// Greenwich apparent sidereal time, degrees [0, 360).
+double apparent_sidereal_deg(double jd_ut);
+
+// A catalogue point, mean equator and equinox of 1975.0, precessed and nutated to the
+// true equator and equinox of the date (aberration, some 20", is below the catalogue's
+// own rounding and left out).
+astro::SkyPoint of_date(const astro::SkyPoint& catalogue_1975, double jd_ut);
+
+// The Moon's ecliptic longitude less the Sun's, degrees [0, 360): 0 new, 180 full.
+double moon_elongation_deg(double jd_ut);
+
+}  // namespace velmo::model::modern

@@ -1,0 +1,47 @@
+#pragma once
+// The modern ephemeris: the apparent places of libnova's theories (libnova_sky.*), the
+// day's events found by iteration (events.*), the standard altitudes of the almanacs.
+#include <array>
+
+#include "model/ephemeris.h"
+#include "model/modern/events.h"
+#include "model/modern/libnova_sky.h"
+
+namespace velmo::model {
+
+class ModernEphemeris final : public Ephemeris {
+ public:
+  EphemerisKind kind() const override { return EphemerisKind::modern; }
+  void recompute(astro::Observer& observer, astro::Sky& sky, bool with_planets, bool with_status) const override;
+  astro::SkyPoint fixed_point(const astro::SkyPoint& catalogue, const astro::Observer& observer) const override;
+  double moon_age(const astro::Observer& observer) const override;
+  astro::RiseSet body_rise_set(int body, const astro::Observer& observer, const astro::Sky& sky,
+                               int zone_h) const override;
+  astro::RiseSet star_rise_set(const astro::SkyPoint& star, const astro::Observer& observer, const astro::Sky& sky,
+                               int zone_h) const override;
+  astro::SunEvents sun_events(const astro::Observer& observer, const astro::Sky& sky) const override;
+  astro::BodyEvents body_events(int body, const astro::Observer& observer, const astro::Sky& sky) const override;
+  std::optional<AlmanacExtras> almanac_extras(const astro::Observer& observer, const astro::Sky& sky) const override;
+
+ private:
+  // The positions of a body at the three nodes (base + k) - offset, k = 0, 1, 2 (Julian
+  // days of UT): base a whole or half day, so that the next day's nodes are the same
+  // numbers and come from the memo.
+  modern::Track track(modern::Body body, double base, double offset) const;
+  const modern::Apparent& node(modern::Body body, double jd) const;
+  astro::RiseSet rise_set(const modern::Track& track, const astro::Observer& observer, double start,
+                          double h0_deg) const;
+
+  // The nodes computed last, a few for each body: the rows of a year share theirs, and a
+  // node is a pure function of its body and moment.
+  struct Node {
+    double jd = 0.0;
+    modern::Apparent place{};
+    bool filled = false;
+  };
+  static constexpr std::size_t kKept = 6;
+  mutable std::array<std::array<Node, kKept>, 7> kept_{};
+  mutable std::array<std::size_t, 7> next_{};
+};
+
+}  // namespace velmo::model
