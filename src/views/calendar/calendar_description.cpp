@@ -29,11 +29,12 @@ std::string clock_text(const YearTableRow& row, double chart_time_deg, const Csv
 std::vector<std::string> describe_calendar(const model::Model& model, int year, int month, int day) {
   ObserverTexts place = observer_texts(model.observer, model.sky);
   place.date.clear();
+  place.ephemeris = model::ephemeris_name(model.ephemeris->kind());
   std::vector<std::string> lines{"MURSELOKANTIV " + std::to_string(year) + ", " + observer_line(place)};
   const std::vector<std::string> legend = describe_calendar_legend(model);
   lines.insert(lines.end(), legend.begin(), legend.end());
 
-  const std::vector<YearTableRow> rows = compute_year_table(model.observer, year);
+  const std::vector<YearTableRow> rows = compute_year_table(*model.ephemeris, model.observer, year);
   const auto row = std::find_if(rows.begin(), rows.end(), [&](const YearTableRow& r) {
     return r.month == month && r.day == std::min(day, month == 2 && year % 4 != 0 ? 28 : day);
   });

@@ -8,7 +8,7 @@
 
 namespace velmo::views {
 
-// UTF-8 lines: "MURSELOKANTIV 1993, TARTU, 58°23'pl 26°45'ip, GMT+02"; the legend
+// UTF-8 lines: "MURSELOKANTIV 1993, TARTU, 58°23'pl 26°45'ip, GMT+02, efemeriid classic"; the legend
 // (describe_calendar_legend); then the row of month/day in the year, as the chart
 // computes it: the Sun's rise and set, astronomical night, solar midnight, and the
 // rise and set of Sirius and of each planet the chart draws, in the chart's clock.

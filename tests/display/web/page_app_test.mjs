@@ -121,7 +121,7 @@ for (const deviceScaleFactor of [1, 2])
   await expectShown(page, 'phone.calendar', 'calendar.png');
   // The year chart's words: what it is of, its legend, the times of the day it was opened on.
   const chartWords = await page.evaluate(() => [...document.getElementById('speech').children].map((p) => p.textContent));
-  if (chartWords[1] !== 'MURSELOKANTIV 1993, TARTU, 58°23\'pl 26°45\'ip, GMT+02' ||
+  if (chartWords[1] !== 'MURSELOKANTIV 1993, TARTU, 58°23\'pl 26°45\'ip, GMT+02, efemeriid classic' ||
       !chartWords.some((l) => l.startsWith('Veenus: ')) || !chartWords.some((l) => l.startsWith('21. märts: päikesetõus ')))
     fail(`phone: at the year chart the live region says ${JSON.stringify(chartWords.slice(0, 3))}`);
   await longTouch(await cellPoint(page, 40, 12));

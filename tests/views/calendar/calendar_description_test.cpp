@@ -34,13 +34,14 @@ TEST(CalendarDescription, NamesTheChartItsLegendAndTheDaysTimesAsTheTableHasThem
   const model::Model& m = f.program.model;
   const std::vector<std::string> lines = views::describe_calendar(m, 1993, 3, 21);
   ASSERT_GE(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "MURSELOKANTIV 1993, TARTU, 58°23'pl 26°45'ip, GMT+02");
+  EXPECT_EQ(lines[0], "MURSELOKANTIV 1993, TARTU, 58°23'pl 26°45'ip, GMT+02, efemeriid classic");
   EXPECT_EQ(lines[1].rfind("Ristkülikukujulise murselokantivi igale punktile", 0), 0u) << lines[1];
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Veenus: helesinine joon"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Siirius: helehall joon"), lines.end());
 
   const std::vector<std::string> row = csv_fields(
-      views::year_table_csv(views::compute_year_table(m.observer, 1993), views::chart_clock(m.observer)), "1993-03-21");
+      views::year_table_csv(views::compute_year_table(*m.ephemeris, m.observer, 1993), views::chart_clock(m.observer)),
+      "1993-03-21");
   const auto day =
       std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("21. märts: ", 0) == 0; });
   ASSERT_NE(day, lines.end());
