@@ -65,8 +65,6 @@ class Ephemeris {
 // The name typed after --ephemeris and written where a picture or file says which.
 std::string_view ephemeris_name(EphemerisKind kind);
 std::optional<EphemerisKind> parse_ephemeris_name(std::string_view name);
-// How the events are computed, in a sentence, for a file's header.
-std::string_view ephemeris_method(EphemerisKind kind);
 
 // A fresh ephemeris of that kind; none when this build has no such ephemeris (the web
 // page has no modern one).

@@ -26,8 +26,9 @@ class Device {
   // show it when the program settles instead).
   virtual void present(const Picture&) {}
   // When the program is idle (see Console), with console.picture() on the screen: a
-  // live device waits for input, up to the cursor's next blink or 1000 ms; the
-  // headless device hands out its next script token.
+  // live device waits for input (the window at most until the cursor's next blink or
+  // 1000 ms, the terminal 1000 ms, the page until input comes); the headless device
+  // hands out its next script token.
   virtual void idle(Console& console) = 0;
   // The program waits ms with picture on the screen.
   virtual void delay_ms(int ms, const Picture& picture) = 0;

@@ -148,6 +148,15 @@ send_item quit Up
 send_item quit Enter
 expect_end quit 0
 
+# ---- run 3b: the modern ephemeris says so in the terminal's title -----------------
+start modern "--device terminal --ephemeris modern"
+title_shown=$(tm display -p -t modern '#{pane_title}')
+[ "$title_shown" = "VELMORAATI ja MURSELOKANTIV (ephemeris: modern)" ] ||
+  fail "the modern ephemeris's title is \"$title_shown\""
+send_item modern Up
+send_item modern Enter
+expect_end modern 0
+
 # ---- run 4: no device named and a display that is gone: the terminal is used ------
 # (SDL is tried first: LeakSanitizer is told about the D-Bus connection it keeps.)
 supp=$display_dir/window_lsan.supp

@@ -149,4 +149,18 @@ else
   fail "a run without arguments opened no window: $(cat "$work/default.log")"
 fi
 
+# The modern ephemeris says so in the window's title.
+"$bin" --device window --now "$now" --ephemeris modern >"$work/modern.log" 2>&1 &
+pid=$!
+win=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" \
+  --name "^$title \\(ephemeris: modern\\)\$" 2>/dev/null | head -n1)
+if [ -n "$win" ]; then
+  "$shot_tool" close "$win"
+  wait_exit
+  [ "$status" -eq 0 ] || fail "the modern run ended with $status"
+else
+  fail "no window titled \"$title (ephemeris: modern)\": $(cat "$work/modern.log")"
+  kill "$pid" 2>/dev/null
+fi
+
 finish

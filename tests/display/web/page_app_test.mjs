@@ -9,6 +9,7 @@ import { createRequire } from 'node:module';
 
 import { checkPixels } from './pixels.mjs';
 import { servePage } from './static_server.mjs';
+import { scaled } from './deadline.mjs';
 
 const npm = createRequire(path.join(process.env.NPM_DIR, 'package.json'));
 const { chromium } = npm('playwright-core');
@@ -40,10 +41,10 @@ async function open(options) {
   const missing = [];
   page.on('response', (r) => r.status() >= 400 && missing.push(`${r.status()} ${r.url()}`));
   await page.goto(url);
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
   return { context, page, missing };
 }
-const settle = (page) => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
+const settle = (page) => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: scaled(20000) });
 // The picture's box in CSS pixels and how many device pixels it covers.
 const pictureBox = (page) => page.evaluate(() => {
   const b = document.getElementById('screen').getBoundingClientRect(), d = devicePixelRatio;
@@ -175,7 +176,7 @@ await page.keyboard.press('Escape');
 await settle(page);
 await page.keyboard.press('End');
 await page.keyboard.press('Enter');
-await page.waitForSelector('body[data-ended] #ended:not([hidden])', { timeout: 10000 });
+await page.waitForSelector('body[data-ended] #ended:not([hidden])', { timeout: scaled(10000) });
 passed += await axe('the end');
 console.log(`axe-core: no WCAG 2.1 A or AA violation at the main menu, the sky map and the end (${passed} checks passed)`);
 
@@ -207,16 +208,16 @@ await context.close();
 {
   const { context, page } = await open({ viewport: { width: 1280, height: 680 } });
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: scaled(10000) })
     .catch(() => fail('offline: the service worker does not take the page'));
   const started = Date.now();
   await page.reload();
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
   const cachedMs = await page.evaluate(() => Number(document.body.dataset.ready));
   await context.setOffline(true);
   try {
     await page.reload();
-    await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+    await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
     await expectShown(page, 'offline.menu', 'menu.png');
     console.log(`offline: a reload shows the main menu (a visit from the cache: ${cachedMs} ms to the menu, ${Date.now() - started} ms in all)`);
   } catch (e) {
@@ -230,16 +231,16 @@ await context.close();
   // The load that finds the new worker still shows the old build; the browser then
   // installs the new one in the background.
   await page.reload();
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
   // Installed and in charge: its cache the only one.
   let installed = false;
-  for (let i = 0; i < 75 && !installed; ++i) {
+  for (const until = Date.now() + scaled(15000); !installed && Date.now() < until;) {
     const names = await page.evaluate(async () => caches.keys());
     installed = names.length === 1 && names[0].endsWith(' a-new-build');
     if (!installed) await page.waitForTimeout(200);
   }
   await page.reload();
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
   const shown = (await page.locator('#new-build').count()) > 0;
   if (!installed || !shown) fail(`a new build: installed ${installed}, shown ${shown}`);
   else console.log('update: a new build served is installed at the next load and shown at the one after; the old cache dropped');

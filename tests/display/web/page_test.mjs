@@ -10,6 +10,7 @@ import { createRequire } from 'node:module';
 
 import { checkPixels } from './pixels.mjs';
 import { servePage } from './static_server.mjs';
+import { scaled } from './deadline.mjs';
 
 const { chromium } = createRequire(path.join(process.env.NPM_DIR, 'package.json'))('playwright-core');
 const [pageDir, refs, work] = process.argv.slice(2);
@@ -59,7 +60,7 @@ await page.bringToFront();
 
 // ---- the picture ----
 
-const settle = () => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: 20000 });
+const settle = () => page.waitForFunction(() => Module.velmoPage.settled(), null, { timeout: scaled(20000) });
 const canvasBox = () => page.locator('#screen').boundingBox();
 
 async function compare(shot, refName) {
@@ -71,7 +72,7 @@ async function expect(name, refName, view = { width: 1280, height: 960 }) {
   await page.waitForFunction(([w, h]) => {
     const box = document.getElementById('screen').getBoundingClientRect();
     return Math.round(box.width) === w && Math.round(box.height) === h;
-  }, [view.width, view.height], { timeout: 5000 }).catch(() => {});
+  }, [view.width, view.height], { timeout: scaled(5000) }).catch(() => {});
   await settle();
   const box = await canvasBox();
   if (Math.round(box.width) !== view.width || Math.round(box.height) !== view.height)
@@ -107,7 +108,7 @@ const cellPoint = (col, row) => pagePoint((col - 1) * 8 + 4, (row - 1) * 16 + 8,
 
 const started = Date.now();
 await page.goto(url);
-await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
 const readyMs = Number(await page.evaluate(() => document.body.dataset.ready));
 
 await expect('menu', 'menu.png');
@@ -169,7 +170,7 @@ await expect('year', 'year.png');
 await keys('Enter');
 await expect('calendar', 'calendar.png');
 // The button under the picture saves it too: here the 640x480 graphics frame.
-let download = page.waitForEvent('download', { timeout: 10000 });
+let download = page.waitForEvent('download', { timeout: scaled(10000) });
 await page.click('#snapshot');
 await page.mouse.move(1, 1);
 const savedChart = path.join(work, 'snapshot.calendar.png');
@@ -184,7 +185,7 @@ await expect('end', 'end.png');
 await expectBlink('rest.later', 'end.png');
 
 // The snapshot key saves the canvas as PNG: the frame itself.
-download = page.waitForEvent('download', { timeout: 10000 });
+download = page.waitForEvent('download', { timeout: scaled(10000) });
 await keys('F12');
 const saved = path.join(work, 'snapshot.png');
 await (await download).saveAs(saved);
@@ -220,17 +221,17 @@ await expect('help.page', 'help_page.png');
 // VÄLJA: a line that the program has ended, and a link that starts it again.
 await keys('Escape', 'Escape', 'ArrowDown', 'ArrowDown', 'Enter');
 try {
-  await page.waitForSelector('body[data-ended="0"] #ended:not([hidden])', { timeout: 10000 });
+  await page.waitForSelector('body[data-ended="0"] #ended:not([hidden])', { timeout: scaled(10000) });
   console.log(`VÄLJA: "${(await page.locator('#ended').innerText()).trim()}"`);
   await page.click('#ended a');
-  await page.waitForSelector('body[data-ready]:not([data-ended])', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]:not([data-ended])', { timeout: scaled(20000) });
   await expect('restarted', 'menu.png');
   // A fault in the program ends the page the same way, saying so.
   await page.evaluate(() => { try { abort('a test of the page'); } catch (e) {} });
-  await page.waitForSelector('body[data-ended="fault"] #ended:not([hidden])', { timeout: 5000 });
+  await page.waitForSelector('body[data-ended="fault"] #ended:not([hidden])', { timeout: scaled(5000) });
   console.log(`fault: "${(await page.locator('#ended').innerText()).trim()}"`);
   await page.reload();
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
 } catch (e) {
   fail(`after VÄLJA: ${e.message.split('\n')[0]}`);
 }
@@ -239,7 +240,7 @@ try {
 // monochrome 720x348, each shown at 4:3.
 for (const mode of ['ega', 'herc']) {
   await page.goto(`${url}?graphics=${mode}`);
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
   await keys('Enter');
   await expect(`sky.${mode}`, `sky.${mode}.png`);
 }
@@ -251,7 +252,7 @@ const dense = await browser.newContext({ viewport: { width: 640, height: 520 }, 
 page = await dense.newPage();
 await page.clock.setFixedTime(new Date('1993-03-21T20:00:00Z'));
 await page.goto(url);
-await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
 await expect('menu.dense', 'menu.png', { width: 640, height: 480 });
 await keys('ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter');
 await expect('coordinates.dense', 'coord.png', { width: 640, height: 480 });
@@ -259,7 +260,7 @@ await dense.close();
 page = main;
 
 await page.goto(url);
-await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+await page.waitForSelector('body[data-ready]', { timeout: scaled(20000) });
 
 // ---- figures (measured, not checked) ----
 

@@ -57,6 +57,10 @@ done
 "$bin" render skymap --text --at 1993-03-21T22:00 >"$r/sky.txt" 2>"$work/render.log" ||
   { echo "FAIL: render skymap --text"; cat "$work/render.log"; exit 1; }
 
+# Deadlines grow with the machine's load, as in the other display tests.
+source "$here/../time_factor.bash"
+export VELMO_TIME_FACTOR
+VELMO_TIME_FACTOR=$(time_factor)
 export NPM_DIR=$work/npm CHROMIUM
 CHROMIUM=$(command -v chromium)
 status=0
