@@ -81,7 +81,11 @@ keys() {
   xdotool key --delay 40 "$@"
 }
 
+# Characters outside the server's key map are put on keycodes of their own first
+# (window_shot keysyms), so xdotool never remaps a key while the program reads it.
 type_text() {
+  "$shot_tool" keysyms otilde adiaeresis odiaeresis udiaeresis degree Otilde Adiaeresis Odiaeresis Udiaeresis ||
+    fail "the test's characters could not be put on the key map"
   xdotool windowfocus --sync "$win"
   xdotool type --delay 40 "$1"
 }

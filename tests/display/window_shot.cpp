@@ -137,6 +137,7 @@ int usage() {
                "                          [--diff OUT.png]\n"
                "                          [--actual OUT.png]\n"
                "       window_shot close WINDOW_ID\n"
+               "       window_shot keysyms KEYSYM...\n"
                "       window_shot icon WINDOW_ID SIZE\n"
                "       window_shot x11-errors\n"
                "       window_shot tone RAW RATE\n"
@@ -267,6 +268,51 @@ int close_window(int argc, char** argv) {
   return sent ? 0 : 1;
 }
 
+// Puts each keysym on a keycode that has none, for good. xdotool types a character
+// missing from the map by remapping a keycode for that one key and mapping it back at
+// once; a client that reads the key after the change back sees another character.
+int map_keysyms(int argc, char** argv) {
+  if (argc < 3) return usage();
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "window_shot: cannot open the display\n");
+    return 2;
+  }
+  int low = 0, high = 0, per_code = 0;
+  XDisplayKeycodes(display, &low, &high);
+  KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1, &per_code);
+  int status = 0;
+  int code = high;
+  for (int i = 2; i < argc && status == 0; ++i) {
+    const KeySym sym = XStringToKeysym(argv[i]);
+    if (sym == NoSymbol) {
+      std::fprintf(stderr, "window_shot: no keysym %s\n", argv[i]);
+      status = 2;
+      break;
+    }
+    if (XKeysymToKeycode(display, sym) != 0) continue;
+    const auto empty = [&](int c) {
+      for (int k = 0; k < per_code; ++k)
+        if (map[(c - low) * per_code + k] != NoSymbol) return false;
+      return true;
+    };
+    while (code >= low && !empty(code)) --code;
+    if (code < low) {
+      std::fprintf(stderr, "window_shot: no free keycode for %s\n", argv[i]);
+      status = 1;
+      break;
+    }
+    KeySym syms[2] = {sym, sym};
+    XChangeKeyboardMapping(display, code, 2, syms, 1);
+    map[(code - low) * per_code] = sym;
+    --code;
+  }
+  XFree(map);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return status;
+}
+
 int icon(int argc, char** argv) {
   if (argc < 4) return usage();
   Display* display = XOpenDisplay(nullptr);
@@ -384,6 +430,7 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "compare") return compare(argc, argv);
   if (command == "close") return close_window(argc, argv);
+  if (command == "keysyms") return map_keysyms(argc, argv);
   if (command == "tone") return tone(argc, argv);
   if (command == "wm") return window_manager_runs();
   if (command == "icon") return icon(argc, argv);
