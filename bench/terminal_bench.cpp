@@ -40,7 +40,7 @@ const std::vector<TextScreen>& session_screens() {
   static const std::vector<TextScreen> screens = [] {
     RecordingDevice device(parse_script("Down Down Down Up Up Up U Down Down Down Up Up Up Enter \"0104\" "
                                         "Esc Esc Up Up Enter Space Space Space Backspace Esc Up Up Up Enter")
-                               .tokens);
+                               .value());
     Console console(device);
     console.set_fixed_now({1996, 3, 31, 12, 0});
     try {

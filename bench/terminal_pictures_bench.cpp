@@ -38,7 +38,7 @@ class FrameRecorder : public HeadlessDevice {
 // The sky map and the map one step later.
 const std::vector<Frame>& sky_frames() {
   static const std::vector<Frame> frames = [] {
-    FrameRecorder device(parse_script("Enter Space").tokens);
+    FrameRecorder device(parse_script("Enter Space").value());
     Console console(device);
     console.set_fixed_now({1993, 3, 21, 22, 0});
     try {

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velmo::dialogs;
   (void)read_piece(text);
   for (int from = 0; from <= static_cast<int>(size) + 1; ++from) (void)piece_at(text, from, 3);
-  (void)check_date(text);
+  (void)check_date(text).ok();
   (void)check_time(text);
   (void)check_zone(text);
   (void)check_latitude(text);

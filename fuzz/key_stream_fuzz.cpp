@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmo::testing::CheckedRunOptions options;
   options.adapter = take_adapter(text);
   options.help_dir = VELMO_HELP_DIR;
-  const velmo::platform::ScriptParse script = velmo::platform::parse_script(text);
-  if (!script.ok() || script.tokens.size() > kMaxTokens) return -1;
-  for (const auto& t : script.tokens)
+  const auto script = velmo::platform::parse_script(text);
+  if (!script.ok() || script.value().size() > kMaxTokens) return -1;
+  for (const auto& t : script.value())
     if (t.kind != velmo::platform::ScriptToken::Kind::keys && t.kind != velmo::platform::ScriptToken::Kind::click)
       return -1;
-  const velmo::testing::CheckedRun run = velmo::testing::run_checked(script.tokens, options);
+  const velmo::testing::CheckedRun run = velmo::testing::run_checked(script.value(), options);
   if (!run.violation.empty()) {
     std::fprintf(stderr, "rule broken: %s\n", run.violation.c_str());
     std::abort();

@@ -164,9 +164,9 @@ OptionValue<AngleEntry> check_angle(std::string_view text, bool latitude) {
   if (!fields) return refuse<AngleEntry>(form, message::not_understood);
   const std::string typed = std::string(1, a->sign) + fields->first + kDegree + fields->second + "'";
   const dialogs::Checked<AngleEntry> c = latitude ? dialogs::check_latitude(typed) : dialogs::check_longitude(typed);
-  if (c.value) return {c.value, {}};
-  if (c.message == message::not_understood) return refuse<AngleEntry>(form, c.message);
-  return refuse<AngleEntry>(latitude ? kLatitudeRange : kLongitudeRange, c.message);
+  if (c) return {*c, {}};
+  if (c.error() == message::not_understood) return refuse<AngleEntry>(form, c.error());
+  return refuse<AngleEntry>(latitude ? kLatitudeRange : kLongitudeRange, c.error());
 }
 
 }  // namespace
@@ -204,10 +204,10 @@ OptionValue<platform::ClockReading> check_moment(std::string_view text) {
 
   const dialogs::Checked<dialogs::DateEntry> d =
       dialogs::check_date(field(date[2], 2) + "." + field(date[1], 2) + "." + field(date[0], 4));
-  if (!d.value) return refuse<Reading>(moment_range(d.message), d.message);
+  if (!d) return refuse<Reading>(moment_range(d.error()), d.error());
   const dialogs::Checked<dialogs::TimeEntry> h = dialogs::check_time(field(time[0], 2) + "." + field(time[1], 2));
-  if (!h.value) return refuse<Reading>(moment_range(h.message), h.message);
-  const model::Moment typed{d.value->year, d.value->month, d.value->day, h.value->hour, h.value->minute};
+  if (!h) return refuse<Reading>(moment_range(h.error()), h.error());
+  const model::Moment typed{d->year, d->month, d->day, h->hour, h->minute};
   if (!offset) return {Reading{typed, false}, {}};
   return {Reading{model::shifted_by_minutes(typed, -*offset), true}, {}};
 }
@@ -215,8 +215,8 @@ OptionValue<platform::ClockReading> check_moment(std::string_view text) {
 OptionValue<int> check_year(std::string_view text) {
   if (!all_digits(text)) return refuse<int>("expected a year such as 1996, from 1900 to 2099", message::not_understood);
   const dialogs::Checked<int> c = dialogs::check_year(field(text, 4));
-  if (!c.value) return refuse<int>(kYearRange, c.message);
-  return {c.value, {}};
+  if (!c) return refuse<int>(kYearRange, c.error());
+  return {*c, {}};
 }
 
 OptionValue<AngleEntry> check_latitude(std::string_view text) { return check_angle(text, true); }
@@ -254,8 +254,8 @@ OptionValue<ZoneChoice> check_zone(std::string_view text) {
   }
   if (!all_digits(hours)) return refuse<ZoneChoice>(kZoneForm, message::not_understood);
   const dialogs::Checked<int> c = dialogs::check_zone(std::string(1, sign) + field(hours, 2));
-  if (!c.value) return refuse<ZoneChoice>(c.message == message::not_understood ? kZoneForm : kZoneRange, c.message);
-  return {ZoneChoice{*c.value, {}}, {}};
+  if (!c) return refuse<ZoneChoice>(c.error() == message::not_understood ? kZoneForm : kZoneRange, c.error());
+  return {ZoneChoice{*c, {}}, {}};
 }
 
 OptionValue<int> zone_hours_of_offset(int offset_minutes) {

@@ -104,7 +104,7 @@ std::string csv_comment(const RenderLabel& l) {
 }
 
 std::string text_first_line(const RenderLabel& l) {
-  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text}) + ", efemeriid " + l.ephemeris;
+  return views::observer_line({l.place, l.date_text, l.coordinates_text, l.zone_text, l.ephemeris});
 }
 
 std::vector<platform::PngText> png_texts(const RenderLabel& l) {

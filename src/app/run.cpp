@@ -88,14 +88,11 @@ int run(const std::vector<std::string>& args) {
   if (cl.device == DeviceKind::headless) {
     std::string text;
     if (cl.script) {
-      switch (platform::read_file_bounded(*cl.script, kMaxScriptBytes, text)) {
-        case platform::FileRead::ok:
-          break;
-        case platform::FileRead::too_large:
-          return bad_arguments("script file larger than 16 MiB: " + *cl.script);
-        default:
-          return bad_arguments("cannot read script file: " + *cl.script);
-      }
+      auto read = platform::read_file_bounded(*cl.script, kMaxScriptBytes);
+      if (!read && read.error() == platform::ReadFailure::too_large)
+        return bad_arguments("script file larger than 16 MiB: " + *cl.script);
+      if (!read) return bad_arguments("cannot read script file: " + *cl.script);
+      text = std::move(read).value();
     } else if (cl.keys) {
       text = *cl.keys;
     }

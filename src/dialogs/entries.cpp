@@ -19,10 +19,7 @@ std::string three_digits(int n) { return astro::zero_pad3(n) + astro::int_to_tex
 
 bool year_in_range(int y) { return y >= 1900 && y <= 2099; }
 
-template <class T>
-Checked<T> reject(std::string_view message) {
-  return {std::nullopt, message};
-}
+platform::Failure<std::string_view> reject(std::string_view message) { return {message}; }
 
 // Sign at 1, degrees at 2..(1+deg_digits), "°", two minute digits, "'".
 Checked<AngleEntry> check_angle(std::string_view text, int deg_digits, int limit, std::string_view bad) {
@@ -32,11 +29,11 @@ Checked<AngleEntry> check_angle(std::string_view text, int deg_digits, int limit
   const char sign = char_at(text, 1);
   if (!min || !deg || char_at(text, deg_digits + 2) != kDegree || char_at(text, min_at + 2) != '\'' ||
       (sign != '+' && sign != '-'))
-    return reject<AngleEntry>(message::not_understood);
-  if (*min < 0 || *min > 59) return reject<AngleEntry>(bad);
-  if (*deg < 0 || *deg > (*min == 0 ? limit : limit - 1)) return reject<AngleEntry>(bad);
-  if (sign == '-') return {AngleEntry{-*deg, -*min}, {}};
-  return {AngleEntry{*deg, *min}, {}};
+    return reject(message::not_understood);
+  if (*min < 0 || *min > 59) return reject(bad);
+  if (*deg < 0 || *deg > (*min == 0 ? limit : limit - 1)) return reject(bad);
+  if (sign == '-') return AngleEntry{-*deg, -*min};
+  return AngleEntry{*deg, *min};
 }
 
 }  // namespace
@@ -70,28 +67,28 @@ Checked<DateEntry> check_date(std::string_view text) {
   const std::optional<int> month = read_piece(piece_at(text, 4, 2));
   const std::optional<int> year = read_piece(piece_at(text, 7, 4));
   if (!day || !month || !year || char_at(text, 3) != '.' || char_at(text, 6) != '.')
-    return reject<DateEntry>(message::not_understood);
-  if (!year_in_range(*year)) return reject<DateEntry>(message::bad_year);
-  if (*month < 1 || *month > 12) return reject<DateEntry>(message::bad_date);
-  if (*day < 1 || *day > astro::days_in_month(*month, *year)) return reject<DateEntry>(message::bad_date);
-  return {DateEntry{*day, *month, *year}, {}};
+    return reject(message::not_understood);
+  if (!year_in_range(*year)) return reject(message::bad_year);
+  if (*month < 1 || *month > 12) return reject(message::bad_date);
+  if (*day < 1 || *day > astro::days_in_month(*month, *year)) return reject(message::bad_date);
+  return DateEntry{*day, *month, *year};
 }
 
 Checked<TimeEntry> check_time(std::string_view text) {
   const std::optional<int> hour = read_piece(piece_at(text, 1, 2));
   const std::optional<int> minute = read_piece(piece_at(text, 4, 2));
-  if (!hour || !minute || char_at(text, 3) != '.') return reject<TimeEntry>(message::not_understood);
-  if (*hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return reject<TimeEntry>(message::bad_time);
-  return {TimeEntry{*hour, *minute}, {}};
+  if (!hour || !minute || char_at(text, 3) != '.') return reject(message::not_understood);
+  if (*hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return reject(message::bad_time);
+  return TimeEntry{*hour, *minute};
 }
 
 Checked<int> check_zone(std::string_view text) {
   const std::optional<int> value = read_piece(piece_at(text, 2, 2));
   const char sign = char_at(text, 1);
-  if (!value || (sign != '+' && sign != '-')) return reject<int>(message::not_understood);
+  if (!value || (sign != '+' && sign != '-')) return reject(message::not_understood);
   const int zone = sign == '-' ? -*value : *value;
-  if (zone < -12 || zone > 12) return reject<int>(message::bad_zone);
-  return {zone, {}};
+  if (zone < -12 || zone > 12) return reject(message::bad_zone);
+  return zone;
 }
 
 Checked<AngleEntry> check_latitude(std::string_view text) { return check_angle(text, 2, 90, message::bad_latitude); }
@@ -100,9 +97,9 @@ Checked<AngleEntry> check_longitude(std::string_view text) { return check_angle(
 
 Checked<int> check_year(std::string_view text) {
   const std::optional<int> year = read_piece(text);
-  if (!year) return reject<int>(message::not_understood);
-  if (!year_in_range(*year)) return reject<int>(message::bad_year);
-  return {*year, {}};
+  if (!year) return reject(message::not_understood);
+  if (!year_in_range(*year)) return reject(message::bad_year);
+  return *year;
 }
 
 int proposed_zone(const AngleEntry& longitude) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "astro/observer.h"
+#include "platform/result.h"
 #include "text/cp437.h"
 
 namespace velmo::dialogs {
@@ -45,10 +46,7 @@ struct AngleEntry {
 
 // The accepted value of a step, or the message that rejects the text.
 template <class T>
-struct Checked {
-  std::optional<T> value;
-  std::string_view message;
-};
+using Checked = platform::Result<T, std::string_view>;
 
 // "dd.mm.yyyy"
 std::string date_template(const astro::Observer& o);

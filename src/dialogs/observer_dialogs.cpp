@@ -27,8 +27,8 @@ std::optional<T> run_step(platform::Console& console, std::string_view prompt, c
     const FieldResult field = edit_field(console, prompt, field_template, kFieldX, kFieldY, kFieldWidth);
     if (!field.accepted) return std::nullopt;
     const Checked<T> checked = check(field.result);
-    if (checked.value) return checked.value;
-    message_box(console, checked.message);
+    if (checked) return *checked;
+    message_box(console, checked.error());
   }
 }
 

@@ -11,18 +11,16 @@ constexpr char kEndOfFile = '\x1a';
 
 }  // namespace
 
-HelpFileOpen HelpFileReader::open(const std::string& path) {
+platform::Result<void, HelpFileProblem> HelpFileReader::open(const std::string& path) {
   pos_ = 0;
-  switch (platform::read_file_bounded(path, kMaxFileBytes, text_)) {
-    case platform::FileRead::ok:
-      break;
-    case platform::FileRead::cannot_open:
-      return HelpFileOpen::missing;
-    default:
-      return HelpFileOpen::unusable;
-  }
+  text_.clear();
+  auto read = platform::read_file_bounded(path, kMaxFileBytes);
+  if (!read)
+    return platform::fail(read.error() == platform::ReadFailure::cannot_open ? HelpFileProblem::missing
+                                                                             : HelpFileProblem::unusable);
+  text_ = std::move(read).value();
   if (const std::size_t z = text_.find(kEndOfFile); z != std::string::npos) text_.resize(z);
-  return HelpFileOpen::ok;
+  return {};
 }
 
 bool HelpFileReader::read_line(std::string& line) {

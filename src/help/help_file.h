@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace velmo::help {
 
 inline constexpr std::string_view kHelpFileName = "velmorat.hlp";
@@ -12,8 +14,7 @@ inline constexpr std::size_t kMaxLine = 100;        // longer lines make the fil
 
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;  // far beyond any help text
 
-enum class HelpFileOpen {
-  ok,
+enum class HelpFileProblem {
   missing,   // cannot be opened: "Pole faili"
   unusable,  // opened, but a read failed or it passed kMaxFileBytes: "Vigane fail"
 };
@@ -21,7 +22,7 @@ enum class HelpFileOpen {
 class HelpFileReader {
  public:
   // Reads the whole file up to kMaxFileBytes; the rules on its lines are checked later.
-  HelpFileOpen open(const std::string& path);
+  platform::Result<void, HelpFileProblem> open(const std::string& path);
   // The next line without its end (CR, or CR LF), cut to kMaxStoredLine; false at the end
   // of the file or after a read failure.
   bool read_line(std::string& line);

@@ -17,10 +17,10 @@ constexpr std::size_t kMaxWord = 50;
 
 // The file in the current directory, else the first of the folders that has one. A file
 // that exists but cannot be read ends the search: it is invalid, not missing.
-HelpFileOpen open_help_file(const std::vector<std::string>& dirs, HelpFileReader& reader) {
-  HelpFileOpen result = reader.open(std::string(kHelpFileName));
+platform::Result<void, HelpFileProblem> open_help_file(const std::vector<std::string>& dirs, HelpFileReader& reader) {
+  platform::Result<void, HelpFileProblem> result = reader.open(std::string(kHelpFileName));
   for (const std::string& dir : dirs) {
-    if (result != HelpFileOpen::missing) break;
+    if (result || result.error() != HelpFileProblem::missing) break;
     if (!dir.empty()) result = reader.open(dir + "/" + std::string(kHelpFileName));
   }
   return result;
@@ -181,14 +181,10 @@ int finish_page(const HelpContext& h, int page) {
 
 int show_help_page(const HelpContext& h, int page) {
   HelpFileReader reader;
-  switch (open_help_file(h.help_dirs, reader)) {
-    case HelpFileOpen::ok:
-      break;
-    case HelpFileOpen::missing:
-      dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
-      return kLeaveHelp;
-    case HelpFileOpen::unusable:
-      return kInvalidFile;
+  if (const auto opened = open_help_file(h.help_dirs, reader); !opened) {
+    if (opened.error() == HelpFileProblem::unusable) return kInvalidFile;
+    dialogs::message_box(h.console, "Pole faili: VELMORAT.HLP");
+    return kLeaveHelp;
   }
   std::string header;
   if (!find_header(reader, page, header)) return kInvalidFile;

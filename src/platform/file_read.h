@@ -3,17 +3,18 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/result.h"
+
 namespace velmo::platform {
 
-enum class FileRead {
-  ok,
+enum class ReadFailure {
   cannot_open,  // missing, or no permission
   failed,       // opened, but a read failed (a directory, an I/O error)
-  too_large,    // more than the bound: read only up to it
+  too_large,    // more than the bound
 };
 
-// Reads path into out; on any result but ok, out is empty. A FIFO without a writer reads
-// as empty instead of blocking at the open.
-FileRead read_file_bounded(const std::string& path, std::size_t max_bytes, std::string& out);
+// The whole file at path, of at most max_bytes. A FIFO without a writer reads as empty
+// instead of blocking at the open.
+Result<std::string, ReadFailure> read_file_bounded(const std::string& path, std::size_t max_bytes);
 
 }  // namespace velmo::platform

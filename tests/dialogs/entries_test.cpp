@@ -9,6 +9,12 @@
 namespace velmo::dialogs {
 namespace {
 
+// The value a check accepted, or nothing.
+template <class T>
+std::optional<T> accepted(const Checked<T>& c) {
+  return c ? std::optional<T>(*c) : std::nullopt;
+}
+
 astro::Observer observer_at(int day, int month, int year, int hour, int minute, int lat_deg, int lat_min, int lon_deg,
                             int lon_min) {
   astro::Observer o;
@@ -75,16 +81,16 @@ TEST(DialogTemplates, EveryOfferedTemplatePassesItsOwnCheck) {
       for (int day = 1; day <= astro::days_in_month(month, year); ++day) {
         o.day = day, o.month = month, o.year = year;
         const Checked<DateEntry> date = check_date(date_template(o));
-        ASSERT_EQ(date.value, (DateEntry{day, month, year})) << date_template(o);
-        ASSERT_EQ(check_year(year_template(o)).value, year);
+        ASSERT_EQ(accepted(date), (DateEntry{day, month, year})) << date_template(o);
+        ASSERT_EQ(accepted(check_year(year_template(o))), year);
       }
   for (int hour = 0; hour <= 23; ++hour)
     for (int minute = 0; minute <= 59; ++minute) {
       o.hour = hour, o.minute = minute;
-      ASSERT_EQ(check_time(time_template(o)).value, (TimeEntry{hour, minute})) << time_template(o);
+      ASSERT_EQ(accepted(check_time(time_template(o))), (TimeEntry{hour, minute})) << time_template(o);
     }
   for (int zone = -12; zone <= 12; ++zone)
-    ASSERT_EQ(check_zone(zone_template(astro::sign_char(zone), zone)).value, zone);
+    ASSERT_EQ(accepted(check_zone(zone_template(astro::sign_char(zone), zone))), zone);
   for (int deg = -180; deg <= 180; ++deg)
     for (int min = 0; min <= 59; ++min) {
       if ((deg == -180 || deg == 180) && min != 0) continue;
@@ -92,10 +98,10 @@ TEST(DialogTemplates, EveryOfferedTemplatePassesItsOwnCheck) {
       const AngleEntry lon_below_one{0, -min};  // -0°mm': the sign is in the minutes
       for (const AngleEntry& a : {lon, lon_below_one}) {
         o.lon_deg = a.deg, o.lon_min = a.min, o.lon_decimal = a.deg + a.min / 60.0;
-        ASSERT_EQ(check_longitude(longitude_template(o)).value, a) << longitude_template(o);
+        ASSERT_EQ(accepted(check_longitude(longitude_template(o))), a) << longitude_template(o);
         if (a.deg < -90 || a.deg > 90 || ((a.deg == -90 || a.deg == 90) && a.min != 0)) continue;
         o.lat_deg = a.deg, o.lat_min = a.min, o.lat_decimal = o.lon_decimal;
-        ASSERT_EQ(check_latitude(latitude_template(o)).value, a) << latitude_template(o);
+        ASSERT_EQ(accepted(check_latitude(latitude_template(o))), a) << latitude_template(o);
       }
     }
 }

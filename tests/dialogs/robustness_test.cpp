@@ -124,56 +124,54 @@ TEST(EntryRobustness, RandomTextsAreAcceptedInRangeOrRejectedWithTheStepsMessage
     const std::string text = random_text(rng, alphabet, 11);
 
     const Checked<DateEntry> date = check_date(text);
-    if (date.value) {
-      EXPECT_GE(date.value->year, 1900) << text;
-      EXPECT_LE(date.value->year, 2099) << text;
-      EXPECT_GE(date.value->month, 1) << text;
-      EXPECT_LE(date.value->month, 12) << text;
-      EXPECT_GE(date.value->day, 1) << text;
-      EXPECT_LE(date.value->day, astro::days_in_month(date.value->month, date.value->year)) << text;
+    if (date) {
+      EXPECT_GE(date->year, 1900) << text;
+      EXPECT_LE(date->year, 2099) << text;
+      EXPECT_GE(date->month, 1) << text;
+      EXPECT_LE(date->month, 12) << text;
+      EXPECT_GE(date->day, 1) << text;
+      EXPECT_LE(date->day, astro::days_in_month(date->month, date->year)) << text;
     } else {
-      EXPECT_TRUE(one_of(date.message, {message::not_understood, message::bad_year, message::bad_date})) << text;
+      EXPECT_TRUE(one_of(date.error(), {message::not_understood, message::bad_year, message::bad_date})) << text;
     }
 
     const Checked<TimeEntry> time = check_time(text);
-    if (time.value) {
-      EXPECT_TRUE(time.value->hour >= 0 && time.value->hour <= 23 && time.value->minute >= 0 &&
-                  time.value->minute <= 59)
-          << text;
+    if (time) {
+      EXPECT_TRUE(time->hour >= 0 && time->hour <= 23 && time->minute >= 0 && time->minute <= 59) << text;
     } else {
-      EXPECT_TRUE(one_of(time.message, {message::not_understood, message::bad_time})) << text;
+      EXPECT_TRUE(one_of(time.error(), {message::not_understood, message::bad_time})) << text;
     }
 
     const Checked<int> zone = check_zone(text);
-    if (zone.value) {
-      EXPECT_TRUE(*zone.value >= -12 && *zone.value <= 12) << text;
+    if (zone) {
+      EXPECT_TRUE(*zone >= -12 && *zone <= 12) << text;
     } else {
-      EXPECT_TRUE(one_of(zone.message, {message::not_understood, message::bad_zone})) << text;
+      EXPECT_TRUE(one_of(zone.error(), {message::not_understood, message::bad_zone})) << text;
     }
 
     const Checked<AngleEntry> lat = check_latitude(text);
-    if (lat.value) {
-      const double deg = lat.value->deg + lat.value->min / 60.0;
+    if (lat) {
+      const double deg = lat->deg + lat->min / 60.0;
       EXPECT_TRUE(deg >= -90.0 && deg <= 90.0) << text;
-      EXPECT_TRUE(lat.value->deg * lat.value->min >= 0) << text;  // both parts carry one sign
+      EXPECT_TRUE(lat->deg * lat->min >= 0) << text;  // both parts carry one sign
     } else {
-      EXPECT_TRUE(one_of(lat.message, {message::not_understood, message::bad_latitude})) << text;
+      EXPECT_TRUE(one_of(lat.error(), {message::not_understood, message::bad_latitude})) << text;
     }
 
     const Checked<AngleEntry> lon = check_longitude(text);
-    if (lon.value) {
-      const double deg = lon.value->deg + lon.value->min / 60.0;
+    if (lon) {
+      const double deg = lon->deg + lon->min / 60.0;
       EXPECT_TRUE(deg >= -180.0 && deg <= 180.0) << text;
-      EXPECT_TRUE(lon.value->deg * lon.value->min >= 0) << text;
+      EXPECT_TRUE(lon->deg * lon->min >= 0) << text;
     } else {
-      EXPECT_TRUE(one_of(lon.message, {message::not_understood, message::bad_longitude})) << text;
+      EXPECT_TRUE(one_of(lon.error(), {message::not_understood, message::bad_longitude})) << text;
     }
 
     const Checked<int> year = check_year(text);
-    if (year.value) {
-      EXPECT_TRUE(*year.value >= 1900 && *year.value <= 2099) << text;
+    if (year) {
+      EXPECT_TRUE(*year >= 1900 && *year <= 2099) << text;
     } else {
-      EXPECT_TRUE(one_of(year.message, {message::not_understood, message::bad_year})) << text;
+      EXPECT_TRUE(one_of(year.error(), {message::not_understood, message::bad_year})) << text;
     }
   }
 }

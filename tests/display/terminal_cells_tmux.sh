@@ -264,8 +264,6 @@ codes=$(tm capture-pane -p -e -t mono | grep -o $'\e\\[[0-9;]*m' | sort -u | tr 
 grep -qE '\[[0-9;]*(3[0-7]|9[0-7]|4[0-7]|10[0-7]|38|48)[;m]' <<<"${codes//$'\e'/}" && fail "NO_COLOR: colours used: $codes"
 grep -q '7m' <<<"$codes" || fail "NO_COLOR: the menu bar is not in reverse: $codes"
 # The current item moves: the rows with reversed text change from one row to the next.
-# Only the looks change, so the pane is read with them.
-pane() { tm capture-pane -p -e -N -t "$1"; }
 reversed_rows() { tm capture-pane -p -e -t mono | grep -nP '\e\[([0-9;]*;)?7m *[^ \e]' | cut -d: -f1 | tr '\n' ' '; }
 # moves WHAT KEY: after KEY the rows in reverse are those before, less one, plus the next one down.
 moves() {

@@ -144,6 +144,10 @@ expect_end interrupt 130
 
 # ---- run 3: the exit item --------------------------------------------------------
 start quit
+# The start-up queries leave the pane's title alone.
+case "$(tm display -p -t quit '#{pane_title}')" in
+*Gi=* | *$'\e'*) fail "a start-up query became the pane's title: $(tm display -p -t quit '#{pane_title}')" ;;
+esac
 send_item quit Up
 send_item quit Enter
 expect_end quit 0

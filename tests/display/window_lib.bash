@@ -81,7 +81,11 @@ keys() {
   xdotool key --delay 40 "$@"
 }
 
+# Characters outside the server's key map are put on keycodes of their own first
+# (window_shot keysyms), so xdotool never remaps a key while the program reads it.
 type_text() {
+  "$shot_tool" keysyms otilde adiaeresis odiaeresis udiaeresis degree Otilde Adiaeresis Odiaeresis Udiaeresis ||
+    fail "the test's characters could not be put on the key map"
   xdotool windowfocus --sync "$win"
   xdotool type --delay 40 "$1"
 }
@@ -119,20 +123,21 @@ shot_matches() {
 }
 
 # expect NAME PNG [compare options]: waits (30 s, scaled) for the window to show
-# the PNG, scaled, and for the program to wait for input, so that a key sent next
+# the PNG, scaled as the window scales (--sharp: sharp bilinear between whole
+# scales, which the text screen's 4:3 always is), and for the program to wait for input, so that a key sent next
 # reaches the screen's own wait and not the emptying of the keyboard before it;
 # prints the helper's verdict, or fails with a diff image.
 expect() {
   local name=$1 png=$2
   shift 2
   [ -f "$png" ] || { fail "$name: no headless picture $png"; return 1; }
-  if wait_until 150 0.2 shot_matches "$name" "$png" "$@"; then
+  if wait_until 150 0.2 shot_matches "$name" "$png" --sharp "$@"; then
     echo "$name: $shot_out" | tr '\n' ' '
     echo
     [ -z "$pid" ] || wait_until 100 0.05 program_waits "$pid" || fail "$name: the program does not wait for input"
     return 0
   fi
-  "$shot_tool" compare "$work/$name.xwd" "$png" "$@" --diff "$work/$name.diff.png" --actual "$work/$name.actual.png"
+  "$shot_tool" compare "$work/$name.xwd" "$png" --sharp "$@" --diff "$work/$name.diff.png" --actual "$work/$name.actual.png"
   fail "$name: the window does not show $png (see $work/$name.diff.png and $name.actual.png)"
   return 1
 }

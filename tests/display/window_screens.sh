@@ -39,7 +39,8 @@ keys alt+Return
 expect fullscreen.alt_enter "$h.menu.png" --cursor --view 160,120,1280,960
 keys alt+Return
 expect windowed.alt_enter "$h.menu.png" --cursor
-# Resized: 1000x700 is not 4:3 and no whole scale fills it: 933x699, centred.
+# Resized: 1000x700 is not 4:3 and no whole scale fills it: 933x699, centred, in
+# sharp bilinear (1.46x: every frame pixel as large as the next to one screen pixel).
 xdotool windowsize --sync "$win" 1000 700
 expect resized "$h.menu.png" --cursor --view 33,0,933,699
 xdotool windowsize --sync "$win" 1280 960
@@ -52,7 +53,7 @@ shown=0 hidden=0
 for i in $(seq 40); do
   [ "$shown" -gt 1 ] && [ "$hidden" -gt 1 ] && break
   xwd -id "$win" -silent >"$work/blink.xwd"
-  out=$("$shot_tool" compare "$work/blink.xwd" "$h.coord.png" --cursor)
+  out=$("$shot_tool" compare "$work/blink.xwd" "$h.coord.png" --cursor --sharp)
   case $out in
     "the cursor is shown at"*) shown=$((shown + 1)) ;;
     identical*) hidden=$((hidden + 1)) ;;

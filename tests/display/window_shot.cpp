@@ -1,6 +1,6 @@
 // Helper of the window display scripts, run under Xvfb.
 //
-//   window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--by-palette] [--diff OUT.png]
+//   window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--by-palette] [--sharp] [--diff OUT.png]
 //     Scales the screenshot back onto the headless PNG and compares every pixel:
 //     output pixel (x, y) of the view must show frame pixel
 //     (floor((x - X) * fw / W), floor((y - Y) * fh / H)), and the window outside
@@ -10,6 +10,10 @@
 //     nearest to it (for terminals given colours in coarser steps). --diff writes the expected picture with the wrong
 //     pixels in light magenta, --actual what the window shows scaled back (colours outside the palette as light
 //     magenta), both when the pictures differ. Exit 0 when they match, 1 when not, 2 on bad input.
+//     --sharp: the picture is between whole scales, in sharp bilinear: an output pixel
+//     that lies inside one frame pixel shows it exactly, one on the edge between frame
+//     pixels a colour between theirs, so every frame pixel is as large as the next to
+//     within one output pixel (the cursor's edges may then blend into the next row).
 //   window_shot close WINDOW_ID
 //     Asks the window to close as a window manager's close button does
 //     (WM_DELETE_WINDOW).
@@ -133,15 +137,34 @@ struct View {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--by-palette]\n"
+               "usage: window_shot compare SHOT.xwd EXPECTED.png [--view X,Y,W,H] [--cursor] [--by-palette] [--sharp]\n"
                "                          [--diff OUT.png]\n"
                "                          [--actual OUT.png]\n"
                "       window_shot close WINDOW_ID\n"
+               "       window_shot keysyms KEYSYM...\n"
                "       window_shot icon WINDOW_ID SIZE\n"
                "       window_shot x11-errors\n"
                "       window_shot tone RAW RATE\n"
                "       window_shot wm\n");
   return 2;
+}
+
+// Every channel of got lies between those of the frame pixels (fx0..fx1, fy0..fy1), or a
+// step beyond for the blend's rounding.
+bool between(const Rgb& got, const Frame& f, int fx0, int fy0, int fx1, int fy1) {
+  for (int channel = 0; channel < 3; ++channel) {
+    int lo = 255, hi = 0;
+    for (int y = fy0; y <= fy1; ++y)
+      for (int x = fx0; x <= fx1; ++x) {
+        const Rgb c = f.colour_of(f.at(x, y));
+        const int v = channel == 0 ? c.r : channel == 1 ? c.g : c.b;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+    const int v = channel == 0 ? got.r : channel == 1 ? got.g : got.b;
+    if (v < lo - 2 || v > hi + 2) return false;
+  }
+  return true;
 }
 
 int compare(int argc, char** argv) {
@@ -154,7 +177,7 @@ int compare(int argc, char** argv) {
     return 2;
   }
   View view{0, 0, shot->width, shot->height};
-  bool cursor_allowed = false, by_palette = false;
+  bool cursor_allowed = false, by_palette = false, sharp = false;
   std::string diff_path, actual_path;
   for (int i = 4; i < argc; ++i) {
     const std::string a = argv[i];
@@ -164,6 +187,8 @@ int compare(int argc, char** argv) {
       cursor_allowed = true;
     } else if (a == "--by-palette") {
       by_palette = true;
+    } else if (a == "--sharp") {
+      sharp = true;
     } else if (a == "--diff" && i + 1 < argc) {
       diff_path = argv[++i];
     } else if (a == "--actual" && i + 1 < argc) {
@@ -179,6 +204,7 @@ int compare(int argc, char** argv) {
   }
 
   long bar_mismatches = 0;
+  long edges = 0, blended = 0;          // --sharp: output pixels on an edge of two colours, and those blending them
   std::set<std::pair<int, int>> wrong;  // frame pixels shown in a colour other than their own
   std::optional<Rgb> wrong_colour;
   bool wrong_colours_agree = true;
@@ -191,6 +217,26 @@ int compare(int argc, char** argv) {
       }
       const int fx = static_cast<int>(static_cast<long long>(x - view.x) * expected.width / view.w);
       const int fy = static_cast<int>(static_cast<long long>(y - view.y) * expected.height / view.h);
+      if (sharp) {
+        // The frame pixels the output pixel covers: one, or two or four on an edge.
+        const int fx1 =
+            std::min(expected.width - 1,
+                     static_cast<int>(((static_cast<long long>(x - view.x) + 1) * expected.width - 1) / view.w));
+        const int fy1 =
+            std::min(expected.height - 1,
+                     static_cast<int>(((static_cast<long long>(y - view.y) + 1) * expected.height - 1) / view.h));
+        if (fx1 != fx || fy1 != fy) {
+          const Rgb a = expected.colour_of(expected.at(fx, fy)), b = expected.colour_of(expected.at(fx1, fy1));
+          if (!same(a, b)) {
+            ++edges;
+            blended += !same(got, a) && !same(got, b);
+          }
+          if (between(got, expected, fx, fy, fx1, fy1)) continue;
+          wrong.insert({fx, fy});
+          wrong_colours_agree = false;
+          continue;
+        }
+      }
       if (same(got, expected.colour_of(expected.at(fx, fy)))) continue;
       wrong.insert({fx, fy});
       if (!wrong_colour) wrong_colour = got;
@@ -200,15 +246,22 @@ int compare(int argc, char** argv) {
 
   // The cursor: all wrong pixels in the two bottom rows of one 8x16 cell, in one colour.
   bool only_cursor = false;
-  if (cursor_allowed && !wrong.empty() && wrong_colours_agree) {
-    const int cx = wrong.begin()->first / 8, cy = wrong.begin()->second / 16;
-    only_cursor = std::all_of(wrong.begin(), wrong.end(), [&](const std::pair<int, int>& p) {
-      return p.first / 8 == cx && p.second / 16 == cy && p.second % 16 >= 14;
-    });
+  if (cursor_allowed && !wrong.empty() && (wrong_colours_agree || sharp)) {
+    // In sharp bilinear the cursor's edges blend with the pixels beside it.
+    const int margin = sharp ? 1 : 0;
+    const auto [left, right] = std::minmax_element(wrong.begin(), wrong.end());
+    const int cx = (left->first + margin) / 8, cy = wrong.begin()->second / 16;
+    only_cursor = right->first - left->first < 8 + 2 * margin &&
+                  std::all_of(wrong.begin(), wrong.end(), [&](const std::pair<int, int>& p) {
+                    return p.second / 16 == cy && p.second % 16 >= 14 - margin;
+                  });
     if (only_cursor) std::printf("the cursor is shown at column %d, row %d\n", cx + 1, cy + 1);
   }
 
-  const bool differs = bar_mismatches || (!wrong.empty() && !only_cursor);
+  // Nearest neighbour would show one side of every edge: sharp bilinear blends most.
+  const bool unblended = sharp && edges > 0 && blended * 4 < edges;
+  if (unblended) std::printf("only %ld of %ld output pixels on edges blend their two colours\n", blended, edges);
+  const bool differs = bar_mismatches || unblended || (!wrong.empty() && !only_cursor);
   if (differs && !diff_path.empty()) {
     Frame diff = expected;
     for (const auto& [fx, fy] : wrong) diff.at(fx, fy) = 13;  // light magenta marks a wrong pixel
@@ -233,9 +286,11 @@ int compare(int argc, char** argv) {
     if (!velmo::platform::write_png(actual, actual_path, error))
       std::fprintf(stderr, "window_shot: %s\n", error.c_str());
   }
-  if (bar_mismatches == 0 && (wrong.empty() || only_cursor)) {
-    std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d\n", shot->width, shot->height,
-                view.w, view.h, view.x, view.y, expected.width, expected.height);
+  if (!differs) {
+    std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d", shot->width, shot->height, view.w,
+                view.h, view.x, view.y, expected.width, expected.height);
+    if (edges > 0) std::printf(", %ld of %ld pixels on edges blended", blended, edges);
+    std::printf("\n");
     return 0;
   }
   std::printf("different: %zu frame pixels shown wrong, %ld pixels outside the picture not black\n", wrong.size(),
@@ -265,6 +320,51 @@ int close_window(int argc, char** argv) {
   XSync(display, False);
   XCloseDisplay(display);
   return sent ? 0 : 1;
+}
+
+// Puts each keysym on a keycode that has none, for good. xdotool types a character
+// missing from the map by remapping a keycode for that one key and mapping it back at
+// once; a client that reads the key after the change back sees another character.
+int map_keysyms(int argc, char** argv) {
+  if (argc < 3) return usage();
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "window_shot: cannot open the display\n");
+    return 2;
+  }
+  int low = 0, high = 0, per_code = 0;
+  XDisplayKeycodes(display, &low, &high);
+  KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1, &per_code);
+  int status = 0;
+  int code = high;
+  for (int i = 2; i < argc && status == 0; ++i) {
+    const KeySym sym = XStringToKeysym(argv[i]);
+    if (sym == NoSymbol) {
+      std::fprintf(stderr, "window_shot: no keysym %s\n", argv[i]);
+      status = 2;
+      break;
+    }
+    if (XKeysymToKeycode(display, sym) != 0) continue;
+    const auto empty = [&](int c) {
+      for (int k = 0; k < per_code; ++k)
+        if (map[(c - low) * per_code + k] != NoSymbol) return false;
+      return true;
+    };
+    while (code >= low && !empty(code)) --code;
+    if (code < low) {
+      std::fprintf(stderr, "window_shot: no free keycode for %s\n", argv[i]);
+      status = 1;
+      break;
+    }
+    KeySym syms[2] = {sym, sym};
+    XChangeKeyboardMapping(display, code, 2, syms, 1);
+    map[(code - low) * per_code] = sym;
+    --code;
+  }
+  XFree(map);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return status;
 }
 
 int icon(int argc, char** argv) {
@@ -384,6 +484,7 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "compare") return compare(argc, argv);
   if (command == "close") return close_window(argc, argv);
+  if (command == "keysyms") return map_keysyms(argc, argv);
   if (command == "tone") return tone(argc, argv);
   if (command == "wm") return window_manager_runs();
   if (command == "icon") return icon(argc, argv);

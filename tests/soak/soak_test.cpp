@@ -91,9 +91,9 @@ std::vector<platform::ScriptToken> random_tokens(std::size_t count, unsigned see
       script += std::string(kWeighted[rng() % std::size(kWeighted)]) + " ";
     }
   }
-  platform::ScriptParse parsed = platform::parse_script(script);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  return parsed.tokens;
+  auto parsed = platform::parse_script(script);
+  EXPECT_TRUE(parsed) << parsed.error();
+  return *parsed;
 }
 
 long peak_rss_kib() {
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(EveryAdapter, Soak,
 // The fuzz target runs one input after another in a process: what one leaves (a city
 // chosen, options switched, a year chart drawn) must not reach the next.
 TEST(CheckedRun, NothingCarriesOverFromOneInputToTheNext) {
-  const auto tokens = [](std::string_view script) { return platform::parse_script(script).tokens; };
+  const auto tokens = [](std::string_view script) { return platform::parse_script(script).value(); };
   // A picks a city in Asia and hides the planets and the Milky Way; B draws a year chart
   // and then shows the place and the switches.
   const std::vector<platform::ScriptToken> a =

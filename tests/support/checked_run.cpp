@@ -85,20 +85,26 @@ class CheckedDevice : public platform::HeadlessDevice {
 
 std::string field(const char* name, const std::string& cp437) { return std::string(name) + " " + cp437; }
 
+// The check accepted the text as want.
+template <class T>
+bool accepted_as(const dialogs::Checked<T>& c, const T& want) {
+  return c && *c == want;
+}
+
 }  // namespace
 
 std::string observer_fault(const astro::Observer& o) {
   using namespace dialogs;
   const std::string date = date_template(o);
-  if (check_date(date).value != DateEntry{o.day, o.month, o.year}) return field("date", date);
+  if (!accepted_as(check_date(date), DateEntry{o.day, o.month, o.year})) return field("date", date);
   const std::string time = time_template(o);
-  if (check_time(time).value != TimeEntry{o.hour, o.minute}) return field("time", time);
+  if (!accepted_as(check_time(time), TimeEntry{o.hour, o.minute})) return field("time", time);
   const std::string zone = zone_template(astro::sign_char(o.zone), o.zone);
-  if (check_zone(zone).value != o.zone) return field("zone", zone);
+  if (!accepted_as(check_zone(zone), o.zone)) return field("zone", zone);
   const std::string lat = latitude_template(o);
-  if (check_latitude(lat).value != AngleEntry{o.lat_deg, o.lat_min}) return field("latitude", lat);
+  if (!accepted_as(check_latitude(lat), AngleEntry{o.lat_deg, o.lat_min})) return field("latitude", lat);
   const std::string lon = longitude_template(o);
-  if (check_longitude(lon).value != AngleEntry{o.lon_deg, o.lon_min}) return field("longitude", lon);
+  if (!accepted_as(check_longitude(lon), AngleEntry{o.lon_deg, o.lon_min})) return field("longitude", lon);
   if (o.place_name.size() > 14) return field("place", o.place_name);
   return {};
 }

@@ -9,9 +9,9 @@
 namespace velmo::testing {
 
 void Harness::script(const std::string& tokens) {
-  const platform::ScriptParse parsed = platform::parse_script(tokens);
-  ASSERT_TRUE(parsed.ok()) << parsed.error;
-  device.add_tokens(parsed.tokens);
+  const auto parsed = platform::parse_script(tokens);
+  ASSERT_TRUE(parsed) << parsed.error();
+  device.add_tokens(*parsed);
 }
 
 int Harness::run(const std::function<void()>& body) {

@@ -23,9 +23,9 @@ class FrameKeeper : public platform::HeadlessDevice {
 }  // namespace
 
 platform::Frame settled_frame(const std::string& tokens) {
-  const platform::ScriptParse parsed = platform::parse_script(tokens);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  FrameKeeper device(parsed.tokens);
+  const auto parsed = platform::parse_script(tokens);
+  EXPECT_TRUE(parsed) << parsed.error();
+  FrameKeeper device(*parsed);
   platform::Console console(device);
   console.set_fixed_now({1993, 3, 21, 22, 0});
   try {

@@ -189,12 +189,14 @@ bool read_script_token(std::string_view s, std::size_t& i, ScriptToken& t, std::
   return false;
 }
 
-ScriptParse parse_script(std::string_view s) {
-  ScriptParse result;
+Result<std::vector<ScriptToken>> parse_script(std::string_view s) {
+  std::vector<ScriptToken> tokens;
+  std::string error;
   std::size_t i = 0;
   ScriptToken t;
-  while (read_script_token(s, i, t, result.error)) result.tokens.push_back(std::move(t));
-  return result;
+  while (read_script_token(s, i, t, error)) tokens.push_back(std::move(t));
+  if (!error.empty()) return fail(std::move(error));
+  return tokens;
 }
 
 ScriptReader::ScriptReader(std::string utf8) : text_(std::move(utf8)) {

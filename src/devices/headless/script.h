@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace velmo::platform {
 
 // Every pointer position of a click lies below these, in cells or in pixels.
@@ -22,13 +24,8 @@ struct ScriptToken {
   std::string source;  // the token as written, for messages
 };
 
-struct ScriptParse {
-  std::vector<ScriptToken> tokens;
-  std::string error;  // empty on success; names the offending text otherwise
-  bool ok() const { return error.empty(); }
-};
-
-ScriptParse parse_script(std::string_view utf8);
+// The tokens of a script, or the message that names the offending text.
+Result<std::vector<ScriptToken>> parse_script(std::string_view utf8);
 
 // The token that starts at or after at in utf8 (after white space and comments), with at
 // moved past it; false at the end, or at a bad token with the message in error.

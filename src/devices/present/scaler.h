@@ -14,9 +14,18 @@ namespace velmo::platform::present {
 // joins here; output_area then grows the area by the neighbours each pixel reads.
 enum class Scaling {
   nearest,  // each output pixel shows one frame pixel (viewport.h's source_index)
+  // The frame enlarged k times with nearest pixels (k the smallest whole factor that
+  // reaches the view), then scaled to the view linearly: every frame pixel is as large
+  // as any other to within one output pixel, and only the output pixels on an edge
+  // between two frame pixels blend them. The same as nearest at a whole scale.
+  sharp_bilinear,
 };
 
-// Output pixel value for each palette index of the frame.
+// Nearest at a whole scale on both axes, where it shows the same; else sharp bilinear.
+Scaling scaling_for(const Rect& view, int frame_w, int frame_h);
+
+// Output pixel value for each palette index of the frame. Sharp bilinear blends the
+// four bytes of two values each on its own: any format of four 8-bit channels.
 using PixelLut = std::array<std::uint32_t, 256>;
 
 // Where the output pixels go: pixel (0, 0) of the output, pitch_px pixels per row,

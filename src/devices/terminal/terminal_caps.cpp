@@ -141,11 +141,18 @@ std::optional<std::string> refusal(const TermEnvironment& env, std::optional<boo
   return std::nullopt;
 }
 
-const std::string_view kCapabilityQueries =
-    "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-    "\x1b[14t\x1b[16t"
-    "\x1b[?1;1;0S\x1b[?2;1;0S"
-    "\x1b[c";
+bool inside_multiplexer(const TermEnvironment& env) {
+  return env.term_program == "tmux" || starts_with(env.term, "screen") || starts_with(env.term, "tmux");
+}
+
+std::string capability_queries(const TermEnvironment& env) {
+  std::string queries = inside_multiplexer(env) ? "" : "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+  queries +=
+      "\x1b[14t\x1b[16t"
+      "\x1b[?1;1;0S\x1b[?2;1;0S"
+      "\x1b[c";
+  return queries;
+}
 
 int AnswerReader::answer_length(std::string_view s) {
   if (s.empty() || s[0] != kEsc) return 0;
@@ -246,8 +253,7 @@ WindowSize plausible_window(int columns, int rows, int width_px, int height_px) 
 TermCaps decide_caps(const TermEnvironment& env, const QueryAnswers& answers, int columns, int rows,
                      int window_width_px, int window_height_px) {
   TermCaps caps;
-  const bool multiplexer =
-      env.term_program == "tmux" || starts_with(env.term, "screen") || starts_with(env.term, "tmux");
+  const bool multiplexer = inside_multiplexer(env);
 
   if (env.no_color)
     caps.colours = ColourDepth::monochrome;

@@ -27,11 +27,17 @@ std::optional<std::string> refusal(const TermEnvironment& env, std::optional<boo
 // nullopt when no entry is found.
 std::optional<bool> terminfo_has_cursor_addressing(const std::string& term);
 
+// Whether the program runs inside tmux or screen, which keep pictures from the
+// terminal outside them.
+bool inside_multiplexer(const TermEnvironment& env);
+
 // The queries sent at start-up: the kitty graphics query, the text area and
 // cell sizes in pixels, the sixel colour registers and largest image
 // (XTSMGRAPHICS), and last Primary Device Attributes, which every terminal
-// answers, so its answer means the others have come if they will.
-extern const std::string_view kCapabilityQueries;
+// answers, so its answer means the others have come if they will. Inside a
+// multiplexer the kitty query is left out: tmux and screen take its APC string
+// for the pane's title.
+std::string capability_queries(const TermEnvironment& env);
 
 // What is plausible for a terminal; a size outside these bounds, in an answer
 // or from TIOCGWINSZ, is taken as unknown.

@@ -140,7 +140,7 @@ void TerminalDevice::set_title(const char* title) {
 // Sends the queries and waits, briefly, for the answers; keys typed meanwhile
 // go on to the key decoder.
 void TerminalDevice::ask_capabilities() {
-  write_out(std::string(kCapabilityQueries));
+  write_out(capability_queries(env_));
   AnswerReader reader;
   const std::uint64_t end = now_ms() + kAnswerWaitMs;
   for (std::uint64_t now = now_ms(); now < end && !reader.done(); now = now_ms()) {

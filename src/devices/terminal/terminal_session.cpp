@@ -38,6 +38,7 @@ constexpr long kRestoreDeadlineMs = 200;
 // terminal, so at most one open session.
 struct Saved {
   volatile std::sig_atomic_t active = 0;
+  volatile std::sig_atomic_t stopped = 0;  // restored by a stop, to be taken back in the foreground
   int in_fd = -1, out_fd = -1;
   termios mode{}, raw{};
   int wake[2] = {-1, -1};
@@ -90,6 +91,8 @@ void restore_terminal() {
   tcsetattr(saved.in_fd, TCSANOW, &saved.mode);
 }
 
+bool in_foreground() { return tcgetpgrp(saved.in_fd) == getpgrp(); }
+
 // Back from a stop: the mode the shell left is kept for the end, raw mode and
 // the program's screen come back, and the wake pipe asks for a repaint.
 void reenter_terminal() {
@@ -119,7 +122,12 @@ extern "C" void on_stop(int) {
   // Stopped here until SIGCONT.
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
-  if (was_active) reenter_terminal();
+  // Gone on in the background (bg): the terminal stays the shell's until fg.
+  if (was_active) saved.stopped = 1;
+  if (saved.stopped && in_foreground()) {
+    saved.stopped = 0;
+    reenter_terminal();
+  }
   errno = saved_errno;
 }
 
@@ -127,7 +135,10 @@ extern "C" void on_stop(int) {
 // mode again, and a repaint over whatever was written meanwhile.
 extern "C" void on_continue(int) {
   const int saved_errno = errno;
-  if (saved.active) {
+  if (saved.stopped && in_foreground()) {
+    saved.stopped = 0;
+    reenter_terminal();
+  } else if (saved.active) {
     tcsetattr(saved.in_fd, TCSANOW, &saved.raw);
     const char byte = 'c';
     const ssize_t ignored = ::write(saved.wake[1], &byte, 1);

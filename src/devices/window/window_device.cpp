@@ -337,15 +337,17 @@ void SdlWindowDevice::paint() {
     const Rgb c = shown.colour_of(static_cast<std::uint8_t>(i));
     lut[i] = SDL_MapRGB(fmt, c.r, c.g, c.b);
   }
-  const Rect out = present::output_area(view, shown.width, shown.height, frame_area);
+  // Between whole scales sharp bilinear: even pixels, only their edges blended.
+  const present::Scaling scaling = present::scaling_for(view, shown.width, shown.height);
+  const Rect out = present::output_area(view, shown.width, shown.height, frame_area, scaling);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (direct) {
     present::blit_scaled(shown, lut, {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, view},
-                         frame_area);
+                         frame_area, scaling);
   } else if (argb && out.w > 0 && out.h > 0) {
     std::vector<std::uint32_t> staging(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
     const Rect local{view.x - out.x, view.y - out.y, view.w, view.h};
-    present::blit_scaled(shown, lut, {staging.data(), out.w, local}, frame_area);
+    present::blit_scaled(shown, lut, {staging.data(), out.w, local}, frame_area, scaling);
     auto* dst =
         static_cast<std::uint8_t*>(surface->pixels) + out.y * surface->pitch + out.x * surface->format->BytesPerPixel;
     SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, staging.data(), out.w * 4, surface->format->format, dst,

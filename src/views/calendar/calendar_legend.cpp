@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "astro/text_helpers.h"
+#include "platform/cp437.h"
 #include "text/cp437.h"
 
 namespace velmo::views {
@@ -108,6 +109,29 @@ void draw_calendar_legend(const model::Model& model, ChartCanvas& c, CalendarSta
     state.tracks[0].set_run = 0;
   }
   g.end_block();
+}
+
+std::vector<std::string> describe_calendar_legend(const model::Model& model) {
+  static constexpr std::array<const char*, 16> kColourWords = {
+      "must",     "sinine",     "roheline",     "sinakasroheline",     "punane",     "lilla", "pruun",   "helehall",
+      "tumehall", "helesinine", "heleroheline", "helesinakasroheline", "helepunane", "roosa", "kollane", "valge"};
+  std::vector<std::string> lines;
+  for (std::string_view paragraph : {kExplanation1, kExplanation2, kExplanation3}) {
+    std::string text = platform::cp437_to_utf8(paragraph);
+    std::string single;
+    for (char ch : text)
+      if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
+    while (!single.empty() && single.back() == ' ') single.pop_back();
+    lines.push_back(single);
+  }
+  const auto sample = [&](int b) {
+    const std::string name = platform::cp437_to_utf8(kBodyNames[static_cast<std::size_t>(b)]);
+    lines.push_back(name + ": " + kColourWords[static_cast<std::size_t>(model.body_colour.of_body(b) & 15)] + " joon");
+  };
+  if (model.options.show_planets)
+    for (int b = 1; b <= 5; ++b) sample(b);
+  if (model.options.star_limit > 0) sample(0);
+  return lines;
 }
 
 void draw_calendar_key_hints(ChartCanvas& c) {

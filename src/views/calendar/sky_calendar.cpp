@@ -3,6 +3,7 @@
 #include "dialogs/message_box.h"
 #include "model/moment.h"
 #include "platform/keys.h"
+#include "views/calendar/calendar_description.h"
 #include "views/calendar/calendar_frame.h"
 #include "views/calendar/calendar_legend.h"
 #include "views/calendar/chart_canvas.h"
@@ -24,8 +25,9 @@ bool wait_for_next_year(platform::Console& console) {
   return platform::next_key_or_click(console, kYearWait).key != platform::key::esc;
 }
 
-// Draws year after year until the reader leaves; returns the year it was at.
-int run_calendar_screen(platform::Console& console, model::Model& model, int year) {
+// Draws year after year until the reader leaves; returns the year it was at. The
+// words of each chart name the times of the day the screen was entered on.
+int run_calendar_screen(platform::Console& console, model::Model& model, int year, const model::Moment& entered) {
   LogicalScreen ls;
   if (!start_calendar_screen(console, model, ls)) {
     console.close_graphics();
@@ -37,6 +39,7 @@ int run_calendar_screen(platform::Console& console, model::Model& model, int yea
   CalendarState state;
   for (;;) {
     if (!draw_calendar_year(console, model, c, state, year)) break;
+    if (console.describing()) console.graphics()->describe(describe_calendar(model, year, entered.month, entered.day));
     if (!wait_for_next_year(console)) break;
     if (year < kLastCalendarYear) year += 1;
   }
@@ -66,7 +69,7 @@ bool draw_calendar_year(platform::Console& console, model::Model& model, ChartCa
 
 int show_sky_calendar(platform::Console& console, model::Model& model, int year) {
   const model::Moment saved = model::moment_of(model.observer);
-  const int last_year = run_calendar_screen(console, model, year);
+  const int last_year = run_calendar_screen(console, model, year, saved);
   model::set_moment(model.observer, saved);
   model.recompute(true);
   return last_year;

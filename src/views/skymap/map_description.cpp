@@ -105,6 +105,7 @@ std::string observer_line(const ObserverTexts& t) {
   std::string line;
   for (const std::string* part : {&t.place, &t.coordinates, &t.date, &t.zone})
     if (!part->empty()) line += (line.empty() ? "" : ", ") + *part;
+  if (!t.ephemeris.empty()) line += ", efemeriid " + t.ephemeris;
   return line;
 }
 

@@ -15,10 +15,12 @@ struct ObserverTexts {
   std::string date;         // "21. Märts 1993 kell 22.00"
   std::string coordinates;  // "58°23'pl 26°45'ip"
   std::string zone;         // "GMT+02"
+  std::string ephemeris;    // "classic" or "modern", as --ephemeris takes it; empty: not named
 };
 ObserverTexts observer_texts(const astro::Observer& observer, const astro::Sky& sky);
 
-// "TARTU, 58°23'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02": the text's first line.
+// "TARTU, 58°23'pl 26°45'ip, 21. Märts 1993 kell 22.00, GMT+02, efemeriid classic": the
+// text's first line.
 std::string observer_line(const ObserverTexts& texts);
 
 // Estonian compass word of an azimuth (degrees from north through east): põhi, kirre,

@@ -113,7 +113,9 @@ void show_sky_map(platform::Console& console, model::Model& m) {
       // The lines of `render skymap --text`.
       std::vector<std::string> lines =
           describe_sky_map(canvas.state.sun_altitude, m.ephemeris->moon_age(m.observer), drawn);
-      lines.insert(lines.begin(), observer_line(observer_texts(m.observer, m.sky)));
+      views::ObserverTexts texts = observer_texts(m.observer, m.sky);
+      texts.ephemeris = model::ephemeris_name(m.ephemeris->kind());
+      lines.insert(lines.begin(), observer_line(texts));
       console.graphics()->describe(std::move(lines));
     }
     dialogs::flush_keys(console);

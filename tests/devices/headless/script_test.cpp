@@ -7,11 +7,14 @@
 namespace velmo::platform {
 namespace {
 
+// The message of a script that fails to parse, or "" for one that parses.
+std::string error_of(const Result<std::vector<ScriptToken>>& parsed) { return parsed ? "" : parsed.error(); }
+
 std::vector<std::uint8_t> keys_of(const std::string& text) {
-  const ScriptParse p = parse_script(text);
-  EXPECT_TRUE(p.ok()) << p.error;
+  const auto p = parse_script(text);
+  EXPECT_TRUE(p.ok()) << p.error();
   std::vector<std::uint8_t> all;
-  for (const auto& t : p.tokens) all.insert(all.end(), t.keys.begin(), t.keys.end());
+  for (const auto& t : p.value()) all.insert(all.end(), t.keys.begin(), t.keys.end());
   return all;
 }
 
@@ -36,32 +39,32 @@ TEST(Script, CommentsRunToTheEndOfTheLine) {
 }
 
 TEST(Script, ClicksCarryAnOptionalPosition) {
-  const ScriptParse p = parse_script("LeftClick RightClick@3,4 BothClick@0,479");
-  ASSERT_TRUE(p.ok()) << p.error;
-  ASSERT_EQ(p.tokens.size(), 3u);
-  EXPECT_EQ(p.tokens[0].mouse_word, kMouseLeft);
-  EXPECT_FALSE(p.tokens[0].at);
-  EXPECT_EQ(p.tokens[1].mouse_word, kMouseRight);
-  EXPECT_EQ(*p.tokens[1].at, std::make_pair(3, 4));
-  EXPECT_EQ(p.tokens[2].mouse_word, kMouseBoth);
-  EXPECT_EQ(*p.tokens[2].at, std::make_pair(0, 479));
+  const auto p = parse_script("LeftClick RightClick@3,4 BothClick@0,479");
+  ASSERT_TRUE(p.ok()) << p.error();
+  ASSERT_EQ(p.value().size(), 3u);
+  EXPECT_EQ(p.value()[0].mouse_word, kMouseLeft);
+  EXPECT_FALSE(p.value()[0].at);
+  EXPECT_EQ(p.value()[1].mouse_word, kMouseRight);
+  EXPECT_EQ(*p.value()[1].at, std::make_pair(3, 4));
+  EXPECT_EQ(p.value()[2].mouse_word, kMouseBoth);
+  EXPECT_EQ(*p.value()[2].at, std::make_pair(0, 479));
 }
 
 TEST(Script, SnapshotsKeepTheirPaths) {
-  const ScriptParse p = parse_script("text:a.txt attr:/tmp/b.attr png:c.png");
+  const auto p = parse_script("text:a.txt attr:/tmp/b.attr png:c.png");
   ASSERT_TRUE(p.ok());
-  EXPECT_EQ(p.tokens[0].kind, ScriptToken::Kind::text_snapshot);
-  EXPECT_EQ(p.tokens[1].kind, ScriptToken::Kind::attr_snapshot);
-  EXPECT_EQ(p.tokens[2].kind, ScriptToken::Kind::png_snapshot);
-  EXPECT_EQ(p.tokens[1].path, "/tmp/b.attr");
+  EXPECT_EQ(p.value()[0].kind, ScriptToken::Kind::text_snapshot);
+  EXPECT_EQ(p.value()[1].kind, ScriptToken::Kind::attr_snapshot);
+  EXPECT_EQ(p.value()[2].kind, ScriptToken::Kind::png_snapshot);
+  EXPECT_EQ(p.value()[1].path, "/tmp/b.attr");
 }
 
 TEST(Script, BadTokensAreNamedInTheError) {
   for (const char* bad : {"Enter Bogus", "F11", "Ctrl+1", "LeftClick@1", "LeftClick@a,b", "\"open", "png:", "ab"}) {
-    const ScriptParse p = parse_script(bad);
+    const auto p = parse_script(bad);
     EXPECT_FALSE(p.ok()) << bad;
   }
-  EXPECT_NE(parse_script("Enter Bogus").error.find("Bogus"), std::string::npos);
+  EXPECT_NE(parse_script("Enter Bogus").error().find("Bogus"), std::string::npos);
 }
 
 // A position no screen has (720 x 480 pixels is the largest) is refused before it is
@@ -69,9 +72,9 @@ TEST(Script, BadTokensAreNamedInTheError) {
 TEST(Script, ClickPositionsBeyondEveryScreenAreRefused) {
   for (const char* bad : {"LeftClick@268435457,1", "LeftClick@1,2147483647", "RightClick@720,0", "BothClick@0,480",
                           "LeftClick@99999999999999999999,1"}) {
-    const ScriptParse p = parse_script(bad);
+    const auto p = parse_script(bad);
     EXPECT_FALSE(p.ok()) << bad;
-    EXPECT_NE(p.error.find("click position"), std::string::npos) << p.error;
+    EXPECT_NE(p.error().find("click position"), std::string::npos) << p.error();
   }
   EXPECT_TRUE(parse_script("LeftClick@719,479").ok());
 }
@@ -87,7 +90,7 @@ TEST(Script, BadTokensAreShownShortAndPrintable) {
       {"\"ab\ncd", "unterminated text token: \"ab\\x0acd"},
       {"päev\\", "unknown script token: päev\\\\"},
   };
-  for (const Case& c : cases) EXPECT_EQ(parse_script(c.script).error, c.shown);
+  for (const Case& c : cases) EXPECT_EQ(error_of(parse_script(c.script)), c.shown);
 }
 
 }  // namespace

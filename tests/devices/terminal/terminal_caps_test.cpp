@@ -11,7 +11,7 @@
 namespace velmo::platform::terminal {
 namespace {
 
-// Answers recorded from real terminals to kCapabilityQueries, with their
+// Answers recorded from real terminals to capability_queries(), with their
 // environment and TIOCGWINSZ.
 struct Recorded {
   const char* name;
@@ -256,6 +256,23 @@ TEST(TerminalCaps, ColoursFromTheEnvironment) {
       {{"xterm-256color", "", "truecolor", true}, ColourDepth::monochrome},
   };
   for (const Case& c : cases) EXPECT_EQ(decide_caps(c.env, none, 80, 25, 0, 0).colours, c.want) << c.env.term;
+}
+
+// tmux and screen take an APC string (the kitty query) for the pane's title.
+TEST(TerminalCaps, InsideAMultiplexerTheKittyQueryIsNotSent) {
+  struct Case {
+    TermEnvironment env;
+    bool kitty_query;
+  } cases[] = {
+      {{"xterm-256color", "", "", false}, true},      {{"xterm-kitty", "", "", false}, true},
+      {{"tmux-256color", "", "", false}, false},      {{"screen", "", "", false}, false},
+      {{"xterm-256color", "tmux", "", false}, false},
+  };
+  for (const Case& c : cases) {
+    const std::string queries = capability_queries(c.env);
+    EXPECT_EQ(queries.find("\x1b_G") != std::string::npos, c.kitty_query) << c.env.term << " " << c.env.term_program;
+    EXPECT_EQ(queries.substr(queries.size() - 3), "\x1b[c") << "device attributes come last";
+  }
 }
 
 TEST(TerminalCaps, DumbTerminalsAndTerminalsWithoutCursorAddressingAreRefused) {

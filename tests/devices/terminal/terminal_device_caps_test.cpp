@@ -3,6 +3,8 @@
 // the picture is sent by sixel where the answer says so; an 80x24 terminal is
 // asked to grow; keys wait while it is too small; NO_COLOR; TERM=dumb.
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <mutex>
@@ -104,6 +106,55 @@ TEST(TerminalDeviceCaps, ASixelTerminalGetsThePictureAndTheKeyTypedDuringTheQuer
   // At the cell that centres 640x480 in 720x507 (the last row free): column 7, row 2.
   EXPECT_NE(out.find("\x1b[2;7H\x1bP0;1;0q\"1;1;640;480"), std::string::npos);
   EXPECT_NE(out.find("#14;2;100;100;33"), std::string::npos);
+}
+
+// An absurd cell size in the answer (a terminal's, or an attacker's at the
+// other end of a connection) is taken as unknown: the picture comes in cells,
+// at a bounded peak of memory, read from the child's resource usage.
+TEST(TerminalDeviceCaps, AnAbsurdCellSizeOpensTheGraphicsAtABoundedPeakOfMemory) {
+  const TerminalEnvironment env("xterm");
+  for (const bool absurd : {false, true}) {
+    SCOPED_TRACE(absurd ? "absurd cells" : "cells of 6x13");
+    Pty pty(240, 80);
+    ASSERT_TRUE(pty.ok());
+    const pid_t child = fork();
+    if (child == 0) {
+      std::string error;
+      auto device = open_terminal_device(pty.slave, pty.slave, error);
+      if (!device) _exit(90);
+      Console console(*device);
+      if (!console.open_graphics()) _exit(91);
+      console.graphics()->put_pixel(10, 10, 14);
+      console.delay_ms(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      _exit(0);
+    }
+    const std::string answer =
+        absurd ? "\x1b[6;99999999;99999999t\x1b[4;99999999;99999999t\x1b[?63;4c" : "\x1b[6;13;6t\x1b[?63;4c";
+    std::string seen;
+    bool answered = false;
+    int status = 0;
+    rusage usage{};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    pid_t done = 0;
+    while (done == 0 && std::chrono::steady_clock::now() < end) {
+      seen += pty.output(10);
+      if (!answered && seen.find("\x1b[c") != std::string::npos) {
+        answered = true;
+        pty.type(answer);
+      }
+      done = wait4(child, &status, WNOHANG, &usage);
+    }
+    if (done == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      FAIL() << "the child did not end";
+    }
+    seen += pty.output(10);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(seen.find("\x1bP") != std::string::npos, !absurd) << "sixel only with a believable cell size";
+    EXPECT_LT(usage.ru_maxrss, 200 * 1024) << "peak resident memory in KiB";
+  }
 }
 
 TEST(TerminalDeviceCaps, An80x24TerminalIsAskedToGrowAndShowsTheScreenWhenItDoes) {

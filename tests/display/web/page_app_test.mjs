@@ -120,11 +120,16 @@ for (const deviceScaleFactor of [1, 2])
   await expectShown(page, 'phone.year', 'year.png');
   await page.touchscreen.tap(...Object.values(await cellPoint(page, 40, 12)));  // a tap is Enter
   await expectShown(page, 'phone.calendar', 'calendar.png');
+  // The year chart's words: what it is of, its legend, the times of the day it was opened on.
+  const chartWords = await page.evaluate(() => [...document.getElementById('speech').children].map((p) => p.textContent));
+  if (chartWords[1] !== 'MURSELOKANTIV 1993, TARTU, 58°23\'pl 26°45\'ip, GMT+02, efemeriid classic' ||
+      !chartWords.some((l) => l.startsWith('Veenus: ')) || !chartWords.some((l) => l.startsWith('21. märts: päikesetõus ')))
+    fail(`phone: at the year chart the live region says ${JSON.stringify(chartWords.slice(0, 3))}`);
   await longTouch(await cellPoint(page, 40, 12));
   await settle(page);
   const spoken = await page.locator('#speech').innerText();
   if (!spoken.includes('Valitud: MURSELOKANTIV')) fail(`phone: back at the menu, the live region says ${JSON.stringify(spoken.slice(0, 80))}`);
-  else console.log('phone: the menu, the sky map and the year chart by taps and long touches; the hint to turn it');
+  else console.log(`phone: the menu, the sky map and the year chart by taps and long touches; the hint to turn it; at the chart the live region says "${chartWords.find((l) => l.startsWith('21. märts'))}"`);
   await context.close();
 }
 

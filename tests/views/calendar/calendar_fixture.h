@@ -58,9 +58,9 @@ struct CalendarFixture {
   }
   // Runs the screen over the script; -1 when it returned, 3 when the script ran out.
   int run(int year, const std::string& tokens) {
-    const platform::ScriptParse parsed = platform::parse_script(tokens);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    device.add_tokens(parsed.tokens);
+    const auto parsed = platform::parse_script(tokens);
+    EXPECT_TRUE(parsed) << parsed.error();
+    device.add_tokens(*parsed);
     try {
       last_year = views::show_sky_calendar(console, program.model, year);
     } catch (const platform::ProgramExit& e) {

@@ -75,9 +75,9 @@ std::string MapScreen::moment() const {
 }
 
 int MapScreen::run(const std::string& tokens) {
-  const platform::ScriptParse parsed = platform::parse_script(tokens);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  device.add_tokens(parsed.tokens);
+  const auto parsed = platform::parse_script(tokens);
+  EXPECT_TRUE(parsed) << parsed.error();
+  device.add_tokens(*parsed);
   try {
     show_sky_map(console, program.model);
   } catch (const platform::ProgramExit& e) {

@@ -54,9 +54,9 @@ struct TablesFixture {
   }
   // Runs the view over the script; -1 when it returned, 3 when the script ran out first.
   int run(const std::string& tokens) {
-    const platform::ScriptParse parsed = platform::parse_script(tokens);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    device.add_tokens(parsed.tokens);
+    const auto parsed = platform::parse_script(tokens);
+    EXPECT_TRUE(parsed) << parsed.error();
+    device.add_tokens(*parsed);
     try {
       show_tables_view(console, program.model);
     } catch (const platform::ProgramExit& e) {
