@@ -327,8 +327,8 @@ std::vector<OptionInfo> command_line_options() {
   return table;
 }
 
-ParseResult parse_command_line(const std::vector<std::string>& args) {
-  ParseResult r;
+platform::Result<ParsedLine> parse_command_line(const std::vector<std::string>& args) {
+  ParsedLine r;
   Typed t;
   CLI::App app(kDescription, "velmoraati");
   const auto [cities, render] = build_command_line(app, t, r.line.version);
@@ -340,11 +340,9 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
     r.help = app.help();
     return r;
   } catch (const CLI::ExtrasError&) {
-    r.error = unexpected(app.remaining(true));
-    return r;
+    return platform::fail(unexpected(app.remaining(true)));
   } catch (const CLI::ParseError& e) {
-    r.error = e.what();
-    return r;
+    return platform::fail(e.what());
   }
 
   if (render->parsed() || cities->parsed()) {
@@ -355,13 +353,11 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
           std::vector<const char*>(kPlaceOptions.begin(), kPlaceOptions.end())})
       for (const char* top : options)
         if (app.count(top) > 0) {
-          r.error = std::string(top) + " is not an option of " + what + rest;
-          return r;
+          return platform::fail(std::string(top) + " is not an option of " + what + rest);
         }
     if (cities->parsed()) {
       if (app.count("--ephemeris") > 0) {
-        r.error = "--ephemeris is not an option of cities";
-        return r;
+        return platform::fail("--ephemeris is not an option of cities");
       }
       r.line.list_cities = true;
       return r;
@@ -370,8 +366,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
     // Both the program and render have --ephemeris: before 'render' it counts for render too.
     if (app.count("--ephemeris") > 0) {
       if (r.line.render->ephemeris && *r.line.render->ephemeris != t.ephemeris) {
-        r.error = "--ephemeris is given twice, before and after 'render', with two values";
-        return r;
+        return platform::fail("--ephemeris is given twice, before and after 'render', with two values");
       }
       r.line.render->ephemeris = t.ephemeris;
     }
@@ -381,8 +376,7 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   if (app.count("--ephemeris") > 0) {
     const EphemerisChoice e = check_ephemeris(t.ephemeris);
     if (!e.kind) {
-      r.error = e.error;
-      return r;
+      return platform::fail(e.error);
     }
     r.line.ephemeris = *e.kind;
   }
@@ -394,26 +388,22 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
   if (app.count("--now") > 0) {
     const OptionValue<platform::ClockReading> now = check_moment(t.now);
     if (!now.value) {
-      r.error = refused("--now", t.now, now.refusal);
-      return r;
+      return platform::fail(refused("--now", t.now, now.refusal));
     }
     r.line.now = now.value;
   }
   if (std::string place_error = start_place(app, t, r.line); !place_error.empty()) {
-    r.error = place_error;
-    return r;
+    return platform::fail(place_error);
   }
   if (app.count("--graphics") > 0) r.line.graphics = *platform::parse_graphics_mode(t.graphics);
   if (app.count("--keys") > 0) r.line.keys = t.keys;
   if (app.count("--script") > 0) r.line.script = t.script;
   if (r.line.keys && r.line.script) {
-    r.error = "give --keys or --script, not both";
-    return r;
+    return platform::fail("give --keys or --script, not both");
   }
   if ((r.line.keys || r.line.script) && r.line.device != DeviceKind::headless &&
       r.line.device != DeviceKind::automatic) {
-    r.error = "--keys and --script need --device headless";
-    return r;
+    return platform::fail("--keys and --script need --device headless");
   }
   if (r.line.keys || r.line.script) r.line.device = DeviceKind::headless;
   return r;

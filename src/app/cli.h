@@ -8,6 +8,7 @@
 #include "model/ephemeris.h"
 #include "platform/dates.h"
 #include "platform/graphics/mode.h"
+#include "platform/result.h"
 
 namespace velmo::app {
 
@@ -38,13 +39,13 @@ struct CommandLine {
   std::optional<RenderArguments> render;
 };
 
-struct ParseResult {
+struct ParsedLine {
   CommandLine line;
-  std::string error;  // empty when the arguments are good
-  std::string help;   // the help asked for with --help, to print and end with status 0
+  std::string help;  // the help asked for with --help, to print and end with status 0
 };
 
-ParseResult parse_command_line(const std::vector<std::string>& args);
+// The command line's options, or why they are refused.
+platform::Result<ParsedLine> parse_command_line(const std::vector<std::string>& args);
 
 // One option of the command line as a shell's completion offers it, from the parser's
 // own table.

@@ -207,11 +207,12 @@ std::string unknown_city(const std::string& typed) {
          (names.empty() ? "" : "; the nearest names: " + names) + " ('velmoraati cities' lists them all)";
 }
 
-JobCheck check_render_arguments(const RenderArguments& arguments, const platform::ClockReading& now) {
+platform::Result<RenderJob> check_render_arguments(const RenderArguments& arguments,
+                                                   const platform::ClockReading& now) {
   try {
-    return {check(arguments, now), {}};
+    return check(arguments, now);
   } catch (const Failure& f) {
-    return {std::nullopt, f.message};
+    return platform::fail(f.message);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/option_values.h"
 #include "app/start_request.h"
 #include "platform/dates.h"
+#include "platform/result.h"
 
 namespace velmo::app {
 
@@ -27,13 +28,9 @@ struct RenderJob {
   std::optional<std::string> csv;     // "-" for standard output
 };
 
-struct JobCheck {
-  std::optional<RenderJob> job;
-  std::string error;  // UTF-8, when job is empty
-};
-
-// now: the clock for a job without --at or --year.
-JobCheck check_render_arguments(const RenderArguments& arguments, const platform::ClockReading& now);
+// The job the arguments ask for, or why they are refused (UTF-8). now: the clock for a
+// job without --at or --year.
+platform::Result<RenderJob> check_render_arguments(const RenderArguments& arguments, const platform::ClockReading& now);
 
 // Whether the job writes a PNG to standard output (-o -), which a terminal cannot show.
 bool writes_picture_to_standard_output(const RenderJob& job);

@@ -54,25 +54,25 @@ int print(const std::string& text) {
 }  // namespace
 
 int run(const std::vector<std::string>& args) {
-  const ParseResult parsed = parse_command_line(args);
-  if (!parsed.error.empty()) return bad_arguments(parsed.error);
-  const CommandLine& cl = parsed.line;
+  const auto parsed = parse_command_line(args);
+  if (!parsed) return bad_arguments(parsed.error());
+  const CommandLine& cl = parsed->line;
   end_cleanly_on_signals();
-  if (!parsed.help.empty()) return print(parsed.help);
+  if (!parsed->help.empty()) return print(parsed->help);
   if (cl.version) return print(std::string("velmoraati ") + VELMO_VERSION + "\n");
   if (cl.list_cities) return print(city_list_text());
   if (cl.render) {
-    const JobCheck checked = check_render_arguments(*cl.render, {platform::system_greenwich_time(), true});
-    if (!checked.job) {
-      std::cerr << "velmoraati: " << checked.error << "\n";
+    const auto checked = check_render_arguments(*cl.render, {platform::system_greenwich_time(), true});
+    if (!checked) {
+      std::cerr << "velmoraati: " << checked.error() << "\n";
       return exit_status::kBadArguments;
     }
-    if (writes_picture_to_standard_output(*checked.job) && isatty(STDOUT_FILENO)) {
+    if (writes_picture_to_standard_output(*checked) && isatty(STDOUT_FILENO)) {
       std::cerr << "velmoraati: -o - would write the PNG's bytes onto the terminal: send standard output to a "
                    "file or a program (-o - > map.png), or give -o a file name\n";
       return exit_status::kBadArguments;
     }
-    return run_render(*checked.job, std::cout, std::cerr);
+    return run_render(*checked, std::cout, std::cerr);
   }
 
   // Resolved before a device starts (a zone name is looked up with TZ set for a moment).

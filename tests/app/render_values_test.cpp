@@ -207,11 +207,11 @@ TEST(MapInWords, TheMoonsPhaseIsThePartThePanelFills) {
 
 RenderJob job_of(std::vector<std::string> args) {
   args.insert(args.begin(), {"render", "skymap", "--text"});
-  const ParseResult parsed = parse_command_line(args);
-  EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-  const JobCheck checked = check_render_arguments(*parsed.line.render, {{1993, 3, 21, 20, 0}, true});
-  EXPECT_TRUE(checked.job) << checked.error;
-  return *checked.job;
+  const auto parsed = parse_command_line(args);
+  EXPECT_TRUE(parsed) << parsed.error();
+  const auto checked = check_render_arguments(*parsed.value().line.render, {{1993, 3, 21, 20, 0}, true});
+  EXPECT_TRUE(checked) << checked.error();
+  return checked.value();
 }
 
 // The label the map writes for a drawn item; empty for one that writes none itself.
