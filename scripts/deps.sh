@@ -5,7 +5,7 @@
 # apt-get line is printed and the script stops.
 build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libsdl2-dev libcli11-dev libnova-dev console-setup-linux hershey-fonts-data)
-package_packages=(dpkg-dev debhelper)
+package_packages=(build-essential dpkg-dev debhelper)
 lint_packages=(cmake git clang-format clang-tidy)
 test_packages=("${build_packages[@]}" "${package_packages[@]}" "${lint_packages[@]}" xvfb xauth xdotool x11-apps
   evilwm tmux xterm kitty lintian desktop-file-utils appstream man-db zsh clang libclang-rt-14-dev

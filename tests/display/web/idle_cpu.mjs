@@ -6,7 +6,8 @@
 // the CPU time of the browser's processes from /proc: at the main menu while its
 // cursor blinks (from 3 s to 9 s after the last change), at the main menu left
 // alone for SECONDS once the blink has stopped (10 s after the last change), and at
-// the sky map over SECONDS from 3 s after it was drawn, where nothing moves. Prints each run, then the medians
+// the sky map over SECONDS from 3 s after it was drawn (and 40 s after the start),
+// where nothing moves. Prints each run, then the medians
 // and the machine's load.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -82,6 +83,7 @@ for (let run = 1; run <= runs; ++run) {
     args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
   });
   const page = await (await browser.newContext({ viewport: { width: 1280, height: 1000 }, deviceScaleFactor: 1 })).newPage();
+  const loaded = Date.now();
   await page.goto(url);
   await page.waitForSelector('body[data-ready]', { timeout: 20000 });
   await settled(page);
@@ -92,7 +94,9 @@ for (let run = 1; run <= runs; ++run) {
   got.rest = await cpuOver(page, seconds * 1000);
   await page.keyboard.press('Enter');
   await settled(page);
-  await page.waitForTimeout(3000);  // as long as at the menu after a change
+  // As long as at the menu after a change, and past the browser's own work about 30 s
+  // after it starts (a burst in the page's and the interface's renderers, page or none).
+  await page.waitForTimeout(Math.max(3000, 40000 - (Date.now() - loaded)));
   got.sky = await cpuOver(page, seconds * 1000);
   await browser.close();
   for (const k of phases) for (const f of ['page', 'gpu', 'all']) figures[k][f].push(got[k][f]);
