@@ -33,7 +33,7 @@ void recompute(benchmark::State& state, bool with_planets) {
     velmo::astro::step_forward_20_minutes(obs);
     if (obs.year == 2099 && obs.month == 12) obs = tartu();  // stay clear of the last-year wrap
     velmo::astro::recompute_positions(obs, sky, with_planets, &kept);
-    benchmark::DoNotOptimize(sky.ra.data());
+    benchmark::DoNotOptimize(sky.ra_deg.data());
     benchmark::ClobberMemory();
   }
 }
@@ -52,7 +52,7 @@ void BM_RecomputeEveryDayOfAYear(benchmark::State& state) {
         obs.month = month;
         obs.day = day;
         velmo::astro::recompute_positions(obs, sky, false, &kept);
-        benchmark::DoNotOptimize(sky.ra.data());
+        benchmark::DoNotOptimize(sky.ra_deg.data());
       }
     }
     benchmark::ClobberMemory();

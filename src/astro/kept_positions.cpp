@@ -20,24 +20,24 @@ void KeptPositions::compute(Sky& sky, bool with_planets) {
   if (way == 2) {
     way = 1 - slot.last;
     compute_sun(sky);
-    slot.ways[way] = Entry{true, false, sky.day_count, sky.sun_x, sky.sun_y, sky.sun_z, sky.ra, sky.dec};
+    slot.ways[way] = Entry{true, false, sky.day_count, sky.sun_x, sky.sun_y, sky.sun_z, sky.ra_deg, sky.dec_deg};
   }
   slot.last = way;
   Entry& e = slot.ways[way];
   sky.sun_x = e.sun_x;
   sky.sun_y = e.sun_y;
   sky.sun_z = e.sun_z;
-  sky.ra[0] = e.ra[0];
-  sky.dec[0] = e.dec[0];
+  sky.ra_deg[0] = e.ra[0];
+  sky.dec_deg[0] = e.dec[0];
   if (!with_planets) return;
   if (!e.with_planets) {
     for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, sky);
-    e.ra = sky.ra;
-    e.dec = sky.dec;
+    e.ra = sky.ra_deg;
+    e.dec = sky.dec_deg;
     e.with_planets = true;
   }
-  sky.ra = e.ra;
-  sky.dec = e.dec;
+  sky.ra_deg = e.ra;
+  sky.dec_deg = e.dec;
 }
 
 }  // namespace velmo::astro

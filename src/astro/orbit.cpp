@@ -109,8 +109,8 @@ void compute_sun(Sky& sky) {
   sky.sun_y = -earth_pos.y;
   sky.sun_z = -earth_pos.z;
   const RaDec sun = ra_dec_of(sky.sun_x, sky.sun_y, sky.sun_z);
-  sky.ra[0] = sun.ra;
-  sky.dec[0] = sun.dec;
+  sky.ra_deg[0] = sun.ra;
+  sky.dec_deg[0] = sun.dec;
 }
 
 }  // namespace velmo::astro

@@ -23,8 +23,8 @@ void compute_planet(int i, Sky& sky) {
   const Vec3 helio = orbit_position(planet_elements(i), sky.day_count);
   const RaDec pos = ra_dec_of(helio.x + sky.sun_x, helio.y + sky.sun_y, helio.z + sky.sun_z);
   const auto slot = static_cast<std::size_t>(i);
-  sky.ra.at(slot) = pos.ra;
-  sky.dec.at(slot) = pos.dec;
+  sky.ra_deg.at(slot) = pos.ra;
+  sky.dec_deg.at(slot) = pos.dec;
 }
 
 }  // namespace velmo::astro

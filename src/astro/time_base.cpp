@@ -62,10 +62,10 @@ void recompute_positions_without_status(Observer& obs, Sky& sky, bool with_plane
   obs.lon_decimal = dms_to_decimal(obs.lon_deg, obs.lon_min, 0);
   obs.lat_decimal = dms_to_decimal(obs.lat_deg, obs.lat_min, 0);
 
-  sky.noon_sidereal_time = noon_sidereal_time_of(obs.year, obs.month, obs.day);
+  sky.noon_sidereal_time_h = noon_sidereal_time_of(obs.year, obs.month, obs.day);
   sky.day_count = day_count_of(obs.year, obs.month, obs.day, obs.hour, obs.minute);
   const double lmt = local_mean_time(obs.hour, obs.minute, obs.zone, obs.lon_decimal);
-  sky.local_sidereal_time = degrees_in_turn(((sky.noon_sidereal_time + lmt) - 12.0) * 15.0);
+  sky.local_sidereal_time_deg = degrees_in_turn(((sky.noon_sidereal_time_h + lmt) - 12.0) * 15.0);
 
   if (kept) {
     kept->compute(sky, with_planets);

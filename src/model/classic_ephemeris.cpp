@@ -9,7 +9,7 @@ namespace {
 constexpr int kSirius = 1;  // its star catalogue entry
 
 astro::RiseSetPlace place_of(const astro::Observer& o, const astro::Sky& sky) {
-  return {o.lat_decimal, o.lon_decimal, sky.noon_sidereal_time};
+  return {o.lat_decimal, o.lon_decimal, sky.noon_sidereal_time_h};
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ double ClassicEphemeris::moon_age(const astro::Observer& observer) const { retur
 astro::RiseSet ClassicEphemeris::body_rise_set(int body, const astro::Observer& observer, const astro::Sky& sky,
                                                int zone_h) const {
   const auto i = static_cast<std::size_t>(body);
-  return astro::classic_rise_set(place_of(observer, sky), sky.ra[i], sky.dec[i], zone_h);
+  return astro::classic_rise_set(place_of(observer, sky), sky.ra_deg[i], sky.dec_deg[i], zone_h);
 }
 
 astro::RiseSet ClassicEphemeris::star_rise_set(const astro::SkyPoint& star, const astro::Observer& observer,
@@ -40,8 +40,8 @@ astro::RiseSet ClassicEphemeris::star_rise_set(const astro::SkyPoint& star, cons
 }
 
 astro::SunEvents ClassicEphemeris::sun_events(const astro::Observer& observer, const astro::Sky& sky) const {
-  return astro::classic_sun_events(observer.lat_decimal, observer.lon_decimal, sky.noon_sidereal_time, sky.ra[0],
-                                   sky.dec[0]);
+  return astro::classic_sun_events(observer.lat_decimal, observer.lon_decimal, sky.noon_sidereal_time_h, sky.ra_deg[0],
+                                   sky.dec_deg[0]);
 }
 
 astro::BodyEvents ClassicEphemeris::body_events(int body, const astro::Observer& observer,
@@ -51,9 +51,9 @@ astro::BodyEvents ClassicEphemeris::body_events(int body, const astro::Observer&
     p = astro::catalogue_entry(kSirius);
   } else {
     const auto i = static_cast<std::size_t>(body);
-    p = {sky.ra[i], sky.dec[i]};
+    p = {sky.ra_deg[i], sky.dec_deg[i]};
   }
-  return astro::classic_body_events(observer.lat_decimal, observer.lon_decimal, sky.noon_sidereal_time, p.ra, p.dec);
+  return astro::classic_body_events(observer.lat_decimal, observer.lon_decimal, sky.noon_sidereal_time_h, p.ra, p.dec);
 }
 
 std::optional<AlmanacExtras> ClassicEphemeris::almanac_extras(const astro::Observer&, const astro::Sky&) const {

@@ -80,9 +80,9 @@ TEST(Orbit, SunAndPlanetPositions) {
   for (const BodyCase& c : cases) {
     const Sky sky = sky_at(c.day_count, true);
     const auto b = static_cast<std::size_t>(c.body);
-    EXPECT_NEAR(sky.ra[b], c.ra, tolerance) << "body " << c.body << " at " << c.day_count;
-    EXPECT_NEAR(sky.dec[b], c.dec, tolerance) << "body " << c.body << " at " << c.day_count;
-    worst = std::max({worst, std::abs(sky.ra[b] - c.ra), std::abs(sky.dec[b] - c.dec)});
+    EXPECT_NEAR(sky.ra_deg[b], c.ra, tolerance) << "body " << c.body << " at " << c.day_count;
+    EXPECT_NEAR(sky.dec_deg[b], c.dec, tolerance) << "body " << c.body << " at " << c.day_count;
+    worst = std::max({worst, std::abs(sky.ra_deg[b] - c.ra), std::abs(sky.dec_deg[b] - c.dec)});
   }
   RecordProperty("worst_error_deg", std::to_string(worst));
 }
@@ -98,9 +98,9 @@ TEST(Orbit, RecomputationGivesTheSamePositions) {
   Sky sky;
   recompute_positions(obs, sky, true);
   ASSERT_DOUBLE_EQ(sky.day_count, 9131.5);
-  EXPECT_NEAR(sky.ra[1], 270.8105, 0.5e-4);
-  EXPECT_NEAR(sky.dec[5], 12.0646, 0.5e-4);
-  EXPECT_NEAR(sky.ra[0], 280.3652, 0.5e-4);
+  EXPECT_NEAR(sky.ra_deg[1], 270.8105, 0.5e-4);
+  EXPECT_NEAR(sky.dec_deg[5], 12.0646, 0.5e-4);
+  EXPECT_NEAR(sky.ra_deg[0], 280.3652, 0.5e-4);
 }
 
 TEST(Orbit, RaDecQuadrantsAndAxes) {
@@ -139,20 +139,20 @@ TEST(Orbit, WithoutPlanetsEntriesOneToFiveStayExactly) {
   obs.hour = 12;
   Sky sky;
   recompute_positions(obs, sky, true);
-  const auto ra_before = sky.ra;
-  const auto dec_before = sky.dec;
+  const auto ra_before = sky.ra_deg;
+  const auto dec_before = sky.dec_deg;
   obs.year = 2000;
   obs.month = 1;
   obs.day = 1;
   recompute_positions(obs, sky, false);
-  EXPECT_NE(sky.ra[0], ra_before[0]);  // the Sun moved
-  EXPECT_NE(sky.dec[0], dec_before[0]);
+  EXPECT_NE(sky.ra_deg[0], ra_before[0]);  // the Sun moved
+  EXPECT_NE(sky.dec_deg[0], dec_before[0]);
   for (std::size_t i = 1; i <= 5; ++i) {
-    EXPECT_EQ(sky.ra[i], ra_before[i]) << i;  // bit for bit
-    EXPECT_EQ(sky.dec[i], dec_before[i]) << i;
+    EXPECT_EQ(sky.ra_deg[i], ra_before[i]) << i;  // bit for bit
+    EXPECT_EQ(sky.dec_deg[i], dec_before[i]) << i;
   }
   recompute_positions(obs, sky, true);
-  EXPECT_NEAR(sky.ra[1], 270.8105, 0.5e-4);  // and with planets again they follow the date
+  EXPECT_NEAR(sky.ra_deg[1], 270.8105, 0.5e-4);  // and with planets again they follow the date
 }
 
 }  // namespace

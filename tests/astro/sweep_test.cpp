@@ -42,11 +42,11 @@ TEST(Sweep, EveryDayOf1900To2099StaysFiniteAndInRange) {
           obs.hour = day % 24;  // every clock hour turns up in each month
           obs.minute = (day * 7) % 60;
           recompute_positions(obs, sky, true);
-          bool ok = std::isfinite(sky.day_count) && std::isfinite(sky.noon_sidereal_time) &&
-                    sky.local_sidereal_time >= 0.0 && sky.local_sidereal_time < 360.0 && std::isfinite(sky.sun_x) &&
-                    std::isfinite(sky.sun_y) && std::isfinite(sky.sun_z);
+          bool ok = std::isfinite(sky.day_count) && std::isfinite(sky.noon_sidereal_time_h) &&
+                    sky.local_sidereal_time_deg >= 0.0 && sky.local_sidereal_time_deg < 360.0 &&
+                    std::isfinite(sky.sun_x) && std::isfinite(sky.sun_y) && std::isfinite(sky.sun_z);
           for (std::size_t b = 0; b < kBodyCount; ++b) {
-            ok = ok && sky.ra[b] >= 0.0 && sky.ra[b] < 360.0 && sky.dec[b] > -90.0 && sky.dec[b] < 90.0;
+            ok = ok && sky.ra_deg[b] >= 0.0 && sky.ra_deg[b] < 360.0 && sky.dec_deg[b] > -90.0 && sky.dec_deg[b] < 90.0;
           }
           // One calendar day apart, whatever the year (1900 is a leap year here).
           const double midnight = sky.day_count - (obs.hour / 24.0 + obs.minute / 1440.0);
@@ -55,8 +55,8 @@ TEST(Sweep, EveryDayOf1900To2099StaysFiniteAndInRange) {
           first = false;
           if (!ok) {
             ++failures;
-            ADD_FAILURE() << day << "." << month << "." << year << ": lst " << sky.local_sidereal_time << " t "
-                          << sky.day_count << " ra0 " << sky.ra[0] << " dec1 " << sky.dec[1];
+            ADD_FAILURE() << day << "." << month << "." << year << ": lst " << sky.local_sidereal_time_deg << " t "
+                          << sky.day_count << " ra0 " << sky.ra_deg[0] << " dec1 " << sky.dec_deg[1];
           }
         }
       }

@@ -67,7 +67,7 @@ TEST(TimeBase, GivenMoments) {
     recompute_positions(obs, sky, true);
     EXPECT_NEAR(sky.day_count, c.day_count, 0.5e-6);
     if (c.lst != none) {
-      EXPECT_NEAR(sky.local_sidereal_time, c.lst, 0.5e-4);
+      EXPECT_NEAR(sky.local_sidereal_time_deg, c.lst, 0.5e-4);
     }
   }
 }
@@ -125,8 +125,8 @@ TEST(TimeBase, KeptPositionsAreThoseComputedAfresh) {
         for (int i = 1; i <= kPlanetCount; ++i) compute_planet(i, fresh);
       const std::string at = std::to_string(m.year) + "-" + std::to_string(m.month) + "-" + std::to_string(m.day) +
                              " " + std::to_string(m.hour) + ":" + std::to_string(m.minute);
-      EXPECT_EQ(kept.ra, fresh.ra) << at;
-      EXPECT_EQ(kept.dec, fresh.dec) << at;
+      EXPECT_EQ(kept.ra_deg, fresh.ra_deg) << at;
+      EXPECT_EQ(kept.dec_deg, fresh.dec_deg) << at;
       EXPECT_EQ(kept.sun_x, fresh.sun_x) << at;
       EXPECT_EQ(kept.sun_z, fresh.sun_z) << at;
     }

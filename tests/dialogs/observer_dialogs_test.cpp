@@ -301,7 +301,7 @@ TEST(ObserverDialogs, AcceptedDialogsStoreEverythingRecomputeAndClearTheArea) {
   EXPECT_EQ(testing::observer_fields(d.observer()), testing::observer_fields(expected));
   EXPECT_EQ(d.f.program.model.sky.date_line, sky.date_line);
   EXPECT_EQ(d.f.program.model.sky.place_line, sky.place_line);
-  EXPECT_EQ(d.f.program.model.sky.ra, sky.ra);
+  EXPECT_EQ(d.f.program.model.sky.ra_deg, sky.ra_deg);
   EXPECT_TRUE(d.dialog_area_clear());
 
   ASSERT_EQ(d.coordinates(typed("-33°52'") + " " + typed("-118°07'") + " Enter"), -1);

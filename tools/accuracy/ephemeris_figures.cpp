@@ -105,9 +105,9 @@ void print_positions(const model::Ephemeris& e, const char* kind, int y, int m, 
   std::string ra, dec;
   for (int i = 0; i < astro::kBodyCount; ++i) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%.6f", i ? "," : "", sky.ra[static_cast<std::size_t>(i)]);
+    std::snprintf(buf, sizeof buf, "%s%.6f", i ? "," : "", sky.ra_deg[static_cast<std::size_t>(i)]);
     ra += buf;
-    std::snprintf(buf, sizeof buf, "%s%.6f", i ? "," : "", sky.dec[static_cast<std::size_t>(i)]);
+    std::snprintf(buf, sizeof buf, "%s%.6f", i ? "," : "", sky.dec_deg[static_cast<std::size_t>(i)]);
     dec += buf;
   }
   std::printf("{\"eph\":\"%s\",\"jd\":%.6f,\"ra\":[%s],\"dec\":[%s],\"moon_age\":%.6f}\n", kind, julian_day(y, m, d),

@@ -122,16 +122,16 @@ void ModernEphemeris::recompute(astro::Observer& obs, astro::Sky& sky, bool with
 
   sky.day_count = astro::day_count_of(obs.year, obs.month, obs.day, obs.hour, obs.minute);
   const double local_mean_noon = date_jd(obs) + 0.5 - obs.lon_decimal / 360.0;
-  sky.noon_sidereal_time =
+  sky.noon_sidereal_time_h =
       astro::degrees_in_turn(modern::apparent_sidereal_deg(local_mean_noon) + obs.lon_decimal) / 15.0;
   const double jd = moment_jd(obs);
-  sky.local_sidereal_time = astro::degrees_in_turn(modern::apparent_sidereal_deg(jd) + obs.lon_decimal);
+  sky.local_sidereal_time_deg = astro::degrees_in_turn(modern::apparent_sidereal_deg(jd) + obs.lon_decimal);
 
   // Through the kept nodes: at 0:00 of a date in the chart's own zone, as the year
   // chart's passes recompute, the moment is the first node of the row.
   const modern::Apparent sun = node(Body::sun, jd);
-  sky.ra[0] = sun.ra_deg;
-  sky.dec[0] = sun.dec_deg;
+  sky.ra_deg[0] = sun.ra_deg;
+  sky.dec_deg[0] = sun.dec_deg;
   const double r = sun.distance_km / kKmPerAu;
   sky.sun_x = r * astro::cos_deg(sun.dec_deg) * astro::cos_deg(sun.ra_deg);
   sky.sun_y = r * astro::cos_deg(sun.dec_deg) * astro::sin_deg(sun.ra_deg);
@@ -139,8 +139,8 @@ void ModernEphemeris::recompute(astro::Observer& obs, astro::Sky& sky, bool with
   if (with_planets)
     for (int i = 1; i < astro::kBodyCount; ++i) {
       const modern::Apparent p = node(body_of(i), jd);
-      sky.ra[static_cast<std::size_t>(i)] = p.ra_deg;
-      sky.dec[static_cast<std::size_t>(i)] = p.dec_deg;
+      sky.ra_deg[static_cast<std::size_t>(i)] = p.ra_deg;
+      sky.dec_deg[static_cast<std::size_t>(i)] = p.dec_deg;
     }
 
   sky.lat_suffix = astro::latitude_suffix(obs.lat_decimal);

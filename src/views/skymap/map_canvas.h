@@ -45,14 +45,14 @@ class MapCanvas {
         ephemeris(eph),
         options(opts),
         body_colours(colours),
-        projection_(obs.lat_decimal, sky_record.local_sidereal_time) {}
+        projection_(obs.lat_decimal, sky_record.local_sidereal_time_deg) {}
   MapCanvas(platform::GraphicsSurface& surface, const LogicalScreen& ls, const model::Model& m)
       : MapCanvas(surface, ls, m.observer, m.sky, *m.ephemeris, m.options, m.body_colour) {}
 
   // As project_to_map for the observer's latitude and sidereal time as they are now.
   MapPoint project(double ra, double dec) const {
-    if (projection_.lat_deg != observer.lat_decimal || projection_.local_sidereal_deg != sky.local_sidereal_time)
-      projection_ = MapProjection(observer.lat_decimal, sky.local_sidereal_time);
+    if (projection_.lat_deg != observer.lat_decimal || projection_.local_sidereal_deg != sky.local_sidereal_time_deg)
+      projection_ = MapProjection(observer.lat_decimal, sky.local_sidereal_time_deg);
     return projection_(ra, dec);
   }
   // A point of the fixed sky (catalogue, Milky Way, constellation labels) on the date.

@@ -58,15 +58,15 @@ std::string_view sky_object_label(int n) {
 void draw_sky_object(MapCanvas& c, int n) {
   double ra = 0, dec = 0;
   if (n == kSun) {
-    ra = c.sky.ra[0];
-    dec = c.sky.dec[0];
+    ra = c.sky.ra_deg[0];
+    dec = c.sky.dec_deg[0];
   } else if (n >= 1 && n <= astro::kCatalogueSize) {
     const astro::SkyPoint s = c.fixed_point(astro::catalogue_entry(n));
     ra = s.ra;
     dec = s.dec;
   } else if (n >= kMercury && n <= kSaturn) {
-    ra = c.sky.ra[static_cast<std::size_t>(n - 200)];
-    dec = c.sky.dec[static_cast<std::size_t>(n - 200)];
+    ra = c.sky.ra_deg[static_cast<std::size_t>(n - 200)];
+    dec = c.sky.dec_deg[static_cast<std::size_t>(n - 200)];
   } else {
     return;
   }

@@ -104,7 +104,7 @@ constexpr int kStepsPerDay = 24 * 60 / 20;  // a day is stepped as 72 steps of 2
 
 std::string tables_body_row(const model::Model& m, int k) {
   const auto i = static_cast<std::size_t>(k);
-  return body_row(kBodyLabels[i], m.sky.ra[i], m.sky.dec[i],
+  return body_row(kBodyLabels[i], m.sky.ra_deg[i], m.sky.dec_deg[i],
                   m.ephemeris->body_rise_set(k, m.observer, m.sky, m.observer.zone));
 }
 

@@ -73,7 +73,7 @@ TEST(ModernEphemeris, PlacesOfTheSunAndPlanetsWithinAnArcminute) {
     astro::Sky sky;
     kModern.recompute(o, sky, true, true);
     const auto i = static_cast<std::size_t>(p.body);
-    EXPECT_LT(separation_arcmin(sky.ra[i], sky.dec[i], p.ra_deg, p.dec_deg), 1.0);
+    EXPECT_LT(separation_arcmin(sky.ra_deg[i], sky.dec_deg[i], p.ra_deg, p.dec_deg), 1.0);
   }
 }
 

@@ -185,9 +185,9 @@ TEST(SkyCalendarScreen, WithoutPlanetsOnlyTheSunIsComputedAndNoPlanetIsDrawn) {
   CalendarFixture f;
   f.set_place(tartu);
   f.program.model.options.show_planets = false;
-  const double mars_ra = f.program.model.sky.ra[3];
+  const double mars_ra = f.program.model.sky.ra_deg[3];
   ASSERT_EQ(f.run(1993, "Esc"), -1);
-  EXPECT_EQ(f.program.model.sky.ra[3], mars_ra);
+  EXPECT_EQ(f.program.model.sky.ra_deg[3], mars_ra);
   EXPECT_EQ(frame_pixels(f.chart(), mercury), 0);
   EXPECT_EQ(frame_pixels(f.chart(), venus), 0);
   EXPECT_EQ(frame_pixels(f.chart(), jupiter), 0);

@@ -159,7 +159,7 @@ TEST(SunDay, AtThePoleOnlyTheSignOfTheDeclinationCounts) {
     astro::Observer o;
     o.lat_decimal = c.lat;
     astro::Sky sky;
-    sky.ra[0] = 77.0, sky.dec[0] = c.dec, sky.noon_sidereal_time = 5.0;
+    sky.ra_deg[0] = 77.0, sky.dec_deg[0] = c.dec, sky.noon_sidereal_time_h = 5.0;
     SunDay sun;
     compute_sun_day(sun, kClassic, o, sky);
     EXPECT_EQ(sun.sunrise, c.sunrise);
@@ -176,14 +176,14 @@ TEST(SunDay, PinsWrappedMorningAndEveningValuesToTheEdges) {
   astro::Observer o;
   o.lat_decimal = 45.0, o.lon_decimal = 0.0;
   astro::Sky sky;
-  sky.dec[0] = 0.0, sky.noon_sidereal_time = 0.0;
+  sky.dec_deg[0] = 0.0, sky.noon_sidereal_time_h = 0.0;
   SunDay sun;
-  sky.ra[0] = 100.0;  // midnight 280: sunrise 370, normalised 10
+  sky.ra_deg[0] = 100.0;  // midnight 280: sunrise 370, normalised 10
   compute_sun_day(sun, kClassic, o, sky);
   EXPECT_DOUBLE_EQ(sun.solar_midnight, 280.0);
   EXPECT_EQ(sun.sunrise, 360.0);
   EXPECT_DOUBLE_EQ(sun.sunset, 190.0);
-  sky.ra[0] = 265.0;  // midnight 85: sunset -5, normalised 355
+  sky.ra_deg[0] = 265.0;  // midnight 85: sunset -5, normalised 355
   compute_sun_day(sun, kClassic, o, sky);
   EXPECT_EQ(sun.sunset, 0.0);
   EXPECT_DOUBLE_EQ(sun.sunrise, 175.0);
@@ -216,8 +216,8 @@ BodyDay body_day(CalendarState& state, int b, const BodyCase& c) {
   astro::Observer o;
   o.lat_decimal = c.lat, o.lon_decimal = 26.75;
   astro::Sky sky;
-  sky.noon_sidereal_time = 7.0;
-  sky.ra[static_cast<std::size_t>(b)] = c.ra, sky.dec[static_cast<std::size_t>(b)] = c.dec;
+  sky.noon_sidereal_time_h = 7.0;
+  sky.ra_deg[static_cast<std::size_t>(b)] = c.ra, sky.dec_deg[static_cast<std::size_t>(b)] = c.dec;
   compute_body_day(state, b, kClassic, o, sky);
   return state.body;
 }
@@ -284,9 +284,9 @@ TEST(BodyDay, SiriusComesFromTheCatalogueAndThePlanetsFromTheSky) {
   astro::Observer o;
   o.lat_decimal = 40.0, o.lon_decimal = 26.75;
   astro::Sky sky;
-  sky.noon_sidereal_time = 7.0;
-  sky.ra[0] = 250.0, sky.dec[0] = 20.0;  // the Sun's entry: not Sirius
-  sky.ra[5] = 12.5, sky.dec[5] = -3.0;
+  sky.noon_sidereal_time_h = 7.0;
+  sky.ra_deg[0] = 250.0, sky.dec_deg[0] = 20.0;  // the Sun's entry: not Sirius
+  sky.ra_deg[5] = 12.5, sky.dec_deg[5] = -3.0;
   const astro::BodyEvents sirius = kClassic.body_events(0, o, sky);
   EXPECT_DOUBLE_EQ(sirius.declination, -16.7);
   EXPECT_DOUBLE_EQ(sirius.transit, 101.0 - 105.0 + 30.0 - 26.75 + 360.0);

@@ -22,7 +22,7 @@ void MapScene::at(int year, int month, int day, int hour, int minute) {
 
 void MapScene::sky_at(double lat_deg, double local_sidereal_deg) {
   program.model.observer.lat_decimal = lat_deg;
-  program.model.sky.local_sidereal_time = local_sidereal_deg;
+  program.model.sky.local_sidereal_time_deg = local_sidereal_deg;
 }
 
 void MapScene::clear() {

@@ -141,15 +141,16 @@ TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
     astro::Observer o = m.program.model.observer;
     astro::Sky now_fresh = before;
     astro::recompute_positions(o, now_fresh, true);
-    EXPECT_EQ(m.program.model.sky.ra[0], now_fresh.ra[0]) << "the Sun is always current";
-    EXPECT_EQ(m.program.model.sky.local_sidereal_time, now_fresh.local_sidereal_time);
+    EXPECT_EQ(m.program.model.sky.ra_deg[0], now_fresh.ra_deg[0]) << "the Sun is always current";
+    EXPECT_EQ(m.program.model.sky.local_sidereal_time_deg, now_fresh.local_sidereal_time_deg);
     if (k.recomputed && k.steps == 20) {
-      EXPECT_EQ(m.program.model.sky.ra, now_fresh.ra);
+      EXPECT_EQ(m.program.model.sky.ra_deg, now_fresh.ra_deg);
     }
     if (!k.recomputed) {
-      EXPECT_EQ(m.program.model.sky.ra, (std::array<double, 6>{now_fresh.ra[0], before.ra[1], before.ra[2],
-                                                               before.ra[3], before.ra[4], before.ra[5]}));
-      EXPECT_NE(m.program.model.sky.ra[1], now_fresh.ra[1]);
+      EXPECT_EQ(m.program.model.sky.ra_deg,
+                (std::array<double, 6>{now_fresh.ra_deg[0], before.ra_deg[1], before.ra_deg[2], before.ra_deg[3],
+                                       before.ra_deg[4], before.ra_deg[5]}));
+      EXPECT_NE(m.program.model.sky.ra_deg[1], now_fresh.ra_deg[1]);
     }
   }
   // 20 steps: the planets as computed for 20 steps on; 39: still those of step 20.
@@ -157,9 +158,9 @@ TEST(SkyMapScreen, PlanetsJumpOnlyOnEveryTwentiethStep) {
   a.run(repeat("Space", 39) + "Esc");
   MapScreen b;
   b.run(repeat("Space", 20) + "Esc");
-  EXPECT_EQ(a.program.model.sky.ra[1], b.program.model.sky.ra[1]);
-  EXPECT_EQ(a.program.model.sky.dec[4], b.program.model.sky.dec[4]);
-  EXPECT_NE(a.program.model.sky.ra[0], b.program.model.sky.ra[0]);
+  EXPECT_EQ(a.program.model.sky.ra_deg[1], b.program.model.sky.ra_deg[1]);
+  EXPECT_EQ(a.program.model.sky.dec_deg[4], b.program.model.sky.dec_deg[4]);
+  EXPECT_NE(a.program.model.sky.ra_deg[0], b.program.model.sky.ra_deg[0]);
 }
 
 // Refused steps count: the steps to the end of the range and the refused ones
@@ -181,8 +182,8 @@ TEST(SkyMapScreen, RefusedStepsStillCount) {
       astro::Observer o = m.program.model.observer;
       astro::Sky fresh = before;
       astro::recompute_positions(o, fresh, true);
-      ASSERT_NE(fresh.ra[1], before.ra[1]);
-      EXPECT_EQ(m.program.model.sky.ra[1], steps == 20 ? fresh.ra[1] : before.ra[1]);
+      ASSERT_NE(fresh.ra_deg[1], before.ra_deg[1]);
+      EXPECT_EQ(m.program.model.sky.ra_deg[1], steps == 20 ? fresh.ra_deg[1] : before.ra_deg[1]);
     }
   }
 }
@@ -192,7 +193,7 @@ TEST(SkyMapScreen, TheCounterStartsAgainOnEveryOpening) {
   const astro::Sky before = m.program.model.sky;
   EXPECT_EQ(m.run(repeat("Space", 10) + "Esc"), -1);
   EXPECT_EQ(m.run(repeat("Space", 10) + "Esc"), -1);
-  EXPECT_EQ(m.program.model.sky.ra[1], before.ra[1]);
+  EXPECT_EQ(m.program.model.sky.ra_deg[1], before.ra_deg[1]);
 }
 
 TEST(SkyMapScreen, OpeningRecomputesNothing) {
@@ -201,7 +202,7 @@ TEST(SkyMapScreen, OpeningRecomputesNothing) {
   m.program.model.observer.hour = 3;  // set without a recomputation
   EXPECT_EQ(m.run("Esc"), -1);
   EXPECT_EQ(m.program.model.sky.day_count, before.day_count);
-  EXPECT_EQ(m.program.model.sky.ra, before.ra);
+  EXPECT_EQ(m.program.model.sky.ra_deg, before.ra_deg);
 }
 
 TEST(SkyMapScreen, WithoutGraphicsBackAtOnce) {
@@ -251,8 +252,8 @@ TEST(SkyMapPicture, MonochromeSchemeShiftsLabelAndSunColoursAndLeavesTheDiscOpen
   s.ls.line_colour = 3;
   s.program.model.options.show_milky_way = false;
   s.program.model.options.show_stars_by_day = true;
-  s.program.model.sky.ra[0] = s.program.model.sky.local_sidereal_time;  // the Sun 40 degrees up on the meridian
-  s.program.model.sky.dec[0] = s.program.model.observer.lat_decimal - 50;
+  s.program.model.sky.ra_deg[0] = s.program.model.sky.local_sidereal_time_deg;  // the Sun 40 degrees up on the meridian
+  s.program.model.sky.dec_deg[0] = s.program.model.observer.lat_decimal - 50;
   MapCanvas c = s.canvas();
   draw_sky_map(c);
   const platform::GraphicsSurface& g = s.surface();
@@ -268,7 +269,7 @@ TEST(SkyMapPicture, MonochromeSchemeShiftsLabelAndSunColoursAndLeavesTheDiscOpen
   // The Sun alone, as the stars and lines drawn later may cover it.
   s.clear();
   draw_sky_object(c, kSun);
-  const MapPoint sun = c.project(s.program.model.sky.ra[0], s.program.model.sky.dec[0]);
+  const MapPoint sun = c.project(s.program.model.sky.ra_deg[0], s.program.model.sky.dec_deg[0]);
   EXPECT_EQ(g.get_pixel(c.dx(sun.x), c.dy(sun.y)), 14) << "filled in yellow";
   EXPECT_EQ(g.get_pixel(c.dx(sun.x) - c.dx(4), c.dy(sun.y)), 7) << "outlined in 14 - 7";
   EXPECT_EQ(g.get_pixel(c.dx(sun.x + 7), c.dy(sun.y)), 7) << "a ray";
@@ -282,8 +283,8 @@ TEST(SkyMapPicture, SunAltitudeInTheCorner) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.altitude);
     test::MapScene s;
-    s.program.model.sky.ra[0] = s.program.model.sky.local_sidereal_time;
-    s.program.model.sky.dec[0] = s.program.model.observer.lat_decimal - 90 + k.altitude;
+    s.program.model.sky.ra_deg[0] = s.program.model.sky.local_sidereal_time_deg;
+    s.program.model.sky.dec_deg[0] = s.program.model.observer.lat_decimal - 90 + k.altitude;
     MapCanvas c = s.canvas();
     draw_sky_map(c);
     EXPECT_NEAR(c.state.sun_altitude, k.altitude, 1e-9);

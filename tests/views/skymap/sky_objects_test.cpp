@@ -16,15 +16,15 @@ using test::MapScene;
 
 // Puts the Sun (or planet n) at the given altitude on the meridian, south of the zenith.
 void place_body(MapScene& s, int body, double altitude) {
-  s.program.model.sky.ra[static_cast<std::size_t>(body)] = s.program.model.sky.local_sidereal_time;
-  s.program.model.sky.dec[static_cast<std::size_t>(body)] = s.program.model.observer.lat_decimal - (90 - altitude);
+  s.program.model.sky.ra_deg[static_cast<std::size_t>(body)] = s.program.model.sky.local_sidereal_time_deg;
+  s.program.model.sky.dec_deg[static_cast<std::size_t>(body)] = s.program.model.observer.lat_decimal - (90 - altitude);
 }
 
 // Latitude 32, declination -58 and hour angle 0 give a sine of exactly 0.
 void place_body_on_horizon(MapScene& s, int body) {
   s.sky_at(32, 183.75);
-  s.program.model.sky.ra[static_cast<std::size_t>(body)] = 183.75;
-  s.program.model.sky.dec[static_cast<std::size_t>(body)] = -58;
+  s.program.model.sky.ra_deg[static_cast<std::size_t>(body)] = 183.75;
+  s.program.model.sky.dec_deg[static_cast<std::size_t>(body)] = -58;
   ASSERT_EQ(s.canvas().project(183.75, -58).altitude, 0.0);
 }
 
@@ -59,7 +59,7 @@ TEST(SkyObject, SunAboveTheHorizonIsAYellowDiscWithRays) {
   s.clear();
   MapCanvas c = s.canvas();
   draw_sky_object(c, kSun);
-  const MapPoint p = c.project(s.program.model.sky.ra[0], s.program.model.sky.dec[0]);
+  const MapPoint p = c.project(s.program.model.sky.ra_deg[0], s.program.model.sky.dec_deg[0]);
   const int x = c.dx(p.x), y = c.dy(p.y);
   EXPECT_EQ(s.surface().get_pixel(x, y), 14);
   for (const auto& [px, py] : s.pixels(14)) {
@@ -219,10 +219,10 @@ TEST(SkyObject, AtOrBelowTheHorizonNothingIsDrawn) {
   MapCanvas c = s.canvas();
   draw_sky_object(c, 203);
   EXPECT_EQ(s.count(-1), 0);
-  s.program.model.sky.dec[3] = -58.5;
+  s.program.model.sky.dec_deg[3] = -58.5;
   draw_sky_object(c, 203);
   EXPECT_EQ(s.count(-1), 0);
-  s.program.model.sky.dec[3] = -57.5;
+  s.program.model.sky.dec_deg[3] = -57.5;
   draw_sky_object(c, 203);
   EXPECT_GT(s.count(12), 0);
 }

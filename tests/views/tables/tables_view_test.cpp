@@ -281,7 +281,7 @@ TEST(TablesView, EscRestoresTheEntryDateAndRecomputes) {
   EXPECT_EQ(o.minute, 35);
   EXPECT_EQ(f.program.model.sky.date_line, before.date_line);
   EXPECT_EQ(f.program.model.sky.day_count, before.day_count);
-  EXPECT_EQ(f.program.model.sky.ra, before.ra);
+  EXPECT_EQ(f.program.model.sky.ra_deg, before.ra_deg);
   // The screen is left cleared in light grey on black with the normal cursor.
   const platform::TextScreen& s = f.console.screen();
   for (int row = 1; row <= 25; ++row) ASSERT_EQ(s.row_text(row), std::string(80, ' ')) << row;
@@ -344,7 +344,7 @@ TEST(TablesView, AtTheNorthPoleOnlyTheSignOfTheDeclinationCounts) {
   ASSERT_EQ(f.run("Esc"), -1);
   const std::string sets = "  Ei looju     ", rises = "  Ei t\x93use     ";
   for (int k = 0; k < 6; ++k) {
-    const bool north = f.program.model.sky.dec[static_cast<std::size_t>(k)] >= 0.0;
+    const bool north = f.program.model.sky.dec_deg[static_cast<std::size_t>(k)] >= 0.0;
     EXPECT_EQ(f.row_at(0, 5 + k).substr(35, 15), north ? sets : rises) << "body " << k;
   }
   const bool star_north[] = {false, false, false, true, true, true, false, true};
