@@ -105,6 +105,10 @@ for (const deviceScaleFactor of [1, 2])
   if (!(await page.isVisible('#turn'))) fail('phone: no hint to turn the phone');
   const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('screen')).touchAction);
   if (touchAction !== 'pinch-zoom') fail(`phone: the picture's touch-action is ${touchAction}`);
+  // Pinch zoom is the browser's: the page must not forbid it (this Chromium's synthetic
+  // pinch zooms no page, so the zoom itself is not tried here).
+  const viewportMeta = await page.evaluate(() => document.querySelector('meta[name=viewport]').content);
+  if (/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b/.test(viewportMeta)) fail(`phone: the page forbids zoom: ${viewportMeta}`);
   const cdp = await context.newCDPSession(page);
   const longTouch = async (p) => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
