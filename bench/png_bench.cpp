@@ -16,11 +16,10 @@ using namespace velmo;
 
 platform::Frame picture(int which) {
   platform::Frame f;
-  std::string error;
   const char* golden[] = {"skymap_tartu_night.png", "calendar_tartu_1993.png", "skymap_tartu_night_herc.png"};
   if (which < 3) {
-    platform::read_png(std::string(VELMO_GOLDEN_DIR) + "/" + golden[which], f, error);
-    return f;
+    auto read = platform::read_png(std::string(VELMO_GOLDEN_DIR) + "/" + golden[which]);
+    return read ? std::move(read).value() : f;
   }
   platform::TextScreen screen;
   shell::draw_main_screen(screen);

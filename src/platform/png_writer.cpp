@@ -171,7 +171,9 @@ bool write_png(const Frame& frame, const std::string& path, std::string& error) 
   return write_file_atomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
-bool read_png(const std::string& path, Frame& frame, std::string& error) {
+namespace {
+
+bool read_png_into(const std::string& path, Frame& frame, std::string& error) {
   File file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     error = "cannot read " + path;
@@ -213,7 +215,7 @@ bool read_png(const std::string& path, Frame& frame, std::string& error) {
   return true;
 }
 
-bool read_png_texts(const std::string& path, std::vector<PngText>& texts, std::string& error) {
+bool read_png_texts_into(const std::string& path, std::vector<PngText>& texts, std::string& error) {
   texts.clear();
   File file(std::fopen(path.c_str(), "rb"));
   if (!file) {
@@ -244,6 +246,22 @@ bool read_png_texts(const std::string& path, std::vector<PngText>& texts, std::s
   }
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
+}
+
+}  // namespace
+
+Result<Frame> read_png(const std::string& path) {
+  Frame frame;
+  std::string error;
+  if (!read_png_into(path, frame, error)) return fail(std::move(error));
+  return frame;
+}
+
+Result<std::vector<PngText>> read_png_texts(const std::string& path) {
+  std::vector<PngText> texts;
+  std::string error;
+  if (!read_png_texts_into(path, texts, error)) return fail(std::move(error));
+  return texts;
 }
 
 }  // namespace velmo::platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/frame.h"
+#include "platform/result.h"
 
 namespace velmo::platform {
 
@@ -38,9 +39,9 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::vec
 // false with a message in error when the file cannot be written.
 bool write_png(const Frame& frame, const std::string& path, std::string& error);
 
-// Reads a palette PNG (1 to 8 bits a pixel) back into indices (for tests).
-bool read_png(const std::string& path, Frame& frame, std::string& error);
-// Reads the text chunks of a PNG, in UTF-8 (for tests).
-bool read_png_texts(const std::string& path, std::vector<PngText>& texts, std::string& error);
+// A palette PNG (1 to 8 bits a pixel) read back into indices (for tests).
+Result<Frame> read_png(const std::string& path);
+// The text chunks of a PNG, in UTF-8 (for tests).
+Result<std::vector<PngText>> read_png_texts(const std::string& path);
 
 }  // namespace velmo::platform

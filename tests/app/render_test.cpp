@@ -22,10 +22,9 @@ namespace velmo::testing {
 namespace {
 
 platform::Frame png_pixels(const std::string& path) {
-  platform::Frame f;
-  std::string error;
-  EXPECT_TRUE(platform::read_png(path, f, error)) << error;
-  return f;
+  auto read = platform::read_png(path);
+  EXPECT_TRUE(read) << read.error();
+  return read ? std::move(read).value() : platform::Frame{};
 }
 
 bool same_pixels(const platform::Frame& a, const platform::Frame& b) {
@@ -481,9 +480,9 @@ TEST(Render, PicturesCarryTheirTitlePlaceMomentAndSoftware) {
     const ProcessResult r = run_program("render " + c.args);
     ASSERT_EQ(r.status, 0) << c.args << "\n" << r.out;
     const std::string path = c.args.substr(c.args.rfind(' ') + 1);
-    std::vector<platform::PngText> texts;
-    std::string error;
-    ASSERT_TRUE(platform::read_png_texts(path, texts, error)) << error;
+    const auto read = platform::read_png_texts(path);
+    ASSERT_TRUE(read) << read.error();
+    const std::vector<platform::PngText>& texts = *read;
     ASSERT_EQ(texts.size(), 4u) << c.args;
     EXPECT_EQ(texts[0].keyword + ": " + texts[0].text, "Title: " + c.title);
     EXPECT_EQ(texts[1].keyword + ": " + texts[1].text, "Description: " + c.description);

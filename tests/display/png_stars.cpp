@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: png_stars MAP.png CX CY R MIN\n");
     return 2;
   }
-  velmo::platform::Frame f;
-  std::string error;
-  if (!velmo::platform::read_png(argv[1], f, error)) {
-    std::fprintf(stderr, "png_stars: %s\n", error.c_str());
+  const auto read = velmo::platform::read_png(argv[1]);
+  if (!read) {
+    std::fprintf(stderr, "png_stars: %s\n", read.error().c_str());
     return 2;
   }
+  const velmo::platform::Frame& f = *read;
   const int cx = std::atoi(argv[2]), cy = std::atoi(argv[3]), r = std::atoi(argv[4]), min = std::atoi(argv[5]);
   const auto white = [&](int x, int y) {
     return f.colour_of(f.at(x, y)).r == 0xFF && f.colour_of(f.at(x, y)).b == 0xFF;

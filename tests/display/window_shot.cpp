@@ -171,11 +171,12 @@ int compare(int argc, char** argv) {
   if (argc < 4) return usage();
   std::string error;
   const auto shot = read_xwd(argv[2], error);
-  Frame expected;
-  if (!shot || !velmo::platform::read_png(argv[3], expected, error)) {
-    std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+  auto read = shot ? velmo::platform::read_png(argv[3]) : velmo::platform::fail(error);
+  if (!read) {
+    std::fprintf(stderr, "window_shot: %s\n", read.error().c_str());
     return 2;
   }
+  const Frame expected = std::move(read).value();
   View view{0, 0, shot->width, shot->height};
   bool cursor_allowed = false, by_palette = false, sharp = false;
   std::string diff_path, actual_path;

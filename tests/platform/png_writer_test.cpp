@@ -33,8 +33,9 @@ TEST(PngWriter, PicturesReadBackPixelForPixelAtFourBitsOrOne) {
     EXPECT_EQ(bytes[25], 3) << c.what;            // palette colour type
     const std::string path = (dir / "picture.png").string();
     ASSERT_TRUE(write_png(c.frame, path, error)) << error;
-    Frame back;
-    ASSERT_TRUE(read_png(path, back, error)) << error;
+    const auto read = read_png(path);
+    ASSERT_TRUE(read) << read.error();
+    const Frame& back = *read;
     EXPECT_EQ(back.width, c.frame.width);
     EXPECT_EQ(back.height, c.frame.height);
     EXPECT_EQ(back.monochrome, c.frame.monochrome);
@@ -66,9 +67,9 @@ TEST(PngWriter, TextChunksReadBackAsGiven) {
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
     std::fclose(f);
   }
-  std::vector<PngText> back;
-  ASSERT_TRUE(read_png_texts(path.string(), back, error)) << error;
-  EXPECT_EQ(back, texts);
+  const auto back = read_png_texts(path.string());
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(*back, texts);
   std::filesystem::remove(path);
 }
 

@@ -41,7 +41,15 @@ platform::Frame diff_frame(const platform::Frame& want, const platform::Frame& g
   const fs::path golden = fs::path(VELMO_GOLDEN_DIR) / (name + ".png");
   std::string error;
   platform::Frame want;
-  const bool have = fs::exists(golden) && platform::read_png(golden.string(), want, error);
+  const bool have = fs::exists(golden) && [&] {
+    auto read = platform::read_png(golden.string());
+    if (!read) {
+      error = read.error();
+      return false;
+    }
+    want = std::move(read).value();
+    return true;
+  }();
 
   std::ostringstream why;
   long differing = 0;
@@ -95,11 +103,9 @@ platform::Frame diff_frame(const platform::Frame& want, const platform::Frame& g
 }
 
 ::testing::AssertionResult png_matches_golden(const std::string& png_path, const std::string& name) {
-  platform::Frame actual;
-  std::string error;
-  if (!platform::read_png(png_path, actual, error))
-    return ::testing::AssertionFailure() << name << ": cannot read " << png_path << ": " << error;
-  return matches_golden(actual, name);
+  const auto actual = platform::read_png(png_path);
+  if (!actual) return ::testing::AssertionFailure() << name << ": cannot read " << png_path << ": " << actual.error();
+  return matches_golden(*actual, name);
 }
 
 }  // namespace velmo::testing

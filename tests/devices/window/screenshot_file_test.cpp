@@ -91,8 +91,9 @@ TEST(WindowScreenshot, SavesTheFrameUnderANewNameAndNeverReplacesAFile) {
   ASSERT_TRUE(save_screenshot(frame, dir, moment(), second, error)) << error;
   EXPECT_EQ(first, dir + "/velmoraati-20260305-070809.png");
   EXPECT_EQ(second, dir + "/velmoraati-20260305-070809-2.png");
-  Frame back;
-  ASSERT_TRUE(read_png(second, back, error)) << error;
+  const auto read = read_png(second);
+  ASSERT_TRUE(read) << read.error();
+  const Frame& back = *read;
   EXPECT_EQ(back.width, 640);
   EXPECT_EQ(back.pixels, frame.pixels);
   int files = 0;

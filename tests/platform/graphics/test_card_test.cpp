@@ -51,9 +51,9 @@ TEST(TestCard, PngSnapshotIsTheFramebufferAtTheModesSize) {
       for (;;) h.console.key_pressed();
     }),
               3);  // the script ran out after the snapshot
-    platform::Frame f;
-    std::string error;
-    ASSERT_TRUE(platform::read_png(path, f, error)) << error;
+    const auto read = platform::read_png(path);
+    ASSERT_TRUE(read) << read.error();
+    const platform::Frame& f = *read;
     EXPECT_EQ(f.width, c.width);
     EXPECT_EQ(f.height, c.height);
     EXPECT_EQ(f.monochrome, c.mode == GraphicsMode::herc);  // two palette entries, black and white

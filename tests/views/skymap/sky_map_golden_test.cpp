@@ -77,9 +77,9 @@ TEST(SkyMapGolden, Scenes) {
 // it: white, or the colour of a layer drawn over the stars (labels, lines, the
 // Milky Way), never the sky's background or the frame drawn before them.
 TEST(SkyMapGolden, NightSceneStarsSitWhereTheProjectionPutsThem) {
-  platform::Frame f;
-  std::string error;
-  ASSERT_TRUE(platform::read_png(std::string(VELMO_GOLDEN_DIR) + "/skymap_tartu_night.png", f, error)) << error;
+  const auto read = platform::read_png(std::string(VELMO_GOLDEN_DIR) + "/skymap_tartu_night.png");
+  ASSERT_TRUE(read) << read.error();
+  const platform::Frame& f = *read;
   test::MapScene geometry;  // the same observer and device for screen_x and screen_y
   MapCanvas c = geometry.canvas();
   int up = 0, white = 0;
