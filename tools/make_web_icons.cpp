@@ -1,7 +1,6 @@
 // Writes the web page's icons, drawn as the desktop icons are:
 //   make_web_icons DIR  ->  DIR/icon-192.png, DIR/icon-512.png, DIR/favicon.ico
-// 512 pixels is twice the largest drawing, each pixel doubled; the favicon holds
-// the 16, 32 and 48 pixel drawings as PNG images.
+// The favicon holds the 16, 32 and 48 pixel drawings as PNG images.
 #include <png.h>
 
 #include <cstdint>
@@ -29,18 +28,6 @@ Bytes encode_png(const velmo::platform::IconImage& icon) {
   if (!png_image_write_to_memory(&image, out.data(), &size, 0, icon.rgba.data(), 0, nullptr)) return {};
   out.resize(size);
   return out;
-}
-
-velmo::platform::IconImage doubled(const velmo::platform::IconImage& icon) {
-  velmo::platform::IconImage big;
-  big.size = icon.size * 2;
-  big.rgba.resize(static_cast<std::size_t>(big.size) * big.size * 4);
-  for (int y = 0; y < big.size; ++y)
-    for (int x = 0; x < big.size; ++x)
-      for (int k = 0; k < 4; ++k)
-        big.rgba[(static_cast<std::size_t>(y) * big.size + x) * 4 + k] =
-            icon.rgba[(static_cast<std::size_t>(y / 2) * icon.size + x / 2) * 4 + k];
-  return big;
 }
 
 void put16(Bytes& b, unsigned v) {
@@ -99,7 +86,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, Bytes>> favicon;
   for (const int size : {16, 32, 48}) favicon.emplace_back(size, encode_png(draw_program_icon(size)));
   const bool ok = write(dir / "icon-192.png", encode_png(draw_program_icon(192))) &&
-                  write(dir / "icon-512.png", encode_png(doubled(draw_program_icon(256)))) &&
+                  write(dir / "icon-512.png", encode_png(draw_program_icon(512))) &&
                   write(dir / "favicon.ico", ico_of(favicon));
   return ok ? 0 : 1;
 }
