@@ -36,9 +36,8 @@ void BM_PngWrite(benchmark::State& state) {
   }
   const std::string path =
       (std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(::getpid()) + ".png")).string();
-  std::string error;
   for (auto _ : state) {
-    if (!platform::write_png(frame, path, error)) state.SkipWithError(error.c_str());
+    if (const auto w = platform::write_png(frame, path); !w) state.SkipWithError(w.error().c_str());
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   state.SetLabel(kNames[state.range(0)]);
@@ -56,13 +55,17 @@ void BM_PngEncode(benchmark::State& state) {
   }
   const platform::PngEncoding encoding{static_cast<int>(state.range(1)),
                                        static_cast<platform::PngFilter>(state.range(2))};
-  std::vector<std::uint8_t> bytes;
-  std::string error;
+  std::size_t size = 0;
   for (auto _ : state) {
-    if (!platform::encode_png(frame, platform::kPalette, bytes, error, encoding)) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(bytes.data());
+    const auto bytes = platform::encode_png(frame, platform::kPalette, encoding);
+    if (!bytes) {
+      state.SkipWithError(bytes.error().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(bytes->data());
+    size = bytes->size();
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["bytes"] = static_cast<double>(size);
   state.SetLabel(kNames[state.range(0)]);
 }
 BENCHMARK(BM_PngEncode)

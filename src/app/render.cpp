@@ -128,12 +128,12 @@ int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
   for (const Output& o : out.files) {
     std::string_view data = o.text;
     if (o.picture) {
-      std::string error;
-      if (!platform::encode_png(*o.picture, palette, pngs.emplace_back(), error, platform::kSnapshotEncoding,
-                                o.texts)) {
-        err << "velmoraati: cannot encode the picture: " << error << "\n";
+      auto png = platform::encode_png(*o.picture, palette, platform::kSnapshotEncoding, o.texts);
+      if (!png) {
+        err << "velmoraati: cannot encode the picture: " << png.error() << "\n";
         return exit_status::kWriteFailed;
       }
+      pngs.push_back(std::move(*png));
       data = {reinterpret_cast<const char*>(pngs.back().data()), pngs.back().size()};
     }
     files.add(o.path == kStandardOutput ? "/dev/stdout" : o.path, data);

@@ -98,10 +98,8 @@ std::string utf8_of_latin1(std::string_view latin1_text) {
   return out;
 }
 
-}  // namespace
-
-bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vector<std::uint8_t>& out,
-                std::string& error, PngEncoding encoding, const std::vector<PngText>& texts) {
+bool encode_png_into(const Frame& frame, const std::array<Rgb, 16>& colours, std::vector<std::uint8_t>& out,
+                     std::string& error, PngEncoding encoding, const std::vector<PngText>& texts) {
   out.clear();
   std::string png_message;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_message, on_png_error, on_png_warning);
@@ -162,13 +160,23 @@ bool encode_png(const Frame& frame, const std::array<Rgb, 16>& colours, std::vec
   return true;
 }
 
-bool write_png(const Frame& frame, const std::string& path, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!encode_png(frame, kPalette, bytes, error)) {
-    error = "cannot write " + path + ": " + error;
-    return false;
-  }
-  return write_file_atomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
+}  // namespace
+
+Result<std::vector<std::uint8_t>> encode_png(const Frame& frame, const std::array<Rgb, 16>& colours,
+                                             PngEncoding encoding, const std::vector<PngText>& texts) {
+  std::vector<std::uint8_t> out;
+  std::string error;
+  if (!encode_png_into(frame, colours, out, error, encoding, texts)) return fail(std::move(error));
+  return out;
+}
+
+Result<void> write_png(const Frame& frame, const std::string& path) {
+  const auto bytes = encode_png(frame, kPalette);
+  if (!bytes) return fail("cannot write " + path + ": " + bytes.error());
+  std::string error;
+  if (!write_file_atomically(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, error))
+    return fail(std::move(error));
+  return {};
 }
 
 namespace {

@@ -31,13 +31,14 @@ struct PngText {
 
 // The frame as a palette PNG in memory: 4 bits a pixel, or 1 bit for a monochrome frame.
 // palette[i] for index i; a monochrome frame has palette[0] dark and palette[15] lit.
-// False with libpng's message in error.
-bool encode_png(const Frame& frame, const std::array<Rgb, 16>& palette, std::vector<std::uint8_t>& out,
-                std::string& error, PngEncoding encoding = kSnapshotEncoding, const std::vector<PngText>& texts = {});
+// Fails with libpng's message.
+Result<std::vector<std::uint8_t>> encode_png(const Frame& frame, const std::array<Rgb, 16>& palette,
+                                             PngEncoding encoding = kSnapshotEncoding,
+                                             const std::vector<PngText>& texts = {});
 
-// Writes the frame in the standard palette by the output rule (atomic_file.h). Returns
-// false with a message in error when the file cannot be written.
-bool write_png(const Frame& frame, const std::string& path, std::string& error);
+// Writes the frame in the standard palette by the output rule (atomic_file.h). Fails
+// with a message when the file cannot be written.
+Result<void> write_png(const Frame& frame, const std::string& path);
 
 // A palette PNG (1 to 8 bits a pixel) read back into indices (for tests).
 Result<Frame> read_png(const std::string& path);

@@ -266,7 +266,8 @@ int compare(int argc, char** argv) {
   if (differs && !diff_path.empty()) {
     Frame diff = expected;
     for (const auto& [fx, fy] : wrong) diff.at(fx, fy) = 13;  // light magenta marks a wrong pixel
-    if (!velmo::platform::write_png(diff, diff_path, error)) std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+    if (const auto w = velmo::platform::write_png(diff, diff_path); !w)
+      std::fprintf(stderr, "window_shot: %s\n", w.error().c_str());
   }
   if (differs && !actual_path.empty()) {
     Frame actual(expected.width, expected.height);
@@ -284,8 +285,8 @@ int compare(int argc, char** argv) {
             index = i;
         actual.at(fx, fy) = index;
       }
-    if (!velmo::platform::write_png(actual, actual_path, error))
-      std::fprintf(stderr, "window_shot: %s\n", error.c_str());
+    if (const auto w = velmo::platform::write_png(actual, actual_path); !w)
+      std::fprintf(stderr, "window_shot: %s\n", w.error().c_str());
   }
   if (!differs) {
     std::printf("identical: %dx%d window, picture %dx%d at %d,%d scaled from %dx%d", shot->width, shot->height, view.w,

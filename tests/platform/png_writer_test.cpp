@@ -25,14 +25,15 @@ TEST(PngWriter, PicturesReadBackPixelForPixelAtFourBitsOrOne) {
       std::filesystem::temp_directory_path() / ("velmo-png-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   for (const Case& c : cases) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(encode_png(c.frame, kPalette, bytes, error)) << error;
+    const auto encoded = encode_png(c.frame, kPalette);
+    ASSERT_TRUE(encoded) << encoded.error();
+    const std::vector<std::uint8_t>& bytes = *encoded;
     ASSERT_GT(bytes.size(), 25u);
     EXPECT_EQ(bytes[24], c.bit_depth) << c.what;  // IHDR: bit depth
     EXPECT_EQ(bytes[25], 3) << c.what;            // palette colour type
     const std::string path = (dir / "picture.png").string();
-    ASSERT_TRUE(write_png(c.frame, path, error)) << error;
+    const auto written = write_png(c.frame, path);
+    ASSERT_TRUE(written) << written.error();
     const auto read = read_png(path);
     ASSERT_TRUE(read) << read.error();
     const Frame& back = *read;
@@ -49,9 +50,9 @@ TEST(PngWriter, TextChunksReadBackAsGiven) {
   const std::vector<PngText> texts = {{"Title", "MURSELOKANTIV 1996"},
                                       {"Description", "TARTU, 58°23'pl, 21. Märts 1993"},
                                       {"Comment", "Kuu \u263E, 20 \u2192 21"}};
-  std::vector<std::uint8_t> bytes;
-  std::string error;
-  ASSERT_TRUE(encode_png(Frame(8, 2), kPalette, bytes, error, kSnapshotEncoding, texts)) << error;
+  const auto encoded = encode_png(Frame(8, 2), kPalette, kSnapshotEncoding, texts);
+  ASSERT_TRUE(encoded) << encoded.error();
+  const std::vector<std::uint8_t>& bytes = *encoded;
   const std::string file(bytes.begin(), bytes.end());
   EXPECT_EQ(file.find("tEXtComment"), std::string::npos);
   EXPECT_NE(file.find("iTXtComment"), std::string::npos);

@@ -76,8 +76,8 @@ platform::Frame diff_frame(const platform::Frame& want, const platform::Frame& g
   }
 
   if (updating()) {
-    if (!platform::write_png(actual, golden.string(), error))
-      return ::testing::AssertionFailure() << "cannot update " << golden.string() << ": " << error;
+    if (const auto w = platform::write_png(actual, golden.string()); !w)
+      return ::testing::AssertionFailure() << "cannot update " << golden.string() << ": " << w.error();
     std::printf("updated golden %s (%s)\n", golden.string().c_str(), why.str().c_str());
     return ::testing::AssertionSuccess();
   }
@@ -90,13 +90,13 @@ platform::Frame diff_frame(const platform::Frame& want, const platform::Frame& g
   const fs::path out = out_dir / (name + ".png");
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   failure << name << ": " << why.str() << "\n  actual: ";
-  if (platform::write_png(actual, out.string(), error))
+  if (const auto w = platform::write_png(actual, out.string()))
     failure << out.string();
   else
-    failure << "(not written: " << error << ")";
+    failure << "(not written: " << w.error() << ")";
   if (have && want.width == actual.width && want.height == actual.height) {
     const fs::path diff = out_dir / (name + ".diff.png");
-    if (platform::write_png(diff_frame(want, actual), diff.string(), error)) failure << "\n  diff:   " << diff.string();
+    if (platform::write_png(diff_frame(want, actual), diff.string()).ok()) failure << "\n  diff:   " << diff.string();
   }
   failure << "\n  if the change is intended: scripts/update-goldens, then look at " << golden.string();
   return failure;

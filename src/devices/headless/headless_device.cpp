@@ -103,8 +103,10 @@ bool write_attr_snapshot(const Console& console, const std::string& path, std::s
 }
 
 bool write_png_snapshot(const Console& console, const std::string& path, std::string& error) {
-  if (const GraphicsSurface* g = console.graphics()) return write_png(g->frame(), path, error);
-  return write_png(rasterise_text(console.screen()), path, error);
+  const GraphicsSurface* g = console.graphics();
+  const Result<void> written = g ? write_png(g->frame(), path) : write_png(rasterise_text(console.screen()), path);
+  if (!written) error = written.error();
+  return written.ok();
 }
 
 }  // namespace velmo::platform

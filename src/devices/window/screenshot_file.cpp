@@ -73,8 +73,12 @@ std::string screenshot_name(const std::tm& t, int copy) {
 
 bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
                      std::string& error) {
-  std::vector<std::uint8_t> png;
-  if (!encode_png(frame, kPalette, png, error)) return false;
+  auto encoded = encode_png(frame, kPalette);
+  if (!encoded) {
+    error = encoded.error();
+    return false;
+  }
+  const std::vector<std::uint8_t>& png = *encoded;
   std::string temp;
   const int fd = create_temporary_file(folder + "/" + screenshot_name(local_time), 0666, temp);
   if (fd < 0) {
