@@ -138,9 +138,10 @@ int write_outputs(const Outputs& out, bool paper, std::ostream& err) {
     }
     files.add(o.path == kStandardOutput ? "/dev/stdout" : o.path, data);
   }
-  const platform::WriteOutcome written = files.write();
-  if (!written.ok()) err << "velmoraati: " << written.error << "\n";
-  return written.status;
+  const auto written = files.write();
+  if (written) return exit_status::kDone;
+  err << "velmoraati: " << written.error().message << "\n";
+  return written.error().status;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 namespace velmo::platform {
 namespace {
 
-WriteOutcome failure(const std::string& path, int err) {
-  return {exit_status::kWriteFailed, "cannot write " + path + ": " + std::strerror(err)};
+Failure<WriteFailure> failure(const std::string& path, int err) {
+  return {{exit_status::kWriteFailed, "cannot write " + path + ": " + std::strerror(err)}};
 }
 
 // The data in a new temporary file beside the place, flushed to the disk and closed, with
@@ -75,14 +75,15 @@ bool write_whole(int fd, std::string_view data) {
 
 void OutputFiles::add(std::string path, std::string_view data) { outputs_.push_back({std::move(path), data}); }
 
-WriteOutcome OutputFiles::write() const {
+Result<void, WriteFailure> OutputFiles::write() const {
   std::vector<OutputPlace> places;
   for (const Output& o : outputs_) {
     PlaceCheck check = find_output_place(o.path);
-    if (!check.place) return {check.status, check.error};
+    if (!check.place) return platform::fail(WriteFailure{check.status, check.error});
     for (std::size_t i = 0; i < places.size(); ++i)
       if (!check.place->identity.empty() && check.place->identity == places[i].identity)
-        return {exit_status::kBadArguments, outputs_[i].path + " and " + o.path + " name the same file"};
+        return platform::fail(
+            WriteFailure{exit_status::kBadArguments, outputs_[i].path + " and " + o.path + " name the same file"});
     places.push_back(std::move(*check.place));
   }
 
@@ -113,12 +114,12 @@ WriteOutcome OutputFiles::write() const {
   return {};
 }
 
-bool write_file_atomically(const std::string& path, std::string_view data, std::string& error) {
+Result<void> write_file_atomically(const std::string& path, std::string_view data) {
   OutputFiles files;
   files.add(path, data);
-  const WriteOutcome outcome = files.write();
-  error = outcome.error;
-  return outcome.ok();
+  const auto written = files.write();
+  if (!written) return platform::fail(written.error().message);
+  return {};
 }
 
 }  // namespace velmo::platform

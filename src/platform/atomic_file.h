@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "platform/exit_status.h"
+#include "platform/result.h"
 
 namespace velmo::platform {
 
-struct WriteOutcome {
-  int status = exit_status::kDone;  // else kBadArguments or kWriteFailed
-  std::string error;                // "cannot write PATH: why"
-  bool ok() const { return status == exit_status::kDone; }
+// Why the outputs were not written, and the exit status that says so.
+struct WriteFailure {
+  int status = exit_status::kWriteFailed;  // or kBadArguments
+  std::string message;                     // "cannot write PATH: why"
 };
 
 // The outputs of one run, written together: every file to its temporary file first, then
@@ -28,7 +29,7 @@ class OutputFiles {
  public:
   // data must stay valid until write() returns.
   void add(std::string path, std::string_view data);
-  [[nodiscard]] WriteOutcome write() const;
+  Result<void, WriteFailure> write() const;
 
  private:
   struct Output {
@@ -38,8 +39,8 @@ class OutputFiles {
   std::vector<Output> outputs_;
 };
 
-// One output, as OutputFiles writes it. False with the message in error.
-[[nodiscard]] bool write_file_atomically(const std::string& path, std::string_view data, std::string& error);
+// One output, as OutputFiles writes it; fails with the message.
+Result<void> write_file_atomically(const std::string& path, std::string_view data);
 
 // The whole of data to fd (writes cut short or interrupted are carried on); false with errno set.
 [[nodiscard]] bool write_whole(int fd, std::string_view data);

@@ -173,10 +173,7 @@ Result<std::vector<std::uint8_t>> encode_png(const Frame& frame, const std::arra
 Result<void> write_png(const Frame& frame, const std::string& path) {
   const auto bytes = encode_png(frame, kPalette);
   if (!bytes) return fail("cannot write " + path + ": " + bytes.error());
-  std::string error;
-  if (!write_file_atomically(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, error))
-    return fail(std::move(error));
-  return {};
+  return write_file_atomically(path, {reinterpret_cast<const char*>(bytes->data()), bytes->size()});
 }
 
 namespace {

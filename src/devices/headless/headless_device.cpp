@@ -73,40 +73,37 @@ void HeadlessDevice::idle(Console& console) {
 }
 
 void HeadlessDevice::snapshot(Console& console, const ScriptToken& token) {
-  std::string error;
-  bool ok = false;
+  Result<void> written;
   switch (token.kind) {
     case ScriptToken::Kind::text_snapshot:
-      ok = write_text_snapshot(console, token.path, error);
+      written = write_text_snapshot(console, token.path);
       break;
     case ScriptToken::Kind::attr_snapshot:
-      ok = write_attr_snapshot(console, token.path, error);
+      written = write_attr_snapshot(console, token.path);
       break;
     case ScriptToken::Kind::png_snapshot:
-      ok = write_png_snapshot(console, token.path, error);
+      written = write_png_snapshot(console, token.path);
       break;
     default:
-      ok = true;
+      break;
   }
-  if (!ok) {
-    std::cerr << "velmoraati: snapshot failed: " << error << "\n";
+  if (!written) {
+    std::cerr << "velmoraati: snapshot failed: " << written.error() << "\n";
     console.exit_program(exit_status::kWriteFailed);
   }
 }
 
-bool write_text_snapshot(const Console& console, const std::string& path, std::string& error) {
-  return write_file_atomically(path, console.screen().to_utf8(), error);
+Result<void> write_text_snapshot(const Console& console, const std::string& path) {
+  return write_file_atomically(path, console.screen().to_utf8());
 }
 
-bool write_attr_snapshot(const Console& console, const std::string& path, std::string& error) {
-  return write_file_atomically(path, console.screen().attributes_hex(), error);
+Result<void> write_attr_snapshot(const Console& console, const std::string& path) {
+  return write_file_atomically(path, console.screen().attributes_hex());
 }
 
-bool write_png_snapshot(const Console& console, const std::string& path, std::string& error) {
-  const GraphicsSurface* g = console.graphics();
-  const Result<void> written = g ? write_png(g->frame(), path) : write_png(rasterise_text(console.screen()), path);
-  if (!written) error = written.error();
-  return written.ok();
+Result<void> write_png_snapshot(const Console& console, const std::string& path) {
+  if (const GraphicsSurface* g = console.graphics()) return write_png(g->frame(), path);
+  return write_png(rasterise_text(console.screen()), path);
 }
 
 }  // namespace velmo::platform

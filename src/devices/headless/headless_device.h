@@ -9,6 +9,7 @@
 
 #include "devices/headless/script.h"
 #include "platform/device.h"
+#include "platform/result.h"
 
 namespace velmo::platform {
 
@@ -46,9 +47,9 @@ class HeadlessDevice : public Device {
   int idle_count_ = 0;
 };
 
-// Writes the snapshot files of the console's screen; false with a message on failure.
-bool write_text_snapshot(const Console& console, const std::string& path, std::string& error);
-bool write_attr_snapshot(const Console& console, const std::string& path, std::string& error);
-bool write_png_snapshot(const Console& console, const std::string& path, std::string& error);
+// Writes the snapshot files of the console's screen; fails with a message.
+Result<void> write_text_snapshot(const Console& console, const std::string& path);
+Result<void> write_attr_snapshot(const Console& console, const std::string& path);
+Result<void> write_png_snapshot(const Console& console, const std::string& path);
 
 }  // namespace velmo::platform

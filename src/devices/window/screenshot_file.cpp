@@ -71,8 +71,10 @@ std::string screenshot_name(const std::tm& t, int copy) {
   return "velmoraati-" + std::string(stamp) + (copy > 1 ? "-" + std::to_string(copy) : "") + ".png";
 }
 
-bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
-                     std::string& error) {
+namespace {
+
+bool save_screenshot_into(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
+                          std::string& error) {
   auto encoded = encode_png(frame, kPalette);
   if (!encoded) {
     error = encoded.error();
@@ -113,6 +115,14 @@ bool save_screenshot(const Frame& frame, const std::string& folder, const std::t
   error = "cannot name the picture in " + folder + ": " + std::strerror(errno);
   remove_temporary_file(temp);
   return false;
+}
+
+}  // namespace
+
+Result<std::string> save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time) {
+  std::string path, error;
+  if (!save_screenshot_into(frame, folder, local_time, path, error)) return fail(std::move(error));
+  return path;
 }
 
 }  // namespace velmo::platform::window

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/frame.h"
+#include "platform/result.h"
 
 namespace velmo::platform::window {
 
@@ -24,8 +25,7 @@ std::string pictures_folder(const PicturesEnvironment& env);
 std::string screenshot_name(const std::tm& local_time, int copy = 1);
 
 // Writes the frame as a PNG under a new name in the folder, never replacing a file
-// and never leaving a partial one. The path written, or false with a message.
-bool save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
-                     std::string& error);
+// and never leaving a partial one. The path written, or a message.
+Result<std::string> save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time);
 
 }  // namespace velmo::platform::window

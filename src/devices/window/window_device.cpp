@@ -373,14 +373,14 @@ void SdlWindowDevice::save_picture() {
   std::tm local{};
   localtime_r(&now, &local);
   const std::string folder = pictures_folder(PicturesEnvironment::current());
-  std::string path, error;
   // ASCII only: SDL sets no UTF-8 title under the C locale the program runs in.
   std::string title = title_ + " - ";
-  if (save_screenshot(picture, folder, local, path, error)) {
+  if (const Result<std::string> saved = save_screenshot(picture, folder, local)) {
+    const std::string& path = *saved;
     std::fprintf(stderr, "velmoraati: picture saved as %s\n", path.c_str());
     title += "pilt salvestatud: " + path.substr(path.find_last_of('/') + 1);
   } else {
-    std::fprintf(stderr, "velmoraati: the picture was not saved: %s\n", error.c_str());
+    std::fprintf(stderr, "velmoraati: the picture was not saved: %s\n", saved.error().c_str());
     title += "pilti ei saanud salvestada";
   }
   SDL_SetWindowTitle(window_.get(), title.c_str());

@@ -86,12 +86,13 @@ TEST(WindowScreenshot, SavesTheFrameUnderANewNameAndNeverReplacesAFile) {
   const std::string dir = s.folder("shots");
   Frame frame(640, 480);
   for (int x = 0; x < 640; ++x) frame.at(x, x % 480) = static_cast<std::uint8_t>(x % 16);
-  std::string first, second, error;
-  ASSERT_TRUE(save_screenshot(frame, dir, moment(), first, error)) << error;
-  ASSERT_TRUE(save_screenshot(frame, dir, moment(), second, error)) << error;
-  EXPECT_EQ(first, dir + "/velmoraati-20260305-070809.png");
-  EXPECT_EQ(second, dir + "/velmoraati-20260305-070809-2.png");
-  const auto read = read_png(second);
+  const auto first = save_screenshot(frame, dir, moment());
+  ASSERT_TRUE(first) << first.error();
+  const auto second = save_screenshot(frame, dir, moment());
+  ASSERT_TRUE(second) << second.error();
+  EXPECT_EQ(*first, dir + "/velmoraati-20260305-070809.png");
+  EXPECT_EQ(*second, dir + "/velmoraati-20260305-070809-2.png");
+  const auto read = read_png(*second);
   ASSERT_TRUE(read) << read.error();
   const Frame& back = *read;
   EXPECT_EQ(back.width, 640);
@@ -105,10 +106,9 @@ TEST(WindowScreenshot, SavesTheFrameUnderANewNameAndNeverReplacesAFile) {
 }
 
 TEST(WindowScreenshot, AFolderThatCannotBeWrittenIsAMessageAndNoFile) {
-  std::string path, error;
-  EXPECT_FALSE(save_screenshot(Frame(8, 8), "/nonexistent/folder", moment(), path, error));
-  EXPECT_NE(error.find("/nonexistent/folder"), std::string::npos) << error;
-  EXPECT_TRUE(path.empty());
+  const auto saved = save_screenshot(Frame(8, 8), "/nonexistent/folder", moment());
+  ASSERT_FALSE(saved);
+  EXPECT_NE(saved.error().find("/nonexistent/folder"), std::string::npos) << saved.error();
 }
 
 }  // namespace
