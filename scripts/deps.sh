@@ -8,7 +8,7 @@ build_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark
 package_packages=(build-essential dpkg-dev debhelper)
 lint_packages=(cmake git clang-format clang-tidy)
 test_packages=("${build_packages[@]}" "${package_packages[@]}" "${lint_packages[@]}" xvfb xauth xdotool x11-apps
-  evilwm tmux xterm kitty lintian desktop-file-utils appstream man-db zsh clang libclang-rt-14-dev
+  evilwm tmux xterm kitty lintian desktop-file-utils appstream man-db zsh faketime clang libclang-rt-14-dev
   emscripten chromium nodejs)
 measure_packages=("${build_packages[@]}" time tmux xvfb xauth)
 # The web page: emscripten, which brings the python3 that serves it.
