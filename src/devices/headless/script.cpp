@@ -115,9 +115,8 @@ std::size_t skip_blanks(std::string_view s, std::size_t i) {
   return i;
 }
 
-}  // namespace
-
-bool read_script_token(std::string_view s, std::size_t& i, ScriptToken& t, std::string& error) {
+// read_script_token's work: false at the end (error empty) or at a bad token.
+bool read_token(std::string_view s, std::size_t& i, ScriptToken& t, std::string& error) {
   i = skip_blanks(s, i);
   if (i >= s.size()) return false;
   t = ScriptToken{};
@@ -189,28 +188,44 @@ bool read_script_token(std::string_view s, std::size_t& i, ScriptToken& t, std::
   return false;
 }
 
+}  // namespace
+
+Result<std::optional<ScriptToken>> read_script_token(std::string_view utf8, std::size_t& at) {
+  ScriptToken token;
+  std::string error;
+  if (read_token(utf8, at, token, error)) return std::optional<ScriptToken>(std::move(token));
+  if (!error.empty()) return fail(std::move(error));
+  return std::optional<ScriptToken>();
+}
+
 Result<std::vector<ScriptToken>> parse_script(std::string_view s) {
   std::vector<ScriptToken> tokens;
-  std::string error;
   std::size_t i = 0;
-  ScriptToken t;
-  while (read_script_token(s, i, t, error)) tokens.push_back(std::move(t));
-  if (!error.empty()) return fail(std::move(error));
-  return tokens;
+  for (;;) {
+    auto token = read_script_token(s, i);
+    if (!token) return fail(token.error());
+    if (!token->has_value()) return tokens;
+    tokens.push_back(std::move(**token));
+  }
 }
 
 ScriptReader::ScriptReader(std::string utf8) : text_(std::move(utf8)) {
   std::size_t i = 0;
-  ScriptToken t;
-  while (read_script_token(text_, i, t, error_)) {
+  for (;;) {
+    const auto token = read_script_token(text_, i);
+    if (!token) error_ = token.error();
+    if (!token || !token->has_value()) return;
   }
 }
 
 bool ScriptReader::at_end() const { return !ok() || skip_blanks(text_, at_) >= text_.size(); }
 
 bool ScriptReader::next(ScriptToken& token) {
-  std::string error;
-  return ok() && read_script_token(text_, at_, token, error);
+  if (!ok()) return false;
+  auto read = read_script_token(text_, at_);
+  if (!read || !read->has_value()) return false;
+  token = std::move(**read);
+  return true;
 }
 
 }  // namespace velmo::platform

@@ -28,8 +28,8 @@ struct ScriptToken {
 Result<std::vector<ScriptToken>> parse_script(std::string_view utf8);
 
 // The token that starts at or after at in utf8 (after white space and comments), with at
-// moved past it; false at the end, or at a bad token with the message in error.
-bool read_script_token(std::string_view utf8, std::size_t& at, ScriptToken& token, std::string& error);
+// moved past it; nothing at the end; fails at a bad token with the message.
+Result<std::optional<ScriptToken>> read_script_token(std::string_view utf8, std::size_t& at);
 
 // A script read one token at a time as it runs, so that memory stays that of its text:
 // the whole is checked first (error), then next() hands out the tokens in order.
