@@ -12,7 +12,12 @@ namespace {
 
 std::unique_ptr<platform::Device> make_window(const std::string& program_dir, std::string& error) {
 #ifdef VELMO_HAVE_WINDOW_MODULE
-  return load_window_device(program_dir, error);
+  auto device = load_window_device(program_dir);
+  if (!device) {
+    error = device.error();
+    return nullptr;
+  }
+  return std::move(*device);
 #else
   error = "this build has no window device (SDL2 was not found)";
   return nullptr;
@@ -27,9 +32,7 @@ bool display_available() {
   return (x && *x) || (w && *w);
 }
 
-}  // namespace
-
-std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::string& program_dir,
+std::unique_ptr<platform::Device> open_live_device(DeviceKind kind, const std::string& program_dir,
                                                    std::string& error) {
   switch (kind) {
     case DeviceKind::window:
@@ -57,6 +60,14 @@ std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::s
   }
   error = "not a live device";
   return nullptr;
+}
+
+}  // namespace
+
+platform::Result<std::unique_ptr<platform::Device>> make_live_device(DeviceKind kind, const std::string& program_dir) {
+  std::string error;
+  if (auto device = open_live_device(kind, program_dir, error)) return device;
+  return platform::fail(std::move(error));
 }
 
 }  // namespace velmo::app

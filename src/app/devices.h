@@ -5,11 +5,12 @@
 
 #include "app/cli.h"
 #include "platform/device.h"
+#include "platform/result.h"
 
 namespace velmo::app {
 
-// A live device (window or terminal); nullptr with a message in error when it cannot start.
+// A live device (window or terminal); fails with a message when it cannot start.
 // program_dir: the running program's folder, where the window device's module is looked for.
-std::unique_ptr<platform::Device> make_live_device(DeviceKind kind, const std::string& program_dir, std::string& error);
+platform::Result<std::unique_ptr<platform::Device>> make_live_device(DeviceKind kind, const std::string& program_dir);
 
 }  // namespace velmo::app

@@ -100,12 +100,12 @@ int run(const std::vector<std::string>& args) {
     if (!script.ok()) return bad_arguments(script.error());
     device = std::make_unique<platform::HeadlessDevice>(std::move(script));
   } else {
-    std::string error;
-    device = make_live_device(cl.device, executable_dir(), error);
-    if (!device) {
-      std::cerr << "velmoraati: " << error << "\n";
+    auto live = make_live_device(cl.device, executable_dir());
+    if (!live) {
+      std::cerr << "velmoraati: " << live.error() << "\n";
       return exit_status::kNoDevice;
     }
+    device = std::move(*live);
   }
 
   if (cl.ephemeris != model::EphemerisKind::classic) {

@@ -111,7 +111,9 @@ std::vector<std::string> window_module_paths(const std::string& program_dir) {
           (dir / ".." / "lib" / "velmoraati" / "devices" / VELMO_WINDOW_MODULE_NAME).lexically_normal().string()};
 }
 
-std::unique_ptr<platform::Device> load_window_device(const std::string& program_dir, std::string& error) {
+namespace {
+
+std::unique_ptr<platform::Device> open_window_module(const std::string& program_dir, std::string& error) {
   std::string tried;
   for (const std::string& path : window_module_paths(program_dir)) {
     if (!std::filesystem::exists(path)) {
@@ -141,6 +143,14 @@ std::unique_ptr<platform::Device> load_window_device(const std::string& program_
   }
   error = "the window device cannot start: its module is missing (looked for " + tried + ")";
   return nullptr;
+}
+
+}  // namespace
+
+platform::Result<std::unique_ptr<platform::Device>> load_window_device(const std::string& program_dir) {
+  std::string error;
+  if (auto device = open_window_module(program_dir, error)) return device;
+  return platform::fail(std::move(error));
 }
 
 std::unique_ptr<platform::Device> device_from_module(const velmo_window& window) {

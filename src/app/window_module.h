@@ -8,6 +8,7 @@
 
 #include "devices/window/window_module.h"
 #include "platform/device.h"
+#include "platform/result.h"
 
 namespace velmo::app {
 
@@ -15,9 +16,9 @@ namespace velmo::app {
 // ../lib/velmoraati/devices from the program's folder (an installed program).
 std::vector<std::string> window_module_paths(const std::string& program_dir);
 
-// The window device from the first module found; nullptr with a message in error when
-// no module loads or the window cannot open. The module stays loaded for the whole run.
-std::unique_ptr<platform::Device> load_window_device(const std::string& program_dir, std::string& error);
+// The window device from the first module found; fails with a message when no module
+// loads or the window cannot open. The module stays loaded for the whole run.
+platform::Result<std::unique_ptr<platform::Device>> load_window_device(const std::string& program_dir);
 
 // An open window as a Device, which closes it at the end. A call the module reports
 // failed ends the program with status 1, its message on standard error.

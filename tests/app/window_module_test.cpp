@@ -162,9 +162,9 @@ TEST(WindowModule, TheBuiltModuleRefusesThroughItsInterface) {
   const std::string saved = display ? display : "";
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  std::string error;
-  EXPECT_EQ(load_window_device(dir, error), nullptr);
-  EXPECT_EQ(error.rfind("cannot open a window", 0), 0u) << error;
+  const auto device = load_window_device(dir);
+  ASSERT_FALSE(device);
+  EXPECT_EQ(device.error().rfind("cannot open a window", 0), 0u) << device.error();
   if (display) setenv("DISPLAY", saved.c_str(), 1);
 
   void* module = dlopen((dir + "/" VELMO_WINDOW_MODULE_NAME).c_str(), RTLD_NOW | RTLD_LOCAL);
