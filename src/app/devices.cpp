@@ -24,7 +24,14 @@ std::unique_ptr<platform::Device> make_window(const std::string& program_dir, st
 #endif
 }
 
-std::unique_ptr<platform::Device> make_terminal(std::string& error) { return platform::open_terminal_device(error); }
+std::unique_ptr<platform::Device> make_terminal(std::string& error) {
+  auto device = platform::open_terminal_device();
+  if (!device) {
+    error = device.error();
+    return nullptr;
+  }
+  return std::move(*device);
+}
 
 bool display_available() {
   const char* x = std::getenv("DISPLAY");

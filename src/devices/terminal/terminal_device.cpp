@@ -397,14 +397,13 @@ void TerminalDevice::write_out(const std::string& bytes) const {
 
 }  // namespace
 
-std::unique_ptr<Device> open_terminal_device(int in_fd, int out_fd, std::string& error) {
+Result<std::unique_ptr<Device>> open_terminal_device(int in_fd, int out_fd) {
   auto device = std::make_unique<TerminalDevice>();
-  if (!device->open(in_fd, out_fd, error)) return nullptr;
-  return device;
+  std::string error;
+  if (!device->open(in_fd, out_fd, error)) return fail(std::move(error));
+  return std::unique_ptr<Device>(std::move(device));
 }
 
-std::unique_ptr<Device> open_terminal_device(std::string& error) {
-  return open_terminal_device(STDIN_FILENO, STDOUT_FILENO, error);
-}
+Result<std::unique_ptr<Device>> open_terminal_device() { return open_terminal_device(STDIN_FILENO, STDOUT_FILENO); }
 
 }  // namespace velmo::platform

@@ -14,13 +14,14 @@
 #include <string>
 
 #include "platform/device.h"
+#include "platform/result.h"
 
 namespace velmo::platform {
 
-// Opens the terminal on standard input and output; nullptr with a message in
-// error when they are not a terminal.
-std::unique_ptr<Device> open_terminal_device(std::string& error);
+// Opens the terminal on standard input and output; fails with a message when they
+// are not a terminal.
+Result<std::unique_ptr<Device>> open_terminal_device();
 // The same on other descriptors of a terminal (a pseudo-terminal in tests).
-std::unique_ptr<Device> open_terminal_device(int in_fd, int out_fd, std::string& error);
+Result<std::unique_ptr<Device>> open_terminal_device(int in_fd, int out_fd);
 
 }  // namespace velmo::platform

@@ -93,9 +93,9 @@ TEST(TerminalDeviceCaps, ASixelTerminalGetsThePictureAndTheKeyTypedDuringTheQuer
   ASSERT_TRUE(pty.ok());
   set_pixels(pty, 120, 40, 720, 520);  // cells of 6x13
   Responder terminal(pty, "\x1b[?63;1;2;4;6;9;15;16;22;28c", false);
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
   EXPECT_EQ(keys(console, 1), std::vector<int>{'q'}) << "the answer itself is no key";
   ASSERT_NE(console.open_graphics(), nullptr);
@@ -119,9 +119,9 @@ TEST(TerminalDeviceCaps, AnAbsurdCellSizeOpensTheGraphicsAtABoundedPeakOfMemory)
     ASSERT_TRUE(pty.ok());
     const pid_t child = fork();
     if (child == 0) {
-      std::string error;
-      auto device = open_terminal_device(pty.slave, pty.slave, error);
-      if (!device) _exit(90);
+      auto opened = open_terminal_device(pty.slave, pty.slave);
+      if (!opened) _exit(90);
+      auto device = std::move(*opened);
       Console console(*device);
       if (!console.open_graphics()) _exit(91);
       console.graphics()->put_pixel(10, 10, 14);
@@ -162,9 +162,9 @@ TEST(TerminalDeviceCaps, An80x24TerminalIsAskedToGrowAndShowsTheScreenWhenItDoes
   Pty pty(80, 24);
   ASSERT_TRUE(pty.ok());
   Responder terminal(pty, "\x1b[?64;1;2c", true);
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
   console.screen().write("menüü");
   EXPECT_EQ(keys(console, 1), std::vector<int>{'q'});
@@ -179,9 +179,9 @@ TEST(TerminalDeviceCaps, KeysWaitWhileTheTerminalIsTooSmall) {
   Pty pty(80, 24);
   ASSERT_TRUE(pty.ok());
   Responder terminal(pty, "\x1b[?64;1;2c", false);  // does not grow
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
   console.screen().write("menu");
   // The 'q' typed at the start and an Enter: not handed to the program while the message shows.
@@ -202,9 +202,9 @@ TEST(TerminalDeviceCaps, NoColorGivesTheMonochromeLook) {
   Pty pty(80, 25);
   ASSERT_TRUE(pty.ok());
   Responder terminal(pty, "\x1b[?64;1;2c", false);
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
   console.screen().set_attribute(0x70);
   console.screen().write("VALIK");
@@ -221,9 +221,9 @@ TEST(TerminalDeviceCaps, ATerminalThatCannotPlaceTheCursorIsRefused) {
   const TerminalEnvironment env("dumb");
   Pty pty(80, 25);
   ASSERT_TRUE(pty.ok());
-  std::string error;
-  EXPECT_EQ(open_terminal_device(pty.slave, pty.slave, error), nullptr);
-  EXPECT_NE(error.find("TERM=dumb"), std::string::npos) << error;
+  const auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_FALSE(opened);
+  EXPECT_NE(opened.error().find("TERM=dumb"), std::string::npos) << opened.error();
   EXPECT_TRUE(pty.output(20).empty()) << "nothing written to it";
 }
 

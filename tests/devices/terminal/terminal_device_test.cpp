@@ -24,9 +24,9 @@ namespace {
 TEST(TerminalDevice, KeysTypedOnTheTerminalReachTheProgramAsItsCodes) {
   Pty pty(80, 25);
   ASSERT_TRUE(pty.ok());
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
 
   // Enter stays 13 and 8-bit bytes stay whole: the line is raw.
@@ -52,9 +52,9 @@ TEST(TerminalDevice, ShowsTheScreenAndLeavesTheTerminalAsItWas) {
   ASSERT_TRUE(pty.ok());
   termios before{};
   ASSERT_EQ(tcgetattr(pty.slave, &before), 0);
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
 
   termios raw{};
   ASSERT_EQ(tcgetattr(pty.slave, &raw), 0);
@@ -90,9 +90,9 @@ TEST(TerminalDevice, ShowsTheScreenAndLeavesTheTerminalAsItWas) {
 TEST(TerminalDevice, ASmallTerminalSaysSo) {
   Pty pty(60, 20);
   ASSERT_TRUE(pty.ok());
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
   console.screen().write("menu");
   console.delay_ms(0);
@@ -104,9 +104,9 @@ TEST(TerminalDevice, ASmallTerminalSaysSo) {
 TEST(TerminalDevice, AHungUpTerminalEndsTheProgram) {
   Pty pty(80, 25);
   ASSERT_TRUE(pty.ok());
-  std::string error;
-  auto device = open_terminal_device(pty.slave, pty.slave, error);
-  ASSERT_TRUE(device) << error;
+  auto opened = open_terminal_device(pty.slave, pty.slave);
+  ASSERT_TRUE(opened) << opened.error();
+  auto device = std::move(*opened);
   Console console(*device);
   pty.hang_up();
   int status = -1;
@@ -122,9 +122,9 @@ TEST(TerminalDevice, AHungUpTerminalEndsTheProgram) {
 TEST(TerminalDevice, NotATerminalIsRefused) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  std::string error;
-  EXPECT_FALSE(open_terminal_device(fds[0], fds[1], error));
-  EXPECT_NE(error.find("not a terminal"), std::string::npos);
+  const auto opened = open_terminal_device(fds[0], fds[1]);
+  ASSERT_FALSE(opened);
+  EXPECT_NE(opened.error().find("not a terminal"), std::string::npos);
   ::close(fds[0]);
   ::close(fds[1]);
 }

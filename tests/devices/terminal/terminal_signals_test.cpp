@@ -56,9 +56,9 @@ template <typename Body>
 pid_t start_child(Pty& pty, Body body) {
   const pid_t pid = fork();
   if (pid == 0) {
-    std::string error;
-    auto device = open_terminal_device(pty.slave, pty.slave, error);
-    if (!device) _exit(90);
+    auto opened = open_terminal_device(pty.slave, pty.slave);
+    if (!opened) _exit(90);
+    auto device = std::move(*opened);
     body(*device);
     _exit(0);
   }
@@ -139,9 +139,9 @@ TEST(TerminalSignals, AStopRestoresTheTerminalAndGoingOnTakesItBackAndRepaints) 
     const pid_t job = fork();
     if (job == 0) {
       setpgid(0, 0);
-      std::string error;
-      auto device = open_terminal_device(pty.slave, pty.slave, error);
-      if (!device) _exit(90);
+      auto opened = open_terminal_device(pty.slave, pty.slave);
+      if (!opened) _exit(90);
+      auto device = std::move(*opened);
       Console console(*device);
       console.screen().write("THE SCREEN");
       while (console.read_key() != 'q') {

@@ -86,9 +86,9 @@ TEST(CalendarOnSixel, OpeningAndEachSpaceSendOneFinishedPicture) {
   std::vector<std::string> phases;
   {
     SixelTerminal terminal(pty, "  \x1b");
-    std::string error;
-    auto device = open_terminal_device(pty.slave, pty.slave, error);
-    ASSERT_TRUE(device) << error;
+    auto opened = open_terminal_device(pty.slave, pty.slave);
+    ASSERT_TRUE(opened) << opened.error();
+    auto device = std::move(*opened);
     Console console(*device);
     console.set_fixed_now({1993, 3, 21, 22, 0});
     shell::Program program(console);
