@@ -427,10 +427,11 @@ void SdlWindowDevice::toggle_fullscreen() {
 
 }  // namespace
 
-std::unique_ptr<WindowDevice> open_window_device(std::string& error) {
+Result<std::unique_ptr<WindowDevice>> open_window_device() {
   auto device = std::make_unique<SdlWindowDevice>();
-  if (!device->open(error)) return nullptr;
-  return device;
+  std::string error;
+  if (!device->open(error)) return fail(std::move(error));
+  return std::unique_ptr<WindowDevice>(std::move(device));
 }
 
 }  // namespace velmo::platform::window

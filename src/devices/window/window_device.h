@@ -7,6 +7,7 @@
 
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/result.h"
 
 namespace velmo::platform::window {
 
@@ -32,10 +33,10 @@ class WindowDevice {
   virtual void set_title(const char* title) = 0;
 };
 
-// Opens the window; nullptr with a message in error when no window can be opened.
+// Opens the window; fails with a message when no window can be opened.
 //
 // Read from the environment, for tests: VELMO_KEY_LOG=FILE appends every key
 // code and mouse word handed to the program, one per line.
-std::unique_ptr<WindowDevice> open_window_device(std::string& error);
+Result<std::unique_ptr<WindowDevice>> open_window_device();
 
 }  // namespace velmo::platform::window

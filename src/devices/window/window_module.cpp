@@ -102,10 +102,11 @@ extern "C" __attribute__((visibility("default"))) int velmo_window_open(int vers
   auto module = std::unique_ptr<w::Module>();
   const int status = w::guarded(failure, [&] {
     module = std::make_unique<w::Module>();
-    std::string why;
-    module->device = w::open_window_device(why);
-    if (!module->device) {
-      std::snprintf(failure.data(), failure.size(), "%s", why.c_str());
+    auto opened = w::open_window_device();
+    if (opened) {
+      module->device = std::move(*opened);
+    } else {
+      std::snprintf(failure.data(), failure.size(), "%s", opened.error().c_str());
       module.reset();
     }
   });
