@@ -204,7 +204,7 @@ std::string zsh_action(const OptionInfo& o) {
   return " ";
 }
 
-// The _arguments specifications of one command's options.
+// zsh's _arguments entries for one command's options.
 std::string zsh_specs(const std::vector<OptionInfo>& table, const std::string& command, const std::string& indent) {
   std::string out;
   for (const OptionInfo& o : table) {

@@ -21,7 +21,7 @@ struct PngEncoding {
 // zlib's default level that they replace. Filters only grow these palette pictures.
 inline constexpr PngEncoding kSnapshotEncoding{3, PngFilter::none};
 
-// A text chunk: a keyword of the PNG specification ("Title", "Description", "Software")
+// A text chunk: a standard PNG keyword ("Title", "Description", "Software")
 // and its text in UTF-8, written as tEXt when Latin-1 holds it, else as iTXt.
 struct PngText {
   std::string keyword;
