@@ -1,7 +1,8 @@
 // The sky calendar's whole year: the two passes of 365 recomputations with the day values,
 // and the same with the drawing of the frame, the legend and the curves. The positions of
 // a day are kept once computed: the same year again (as these run) finds them; a year
-// not shown for a while (NewYear, another each time) computes them.
+// not shown for a while (NewYear, another each time: a Space on the chart) computes them.
+// The year's table, as the CSV is written, the same way.
 #include <benchmark/benchmark.h>
 
 #include "devices/headless/headless_device.h"
@@ -10,6 +11,7 @@
 #include "views/calendar/calendar_legend.h"
 #include "views/calendar/curve_pass.h"
 #include "views/calendar/year_events.h"
+#include "views/calendar/year_table.h"
 #include "views/skymap/logical_screen.h"
 
 namespace {
@@ -55,6 +57,24 @@ BENCHMARK_CAPTURE(BM_CalendarYearComputation, ClassicNewYear, model::EphemerisKi
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CalendarYearComputation, Modern, model::EphemerisKind::modern, false)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalendarYearComputation, ModernNewYear, model::EphemerisKind::modern, true)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CalendarYearTable(benchmark::State& state, model::EphemerisKind kind) {
+  const std::shared_ptr<const model::Ephemeris> ephemeris = model::make_ephemeris(kind);
+  if (!ephemeris) {
+    state.SkipWithError("not in this build");
+    return;
+  }
+  const astro::Observer o = tartu();
+  int year = 1993;
+  for (auto _ : state) {
+    year = year == 2099 ? 1900 : year + 1;
+    benchmark::DoNotOptimize(views::compute_year_table(*ephemeris, o, year));
+  }
+}
+BENCHMARK_CAPTURE(BM_CalendarYearTable, ClassicNewYear, model::EphemerisKind::classic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalendarYearTable, ModernNewYear, model::EphemerisKind::modern)->Unit(benchmark::kMillisecond);
 
 // One year as the screen draws it on a 640 x 480 device, every curve shown.
 void BM_CalendarYearDrawn(benchmark::State& state) {

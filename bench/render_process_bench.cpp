@@ -61,6 +61,10 @@ void BM_RenderCalendarPngAndCsv(benchmark::State& state) {
   process(state,
           {"render", "calendar", "--city", "Tartu", "--year", "1996", "-o", kOut + ".png", "--csv", kOut + ".csv"});
 }
+void BM_RenderCalendarModernPng(benchmark::State& state) {
+  process(state,
+          {"render", "calendar", "--ephemeris", "modern", "--city", "Tartu", "--year", "2027", "-o", kOut + ".png"});
+}
 void BM_RenderTables(benchmark::State& state) {
   process(state, {"render", "tables", "--city", "Tartu", "--at", "1993-03-21T12:00"});
 }
@@ -70,6 +74,7 @@ BENCHMARK(BM_RenderSkyMapPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderSkyMapText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderCalendarPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderCalendarPngAndCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderCalendarModernPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
