@@ -93,6 +93,20 @@ HelioFn planet_function(Body b) {
   }
 }
 
+// The Earth at jde, where the planets are seen from before the light-time: the five of a
+// moment share it.
+Vec earth_at(double jde) {
+  thread_local double kept_jde = 0.0;
+  thread_local Vec kept{};
+  thread_local bool filled = false;
+  if (!filled || kept_jde != jde) {
+    kept = heliocentric(ln_get_earth_helio_coords, jde);
+    kept_jde = jde;
+    filled = true;
+  }
+  return kept;
+}
+
 // Geocentric, ecliptic J2000, seen at jde: light-time, and the annual aberration by
 // taking the Earth at the same earlier moment (the light-time method of planetary
 // aberration); kilometres.
@@ -110,7 +124,7 @@ Vec geocentric_ecliptic(Body b, double jde) {
   // One refinement of the light-time: the distance changes by under 0.02 AU a day, so the
   // second would move the planet by well under 0.1".
   const HelioFn planet = planet_function(b);
-  const Vec geometric = heliocentric(planet, jde) - heliocentric(ln_get_earth_helio_coords, jde);
+  const Vec geometric = heliocentric(planet, jde) - earth_at(jde);
   const double tau = geometric.length() * kLightDaysPerAu;
   const Vec g = heliocentric(planet, jde - tau) - heliocentric(ln_get_earth_helio_coords, jde - tau);
   return {g.x * kKmPerAu, g.y * kKmPerAu, g.z * kKmPerAu};
@@ -126,13 +140,20 @@ double julian_day(int year, int month, int day) {
   return ln_get_julian_day(&d);
 }
 
-Apparent apparent_position(Body body, double jd_ut) {
+Geocentric geocentric_j2000(Body body, double jd_ut) {
+  const Vec v = geocentric_ecliptic(body, terrestrial(jd_ut));
+  return {v.x, v.y, v.z};
+}
+
+Apparent apparent_of(const Geocentric& g, double jd_ut) {
   const double jde = terrestrial(jd_ut);
-  const Vec ecliptic = geocentric_ecliptic(body, jde);
+  const Vec ecliptic{g.x, g.y, g.z};
   const astro::SkyPoint j2000 = ra_dec(turn_x(ecliptic, kObliquityJ2000));
   const astro::SkyPoint p = precessed_and_nutated(j2000, kJ2000, jde);
   return {p.ra, p.dec, ecliptic.length()};
 }
+
+Apparent apparent_position(Body body, double jd_ut) { return apparent_of(geocentric_j2000(body, jd_ut), jd_ut); }
 
 double apparent_sidereal_deg(double jd_ut) {
   double st = ln_get_apparent_sidereal_time(jd_ut) * 15.0;

@@ -19,6 +19,20 @@ struct Apparent {
 // counts into the next month).
 double julian_day(int year, int month, int day);
 
+// The theories' part of an apparent place: geocentric, ecliptic and equinox J2000, with
+// light-time and the annual aberration, kilometres. A function of the body and the moment
+// alone, and the costly part (the series of VSOP87 and ELP 2000-82B): worth keeping.
+struct Geocentric {
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+Geocentric geocentric_j2000(Body body, double jd_ut);
+
+// The apparent place of a geocentric one at the moment: precessed and nutated to the date.
+// Nutation comes through libnova's, which keeps its last value for a tenth of a day: what
+// it gives depends on the calls before, so callers keep their order of calls to this.
+Apparent apparent_of(const Geocentric& g, double jd_ut);
+
+// apparent_of(geocentric_j2000(body, jd_ut), jd_ut).
 Apparent apparent_position(Body body, double jd_ut);
 
 // Greenwich apparent sidereal time, degrees [0, 360).

@@ -103,8 +103,15 @@ const modern::Apparent& ModernEphemeris::node(Body body, double jd) const {
     if (n.filled && n.jd == jd) return n.place;
   Node& n = kept_[b][next_[b]];
   next_[b] = (next_[b] + 1) % kKept;
-  n = {jd, modern::apparent_position(body, jd), true};
+  n = {jd, modern::apparent_of(geocentric(body, jd), jd), true};
   return n.place;
+}
+
+const modern::Geocentric& ModernEphemeris::geocentric(Body body, double jd) const {
+  std::unordered_map<double, modern::Geocentric>& kept = geocentric_[static_cast<std::size_t>(body)];
+  if (const auto found = kept.find(jd); found != kept.end()) return found->second;
+  if (kept.size() >= kGeocentricKept) kept.clear();
+  return kept.emplace(jd, modern::geocentric_j2000(body, jd)).first->second;
 }
 
 Track ModernEphemeris::track(Body body, double base, double offset) const {

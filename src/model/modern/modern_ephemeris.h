@@ -2,6 +2,7 @@
 // The modern ephemeris: the apparent places of libnova's theories (libnova_sky.*), the
 // day's events found by iteration (events.*), the standard altitudes of the almanacs.
 #include <array>
+#include <unordered_map>
 
 #include "model/ephemeris.h"
 #include "model/modern/events.h"
@@ -32,8 +33,12 @@ class ModernEphemeris final : public Ephemeris {
   astro::RiseSet rise_set(const modern::Track& track, const astro::Observer& observer, double start,
                           double h0_deg) const;
 
-  // The nodes computed last, a few for each body: the rows of a year share theirs, and a
-  // node is a pure function of its body and moment.
+  const modern::Geocentric& geocentric(modern::Body body, double jd) const;
+
+  // The nodes computed last, a few for each body: the rows of a year share theirs. A
+  // node's apparent place goes through libnova's nutation, which keeps its last value for
+  // a tenth of a day, so the places (and every time found from them) depend on when they
+  // are worked out: this keeps the order of that work as it is.
   struct Node {
     double jd = 0.0;
     modern::Apparent place{};
@@ -42,6 +47,12 @@ class ModernEphemeris final : public Ephemeris {
   static constexpr std::size_t kKept = 6;
   mutable std::array<std::array<Node, kKept>, 7> kept_{};
   mutable std::array<std::size_t, 7> next_{};
+
+  // The theories' part of every node worked out, by body and moment, a pure function of
+  // them: the year chart's two passes and the year's table after them each sum the series
+  // of a node once. Some three years of a body's nodes, then it starts again.
+  static constexpr std::size_t kGeocentricKept = 1200;
+  mutable std::array<std::unordered_map<double, modern::Geocentric>, 7> geocentric_{};
 };
 
 }  // namespace velmo::model
