@@ -1,7 +1,12 @@
 #include "model/modern/libnova_sky.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <libnova/dynamical_time.h>
 #include <libnova/earth.h>
@@ -107,6 +112,21 @@ Vec earth_at(double jde) {
   return kept;
 }
 
+// The Sun seen from the Earth taken a light-time earlier, kilometres.
+Vec sun_seen(const Vec& earth_earlier) {
+  return {-earth_earlier.x * kKmPerAu, -earth_earlier.y * kKmPerAu, -earth_earlier.z * kKmPerAu};
+}
+
+// One refinement of the light-time: the distance changes by under 0.02 AU a day, so the
+// second would move the planet by well under 0.1".
+double light_time(const Vec& planet, const Vec& earth) { return (planet - earth).length() * kLightDaysPerAu; }
+
+// A planet less the Earth, both a light-time earlier, kilometres.
+Vec planet_seen(const Vec& planet_earlier, const Vec& earth_earlier) {
+  const Vec g = planet_earlier - earth_earlier;
+  return {g.x * kKmPerAu, g.y * kKmPerAu, g.z * kKmPerAu};
+}
+
 // Geocentric, ecliptic J2000, seen at jde: light-time, and the annual aberration by
 // taking the Earth at the same earlier moment (the light-time method of planetary
 // aberration); kilometres.
@@ -116,18 +136,28 @@ Vec geocentric_ecliptic(Body b, double jde) {
     ln_get_lunar_geo_posn(jde, &m, 0.0);  // moves along with the Earth: no annual aberration
     return {m.X, m.Y, m.Z};
   }
-  if (b == Body::sun) {
-    const Vec earth = heliocentric(ln_get_earth_helio_coords, jde - kLightDaysPerAu);
-    const Vec sun{-earth.x * kKmPerAu, -earth.y * kKmPerAu, -earth.z * kKmPerAu};
-    return sun;
-  }
-  // One refinement of the light-time: the distance changes by under 0.02 AU a day, so the
-  // second would move the planet by well under 0.1".
+  if (b == Body::sun) return sun_seen(heliocentric(ln_get_earth_helio_coords, jde - kLightDaysPerAu));
   const HelioFn planet = planet_function(b);
-  const Vec geometric = heliocentric(planet, jde) - earth_at(jde);
-  const double tau = geometric.length() * kLightDaysPerAu;
-  const Vec g = heliocentric(planet, jde - tau) - heliocentric(ln_get_earth_helio_coords, jde - tau);
-  return {g.x * kKmPerAu, g.y * kKmPerAu, g.z * kKmPerAu};
+  const double tau = light_time(heliocentric(planet, jde), earth_at(jde));
+  return planet_seen(heliocentric(planet, jde - tau), heliocentric(ln_get_earth_helio_coords, jde - tau));
+}
+
+// Runs the jobs at once, each on a thread of its own (the first on the caller's), and
+// returns when all are done; one by one where no thread can be started.
+void run_together(const std::vector<std::function<void()>>& jobs) {
+  std::vector<std::thread> threads;
+  std::size_t inline_from = jobs.size();
+  for (std::size_t i = 1; i < jobs.size(); ++i) {
+    try {
+      threads.emplace_back(jobs[i]);
+    } catch (const std::system_error&) {
+      inline_from = i;
+      break;
+    }
+  }
+  if (!jobs.empty()) jobs[0]();
+  for (std::size_t i = inline_from; i < jobs.size(); ++i) jobs[i]();
+  for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
@@ -143,6 +173,62 @@ double julian_day(int year, int month, int day) {
 Geocentric geocentric_j2000(Body body, double jd_ut) {
   const Vec v = geocentric_ecliptic(body, terrestrial(jd_ut));
   return {v.x, v.y, v.z};
+}
+
+SunAndPlanets sun_and_planets_j2000(const std::vector<double>& jd_ut) {
+  const std::size_t n = jd_ut.size();
+  constexpr std::size_t kPlanets = kSunAndPlanets - 1;
+  std::vector<double> jde(n);
+  for (std::size_t i = 0; i < n; ++i) jde[i] = terrestrial(jd_ut[i]);
+  std::vector<Vec> earth(n), earth_for_sun(n);
+  std::array<std::vector<Vec>, kPlanets> planet, planet_earlier, earth_earlier;
+  std::array<std::vector<double>, kPlanets> tau;
+  const auto helio = [](std::size_t p) { return planet_function(static_cast<Body>(p + 1)); };
+
+  // The places at the moments themselves; the Earth's thread takes the Sun's as well.
+  std::vector<std::function<void()>> jobs{[&] {
+    for (std::size_t i = 0; i < n; ++i) {
+      earth[i] = heliocentric(ln_get_earth_helio_coords, jde[i]);
+      earth_for_sun[i] = heliocentric(ln_get_earth_helio_coords, jde[i] - kLightDaysPerAu);
+    }
+  }};
+  for (std::size_t p = 0; p < kPlanets; ++p)
+    jobs.emplace_back([&, p] {
+      planet[p].resize(n);
+      for (std::size_t i = 0; i < n; ++i) planet[p][i] = heliocentric(helio(p), jde[i]);
+    });
+  run_together(jobs);
+
+  // Then each planet and the Earth a light-time earlier.
+  for (std::size_t p = 0; p < kPlanets; ++p) {
+    tau[p].resize(n);
+    for (std::size_t i = 0; i < n; ++i) tau[p][i] = light_time(planet[p][i], earth[i]);
+  }
+  jobs.assign(1, [&] {
+    for (std::size_t p = 0; p < kPlanets; ++p) {
+      earth_earlier[p].resize(n);
+      for (std::size_t i = 0; i < n; ++i)
+        earth_earlier[p][i] = heliocentric(ln_get_earth_helio_coords, jde[i] - tau[p][i]);
+    }
+  });
+  for (std::size_t p = 0; p < kPlanets; ++p)
+    jobs.emplace_back([&, p] {
+      planet_earlier[p].resize(n);
+      for (std::size_t i = 0; i < n; ++i) planet_earlier[p][i] = heliocentric(helio(p), jde[i] - tau[p][i]);
+    });
+  run_together(jobs);
+
+  SunAndPlanets out;
+  for (std::vector<Geocentric>& places : out) places.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec sun = sun_seen(earth_for_sun[i]);
+    out[0][i] = {sun.x, sun.y, sun.z};
+    for (std::size_t p = 0; p < kPlanets; ++p) {
+      const Vec g = planet_seen(planet_earlier[p][i], earth_earlier[p][i]);
+      out[p + 1][i] = {g.x, g.y, g.z};
+    }
+  }
+  return out;
 }
 
 Apparent apparent_of(const Geocentric& g, double jd_ut) {

@@ -1,6 +1,10 @@
 #pragma once
 // The sky from libnova: every call into the library lives in libnova_sky.cpp. Times are
 // Julian days of Universal Time; the terrestrial time the theories need is derived here.
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "astro/catalogue.h"
 
 namespace velmo::model::modern {
@@ -26,6 +30,15 @@ struct Geocentric {
   double x = 0.0, y = 0.0, z = 0.0;
 };
 Geocentric geocentric_j2000(Body body, double jd_ut);
+
+// The geocentric places of the Sun and the five planets (Body::sun .. Body::saturn, in
+// that order) at each of the moments: the numbers geocentric_j2000 gives one by one,
+// summed on a thread for each theory. libnova's functions keep their last result in
+// statics, so each is called from one thread only, and the Earth's (which every place
+// needs, at the moment and a light-time earlier) sets the pace.
+inline constexpr std::size_t kSunAndPlanets = 6;
+using SunAndPlanets = std::array<std::vector<Geocentric>, kSunAndPlanets>;
+SunAndPlanets sun_and_planets_j2000(const std::vector<double>& jd_ut);
 
 // The apparent place of a geocentric one at the moment: precessed and nutated to the date.
 // Nutation comes through libnova's, which keeps its last value for a tenth of a day: what

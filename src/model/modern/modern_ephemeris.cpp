@@ -28,9 +28,12 @@ Body body_of(int i) { return static_cast<Body>(i); }  // 0 Sun, 1 Mercury .. 5 S
 
 double date_jd(const astro::Observer& o) { return modern::julian_day(o.year, o.month, o.day); }
 
-double moment_jd(const astro::Observer& o) {
-  return date_jd(o) + (static_cast<double>(o.hour) + static_cast<double>(o.minute) / 60.0 - o.zone) / 24.0;
+// The observer's clock time less the zone, days: the moment from 0:00 UT of the date.
+double clock_shift(const astro::Observer& o) {
+  return (static_cast<double>(o.hour) + static_cast<double>(o.minute) / 60.0 - o.zone) / 24.0;
 }
+
+double moment_jd(const astro::Observer& o) { return date_jd(o) + clock_shift(o); }
 
 modern::Place place_of(const astro::Observer& o) { return {o.lat_decimal, o.lon_decimal}; }
 
@@ -114,7 +117,33 @@ const modern::Geocentric& ModernEphemeris::geocentric(Body body, double jd) cons
   return kept.emplace(jd, modern::geocentric_j2000(body, jd)).first->second;
 }
 
+void ModernEphemeris::keep(Body body, double jd, const modern::Geocentric& g) const {
+  std::unordered_map<double, modern::Geocentric>& kept = geocentric_[static_cast<std::size_t>(body)];
+  if (kept.size() >= kGeocentricKept) kept.clear();
+  kept.insert_or_assign(jd, g);
+}
+
+void ModernEphemeris::read_ahead(double day, double offset, int newest) const {
+  bool follows = false, seen = false;
+  for (const Asked& a : asked_) {
+    follows = follows || (a.filled && a.day == day - 1.0 && a.offset == offset);
+    seen = seen || (a.filled && a.day == day && a.offset == offset);
+  }
+  if (!seen) {
+    asked_[next_asked_] = {day, offset, true};
+    next_asked_ = (next_asked_ + 1) % asked_.size();
+  }
+  // The nodes' moments as node() is asked for them, to the last bit.
+  if (!follows || geocentric_[0].contains((day + newest) - offset)) return;
+  std::vector<double> jds;
+  for (int m = newest; m < newest + kReadAhead; ++m) jds.push_back((day + m) - offset);
+  const modern::SunAndPlanets places = modern::sun_and_planets_j2000(jds);
+  for (std::size_t b = 0; b < places.size(); ++b)
+    for (std::size_t i = 0; i < jds.size(); ++i) keep(static_cast<Body>(b), jds[i], places[b][i]);
+}
+
 Track ModernEphemeris::track(Body body, double base, double offset) const {
+  if (body != Body::moon) read_ahead(base, offset, 2);
   std::array<astro::SkyPoint, 3> nodes{};
   for (int k = 0; k < 3; ++k) {
     const modern::Apparent& a = node(body, (base + k) - offset);
@@ -132,6 +161,7 @@ void ModernEphemeris::recompute(astro::Observer& obs, astro::Sky& sky, bool with
   sky.noon_sidereal_time_h =
       astro::degrees_in_turn(modern::apparent_sidereal_deg(local_mean_noon) + obs.lon_decimal) / 15.0;
   const double jd = moment_jd(obs);
+  read_ahead(date_jd(obs), -clock_shift(obs), 0);  // (date + 0) - -shift is date + shift
   sky.local_sidereal_time_deg = astro::degrees_in_turn(modern::apparent_sidereal_deg(jd) + obs.lon_decimal);
 
   // Through the kept nodes: at 0:00 of a date in the chart's own zone, as the year

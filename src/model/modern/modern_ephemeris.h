@@ -34,6 +34,11 @@ class ModernEphemeris final : public Ephemeris {
                           double h0_deg) const;
 
   const modern::Geocentric& geocentric(modern::Body body, double jd) const;
+  void keep(modern::Body body, double jd, const modern::Geocentric& g) const;
+  // Where the nodes (day + k) - offset, k = newest and on, follow the ones of the day
+  // before (the year chart's rows, a day step), the places of the Sun and the planets for
+  // the days ahead are summed at once (modern::sun_and_planets_j2000).
+  void read_ahead(double day, double offset, int newest) const;
 
   // The nodes computed last, a few for each body: the rows of a year share theirs. A
   // node's apparent place goes through libnova's nutation, which keeps its last value for
@@ -53,6 +58,15 @@ class ModernEphemeris final : public Ephemeris {
   // of a node once. Some three years of a body's nodes, then it starts again.
   static constexpr std::size_t kGeocentricKept = 1200;
   mutable std::array<std::unordered_map<double, modern::Geocentric>, 7> geocentric_{};
+
+  // The days and offsets of the nodes asked for last, to tell a run of days.
+  struct Asked {
+    double day = 0.0, offset = 0.0;
+    bool filled = false;
+  };
+  static constexpr int kReadAhead = 32;  // days
+  mutable std::array<Asked, 4> asked_{};
+  mutable std::size_t next_asked_ = 0;
 };
 
 }  // namespace velmo::model
