@@ -55,10 +55,16 @@ BENCHMARK_CAPTURE(BM_CalendarYearComputation, Classic, model::EphemerisKind::cla
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CalendarYearComputation, ClassicNewYear, model::EphemerisKind::classic, true)
     ->Unit(benchmark::kMillisecond);
+// The modern ephemeris sums the series of a run of days on threads: wall time, and the
+// CPU time of them all.
 BENCHMARK_CAPTURE(BM_CalendarYearComputation, Modern, model::EphemerisKind::modern, false)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_CalendarYearComputation, ModernNewYear, model::EphemerisKind::modern, true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void BM_CalendarYearTable(benchmark::State& state, model::EphemerisKind kind) {
   const std::shared_ptr<const model::Ephemeris> ephemeris = model::make_ephemeris(kind);
