@@ -92,7 +92,7 @@ TEST(PngWriter, UnreadableFilesFailWithTheirPath) {
   const auto encoded = encode_png(picture, kPalette, {9, PngFilter::none}, {{"Title", "MURSELOKANTIV"}});
   ASSERT_TRUE(encoded) << encoded.error();
   const auto put = [&](const char* name, const std::string& bytes) {
-    const std::string path = (dir / name).string();
+    std::string path = (dir / name).string();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(f, nullptr);
     if (f) {
