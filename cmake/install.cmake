@@ -4,9 +4,11 @@ include(GNUInstallDirs)
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(staged ${CMAKE_BINARY_DIR}/staged)
 file(MAKE_DIRECTORY ${staged})
-# Where the home page shows the pictures of docs/ (the AppStream screenshots).
-set(VELMO_SCREENSHOT_URL "https://velmoraati.ee/screenshots" CACHE STRING
-    "Address of the folder that publishes docs/*.png, for the AppStream screenshots")
+# Where a home page publishes the pictures of docs/, for the AppStream screenshots. Empty
+# (no home page yet): the metadata names no screenshots, rather than an address nobody
+# of the project answers for.
+set(VELMO_SCREENSHOTS_URL "" CACHE STRING
+    "https:// address of the folder that publishes docs/*.png (the AppStream screenshots)")
 
 # The icons, drawn by the program's own graphics code (the sizes of kIconSizes).
 add_executable(make_icons ${CMAKE_SOURCE_DIR}/tools/make_icons.cpp)
@@ -50,7 +52,15 @@ if(month LESS 10)
 endif()
 set(VERSION ${PROJECT_VERSION})
 set(RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
-set(SCREENSHOT_URL ${VELMO_SCREENSHOT_URL})
+set(SCREENSHOTS "")
+if(VELMO_SCREENSHOTS_URL)
+  if(NOT VELMO_SCREENSHOTS_URL MATCHES "^https://[^ <>&\"']+[^/]$")
+    message(FATAL_ERROR "VELMO_SCREENSHOTS_URL must be an https:// address without a trailing /")
+  endif()
+  set(SCREENSHOT_URL ${VELMO_SCREENSHOTS_URL})
+  configure_file(${packaging}/screenshots.xml.in ${CMAKE_BINARY_DIR}/screenshots.xml @ONLY)
+  file(READ ${CMAKE_BINARY_DIR}/screenshots.xml SCREENSHOTS)
+endif()
 set(metainfo ee.velmoraati.velmoraati.metainfo.xml)
 configure_file(${packaging}/${metainfo}.in ${staged}/${metainfo} @ONLY)
 

@@ -8,6 +8,9 @@
 #   press KEY                      the key typed into win; then the program has read it and waits
 #   settle BEFORE                  screenshots of win: settled
 #   centre_view                    view: where the picture must be
+#   start_sixel_xterm CLASS [XTERM_OPTION...]   an xterm of columns x rows cells (fixed
+#                                  font) running the terminal device at $now: term_pid, win;
+#                                  the program has started
 #   compare_picture NAME WHO [OPTIONS]   the picture NAME.png in the window, or fail
 
 source "$(dirname "${BASH_SOURCE[0]}")/display_lib.bash" "$1"
@@ -47,6 +50,21 @@ settle() {
   settle_prev=
   wait_until 100 0.2 shot_settled "$1"
   settled=$settle_cur
+}
+
+# A vt340 xterm (sixel) with the built-in 6x13 font, no border or scroll bar, so the
+# window is exactly columns x rows cells; it runs the program's terminal device.
+start_sixel_xterm() {
+  local class=$1
+  shift
+  rm -f "$work/program.pid"
+  xterm -ti vt340 "$@" -fn fixed -b 0 -bw 0 +sb -bg black -fg white \
+    -geometry "${columns}x${rows}+0+0" -name "$class" \
+    -e sh -c "cd '$work' && $(program_command "--device terminal --now $now 2>'$work/program.log'")" &
+  term_pid=$!
+  win=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --classname "$class" 2>/dev/null | head -n1)
+  [ -n "$win" ] || { fail "no ${columns}x$rows xterm window"; exit 1; }
+  wait_until 100 0.05 test -s "$work/program.pid"
 }
 
 # The 640x480 picture in a window of columns x rows cells of cell_w x cell_h

@@ -24,15 +24,10 @@ start_xvfb -screen 0 1024x768x24 -nolisten tcp -noreset -fp built-ins || skip "X
 # The built-in font of 6x13 pixels, no borders or scroll bar: 120x40 cells are
 # 720x520 pixels, room for the 640x480 picture at scale 1 above the last row.
 columns=120 rows=40 cell_w=6 cell_h=13
-xterm -ti vt340 -xrm 'XTerm*allowSendEvents: true' -fn fixed -b 0 -bw 0 +sb -bg black -fg white -geometry ${columns}x${rows}+0+0 -name velmoxterm \
-  -e sh -c "cd '$work' && $(program_command "--device terminal --now $now 2>'$work/program.log'")" &
-term_pid=$!
-win=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --classname velmoxterm 2>/dev/null | head -n1)
-[ -n "$win" ] || { fail "no xterm window"; exit 1; }
+start_sixel_xterm velmoxterm -xrm 'XTerm*allowSendEvents: true'
 
 centre_view
 
-wait_until 100 0.05 test -s "$work/program.pid"
 settle ""
 menu=$settled
 press Return
@@ -54,13 +49,8 @@ compare_picture calendar "the xterm" --by-palette
 # ---- an 80x24 xterm that allows it is asked to grow to 80x25 --------------------
 kill "$term_pid" 2>/dev/null
 wait "$term_pid" 2>/dev/null
-rm -f "$work/program.pid"
-xterm -ti vt340 -xrm 'XTerm*allowWindowOps: true' -fn fixed -b 0 -bw 0 +sb -bg black -fg white \
-  -geometry 80x24+0+0 -name velmosmall -e sh -c "$(program_command --device terminal --now $now)" &
-term_pid=$!
-win=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --classname velmosmall 2>/dev/null | head -n1)
-[ -n "$win" ] || fail "no 80x24 xterm window"
-wait_until 100 0.05 test -s "$work/program.pid"
+columns=80 rows=24
+start_sixel_xterm velmosmall -xrm 'XTerm*allowWindowOps: true'
 grown() {
   size=$(xdotool getwindowgeometry "$win" 2>/dev/null | sed -n 's/.*Geometry: //p')
   [ "$size" = "$((80 * cell_w))x$((25 * cell_h))" ]
@@ -71,13 +61,8 @@ grown=$settled
 # It shows what an xterm of 80x25 from the start shows (the pixels: the end of the xwd files).
 kill "$term_pid" 2>/dev/null
 wait "$term_pid" 2>/dev/null
-rm -f "$work/program.pid"
-xterm -ti vt340 -fn fixed -b 0 -bw 0 +sb -bg black -fg white \
-  -geometry 80x25+0+0 -name velmoreference -e sh -c "$(program_command --device terminal --now $now)" &
-term_pid=$!
-win=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --classname velmoreference 2>/dev/null | head -n1)
-[ -n "$win" ] || fail "no 80x25 xterm window"
-wait_until 100 0.05 test -s "$work/program.pid"
+columns=80 rows=25
+start_sixel_xterm velmoreference
 settle ""
 bytes=$((80 * cell_w * 25 * cell_h * 4))
 cmp -s <(tail -c "$bytes" "$grown") <(tail -c "$bytes" "$settled") ||

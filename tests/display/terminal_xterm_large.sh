@@ -20,16 +20,11 @@ done
 start_xvfb -screen 0 1920x1080x24 -nolisten tcp -noreset -fp built-ins || skip "Xvfb did not start"
 
 columns=240 rows=80 cell_w=6 cell_h=13
-xterm -ti vt340 -xrm 'XTerm*allowSendEvents: true' -fn fixed -b 0 -bw 0 +sb -bg black -fg white -geometry ${columns}x${rows}+0+0 -name velmolarge \
-  -e sh -c "cd '$work' && $(program_command "--device terminal --now $now 2>'$work/program.log'")" &
-term_pid=$!
-win=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --classname velmolarge 2>/dev/null | head -n1)
-[ -n "$win" ] || { fail "no xterm window"; exit 1; }
+start_sixel_xterm velmolarge -xrm 'XTerm*allowSendEvents: true'
 size=$(xdotool getwindowgeometry "$win" 2>/dev/null | sed -n 's/.*Geometry: //p')
 [ "$size" = "$((columns * cell_w))x$((rows * cell_h))" ] || fail "the xterm is $size, not 240x80 cells"
 
 centre_view
-wait_until 100 0.05 test -s "$work/program.pid"
 settle ""
 menu=$settled
 press Return

@@ -14,7 +14,8 @@ done
 source "$(dirname "$0")/install_lib.bash" velmo-package
 
 # The tests were run by the build that runs this one.
-DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/scripts/package" --output "$work/out" >"$work/package.log" 2>&1 ||
+screenshot_url=https://example.org/velmoraati/screenshots
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/scripts/package" --output "$work/out" --screenshot-url "$screenshot_url" >"$work/package.log" 2>&1 ||
   { fail "scripts/package failed:"; cat "$work/package.log"; exit 1; }
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 program=$work/out/velmoraati_${version}_amd64.deb
@@ -36,6 +37,17 @@ for deb in "$program" "$window"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$package's version is not the changelog's $version"
 done
 check_installed_tree "$work/root-velmoraati/usr"
+# The screenshots are the pictures of docs/, at the address given, with their own sizes.
+metainfo=$(echo "$work"/root-velmoraati/usr/share/metainfo/*.metainfo.xml)
+sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>.*|\1x\2 \3|p' \
+  "$metainfo" >"$work/screenshots.txt"
+while read -r size address; do
+  picture=$source_dir/docs/${address#"$screenshot_url/"}
+  [[ "$address" == "$screenshot_url/"* && -f "$picture" ]] || { fail "screenshot $address is not a picture of docs/"; continue; }
+  [ "$(png_size "$picture")" = "$size" ] || fail "screenshot $address is $(png_size "$picture"), the metadata says $size"
+done <"$work/screenshots.txt"
+diff <(sed 's|.*/||' "$work/screenshots.txt" | sort) <(cd "$source_dir/docs" && ls *.png | sort) >"$work/screenshots.diff" ||
+  { fail "the screenshots are not the pictures of docs/ (< listed only, > docs only):"; cat "$work/screenshots.diff"; }
 
 program_depends=$(dpkg-deb -f "$program" Depends)
 window_depends=$(dpkg-deb -f "$window" Depends)

@@ -11,6 +11,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
   || { fail "cmake --install failed:"; cat "$work/install.log"; exit 1; }
 check_file_list "$prefix"
 check_installed_tree "$prefix"
+# Built without VELMO_SCREENSHOTS_URL: no screenshot addresses of a home page that is not there.
+grep -q '<screenshot' "$prefix"/share/metainfo/*.metainfo.xml && fail "the metadata names screenshots without an address"
 cmp -s "$build/velmorat.hlp" "$prefix/share/velmoraati/velmorat.hlp" || fail "the installed help file differs"
 # The manual page is written by hand: every option the program's help lists has an
 # entry of its own (the line after a .TP).
