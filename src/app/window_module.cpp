@@ -133,7 +133,16 @@ platform::Result<std::unique_ptr<platform::Device>> load_window_device(const std
       return platform::fail(std::string(why.data()));
     return device_from_module(window);
   }
-  return platform::fail("the window device cannot start: its module is missing (looked for " + tried + ")");
+  return platform::fail(missing_module_message(program_dir, tried));
+}
+
+std::string missing_module_message(const std::string& program_dir, const std::string& tried) {
+  std::string message = "the window device cannot start: its module is missing (looked for " + tried + ")";
+  // A program of the Debian package: the module is a package of its own.
+  std::filesystem::path dir = std::filesystem::path(program_dir).lexically_normal();
+  if (!dir.has_filename()) dir = dir.parent_path();
+  if (dir == "/usr/bin") message += "; install the package velmoraati-window";
+  return message;
 }
 
 std::unique_ptr<platform::Device> device_from_module(const velmo_window& window) {
