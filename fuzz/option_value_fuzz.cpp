@@ -28,41 +28,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   using namespace velmo::app;
   const auto moment = check_moment(text);
-  if (moment.value) {
-    const velmo::platform::LocalDateTime& t = moment.value->time;
+  if (moment) {
+    const velmo::platform::LocalDateTime& t = moment->time;
     // An instant may lie a day beyond the years, by its offset.
     require(t.year >= 1899 && t.year <= 2100 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
             t.day <= velmo::astro::days_in_month(t.month, t.year) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
             t.minute <= 59);
   } else {
-    require(!moment.refusal.expected.empty());
+    require(!moment.error().expected.empty());
   }
   const auto lat = check_latitude(text), lon = check_longitude(text);
-  if (lat.value) require_angle(*lat.value, 90);
-  if (lon.value) require_angle(*lon.value, 180);
-  if (const auto year = check_year(text); year.value) require(*year.value >= 1900 && *year.value <= 2099);
+  if (lat) require_angle(*lat, 90);
+  if (lon) require_angle(*lon, 180);
+  if (const auto year = check_year(text); year) require(*year >= 1900 && *year <= 2099);
   // A zone name is looked up in the file system: names are the unit tests' business.
   std::optional<ZoneChoice> zone;
   if (size == 0 || !std::isalpha(data[0])) {
     const auto z = check_zone(text);
-    if (z.value) require(z.value->hours && *z.value->hours >= -12 && *z.value->hours <= 12);
-    zone = z.value;
+    if (z) {
+      require(z->hours && *z->hours >= -12 && *z->hours <= 12);
+      zone = *z;
+    }
   }
 
   // The start those values make, at an instant or a clock time: a moment in the years.
   StartRequest request;
-  request.lat = lat.value;
-  request.lon = lat.value ? lon.value : std::nullopt;
-  if (!request.lon) request.lat.reset();
+  if (lat && lon) {
+    request.lat = *lat;
+    request.lon = *lon;
+  }
   request.zone = zone;
   request.clock_typed = std::string(text);
-  const velmo::platform::ClockReading clock = moment.value.value_or(velmo::platform::ClockReading{});
-  const StartCheck start = resolve_start(request, clock);
-  if (start.start) {
-    const velmo::model::Moment& m = *start.start->place.moment;
-    require(m.year >= 1900 && m.year <= 2099 && *start.start->place.zone >= -12 && *start.start->place.zone <= 12);
+  const velmo::platform::ClockReading clock = moment ? *moment : velmo::platform::ClockReading{};
+  const auto start = resolve_start(request, clock);
+  if (start) {
+    const velmo::model::Moment& m = *start->place.moment;
+    require(m.year >= 1900 && m.year <= 2099 && *start->place.zone >= -12 && *start->place.zone <= 12);
   } else {
-    require(!start.error.empty());
+    require(!start.error().empty());
   }
   return 0;
 }

@@ -196,32 +196,33 @@ constexpr std::array<const char*, 4> kPlaceOptions = {"--city", "--lat", "--lon"
 
 // The interactive program's --city, --lat, --lon and --zone, checked as render checks them,
 // with --now: what the start is resolved from.
-std::string start_place(const CLI::App& app, const Typed& t, CommandLine& line) {
+platform::Result<void> start_place(const CLI::App& app, const Typed& t, CommandLine& line) {
   if (!line.now &&
       std::none_of(kPlaceOptions.begin(), kPlaceOptions.end(), [&](const char* o) { return app.count(o) > 0; }))
     return {};
   const bool city = app.count("--city") > 0, lat = app.count("--lat") > 0, lon = app.count("--lon") > 0;
-  if (city && (lat || lon)) return "--city and --lat/--lon name the place twice: give one of them";
-  if (lat != lon) return "--lat and --lon go together";
+  if (city && (lat || lon)) return platform::fail("--city and --lat/--lon name the place twice: give one of them");
+  if (lat != lon) return platform::fail("--lat and --lon go together");
   StartRequest s;
   if (line.now) s.clock_typed = t.now;
   if (city) {
     s.city = shell::find_city_by_name(t.start_city);
     if (!s.city)
-      return t.start_city.empty() ? "--city needs a name from the city list (velmoraati cities lists them)"
-                                  : unknown_city(t.start_city);
+      return platform::fail(t.start_city.empty()
+                                ? "--city needs a name from the city list (velmoraati cities lists them)"
+                                : unknown_city(t.start_city));
   }
   if (lat) {
     const OptionValue<AngleEntry> a = check_latitude(t.start_lat), b = check_longitude(t.start_lon);
-    if (!a.value) return refused("--lat", t.start_lat, a.refusal);
-    if (!b.value) return refused("--lon", t.start_lon, b.refusal);
-    s.lat = a.value;
-    s.lon = b.value;
+    if (!a) return platform::fail(refused("--lat", t.start_lat, a.error()));
+    if (!b) return platform::fail(refused("--lon", t.start_lon, b.error()));
+    s.lat = *a;
+    s.lon = *b;
   }
   if (app.count("--zone") > 0) {
     const OptionValue<ZoneChoice> z = check_zone(t.start_zone);
-    if (!z.value) return refused("--zone", t.start_zone, z.refusal);
-    s.zone = z.value;
+    if (!z) return platform::fail(refused("--zone", t.start_zone, z.error()));
+    s.zone = *z;
     s.zone_typed = t.start_zone;
   }
   line.place = s;
@@ -278,12 +279,12 @@ Subcommands build_command_line(CLI::App& app, Typed& t, bool& version) {
 
 }  // namespace
 
-EphemerisChoice check_ephemeris(const std::string& value) {
+platform::Result<model::EphemerisKind> check_ephemeris(const std::string& value) {
   const std::optional<model::EphemerisKind> kind = model::parse_ephemeris_name(value);
-  if (!kind) return {std::nullopt, "--ephemeris " + platform::shown_in_message(value) + ": give classic or modern"};
+  if (!kind) return platform::fail("--ephemeris " + platform::shown_in_message(value) + ": give classic or modern");
   if (!model::ephemeris_built(*kind))
-    return {std::nullopt, "--ephemeris " + value + ": this build has no " + value + " ephemeris (no libnova)"};
-  return {kind, {}};
+    return platform::fail("--ephemeris " + value + ": this build has no " + value + " ephemeris (no libnova)");
+  return *kind;
 }
 
 const char* usage_text() {
@@ -374,11 +375,11 @@ platform::Result<ParsedLine> parse_command_line(const std::vector<std::string>& 
   }
 
   if (app.count("--ephemeris") > 0) {
-    const EphemerisChoice e = check_ephemeris(t.ephemeris);
-    if (!e.kind) {
-      return platform::fail(e.error);
+    const platform::Result<model::EphemerisKind> e = check_ephemeris(t.ephemeris);
+    if (!e) {
+      return platform::fail(e.error());
     }
-    r.line.ephemeris = *e.kind;
+    r.line.ephemeris = *e;
   }
 
   if (app.count("--device") > 0)
@@ -387,13 +388,13 @@ platform::Result<ParsedLine> parse_command_line(const std::vector<std::string>& 
                                              : DeviceKind::headless;
   if (app.count("--now") > 0) {
     const OptionValue<platform::ClockReading> now = check_moment(t.now);
-    if (!now.value) {
-      return platform::fail(refused("--now", t.now, now.refusal));
+    if (!now) {
+      return platform::fail(refused("--now", t.now, now.error()));
     }
-    r.line.now = now.value;
+    r.line.now = *now;
   }
-  if (std::string place_error = start_place(app, t, r.line); !place_error.empty()) {
-    return platform::fail(place_error);
+  if (const platform::Result<void> place = start_place(app, t, r.line); !place) {
+    return platform::fail(place.error());
   }
   if (app.count("--graphics") > 0) r.line.graphics = *platform::parse_graphics_mode(t.graphics);
   if (app.count("--keys") > 0) r.line.keys = t.keys;

@@ -61,10 +61,6 @@ std::vector<OptionInfo> command_line_options();
 const char* usage_text();
 
 // The --ephemeris value, or a message when it is unknown or not in this build.
-struct EphemerisChoice {
-  std::optional<model::EphemerisKind> kind;
-  std::string error;
-};
-EphemerisChoice check_ephemeris(const std::string& value);
+platform::Result<model::EphemerisKind> check_ephemeris(const std::string& value);
 
 }  // namespace velmo::app

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -58,9 +59,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return parts;
 }
 
-template <class T>
-OptionValue<T> refuse(const char* expected, std::string_view dialog_message) {
-  return {std::nullopt, {expected, dialog_message}};
+platform::Failure<Refusal> refuse(std::string expected, std::string_view dialog_message) {
+  return platform::fail(Refusal{std::move(expected), dialog_message});
 }
 
 // The English text for a message of the date and time dialogs.
@@ -72,10 +72,9 @@ const char* moment_range(std::string_view dialog_message) {
 }
 
 // "+HH:MM", "-HHMM", "+HH" or "Z" after a clock time: minutes east of Greenwich.
-std::optional<int> offset_minutes(std::string_view z, bool& out_of_range) {
-  out_of_range = false;
+OptionValue<int> offset_minutes(std::string_view z) {
   if (z == "Z" || z == "z") return 0;
-  if (z.size() < 2 || (z.front() != '+' && z.front() != '-')) return std::nullopt;
+  if (z.size() < 2 || (z.front() != '+' && z.front() != '-')) return refuse(kMomentForm, message::not_understood);
   const int sign = z.front() == '-' ? -1 : 1;
   z.remove_prefix(1);
   std::string_view hours = z, minutes = "00";
@@ -86,11 +85,11 @@ std::optional<int> offset_minutes(std::string_view z, bool& out_of_range) {
     hours = z.substr(0, 2);
     minutes = z.substr(2);
   } else if (z.size() != 2) {
-    return std::nullopt;
+    return refuse(kMomentForm, message::not_understood);
   }
-  if (!all_digits(hours) || !all_digits(minutes)) return std::nullopt;
+  if (!all_digits(hours) || !all_digits(minutes)) return refuse(kMomentForm, message::not_understood);
   const int h = std::atoi(std::string(hours).c_str()), m = std::atoi(std::string(minutes).c_str());
-  out_of_range = m > 59 || h * 60 + m > 14 * 60;
+  if (m > 59 || h * 60 + m > 14 * 60) return refuse(kOffsetRange, message::bad_zone);
   return sign * (h * 60 + m);
 }
 
@@ -161,12 +160,12 @@ OptionValue<AngleEntry> check_angle(std::string_view text, bool latitude) {
   const char* form = latitude ? kLatitudeForm : kLongitudeForm;
   const std::optional<TypedAngle> a = signed_angle(text, latitude ? "NS" : "EW");
   const auto fields = a ? angle_fields(a->number, latitude ? 2 : 3) : std::nullopt;
-  if (!fields) return refuse<AngleEntry>(form, message::not_understood);
+  if (!fields) return refuse(form, message::not_understood);
   const std::string typed = std::string(1, a->sign) + fields->first + kDegree + fields->second + "'";
   const dialogs::Checked<AngleEntry> c = latitude ? dialogs::check_latitude(typed) : dialogs::check_longitude(typed);
-  if (c) return {*c, {}};
-  if (c.error() == message::not_understood) return refuse<AngleEntry>(form, c.error());
-  return refuse<AngleEntry>(latitude ? kLatitudeRange : kLongitudeRange, c.error());
+  if (c) return *c;
+  if (c.error() == message::not_understood) return refuse(form, c.error());
+  return refuse(latitude ? kLatitudeRange : kLongitudeRange, c.error());
 }
 
 }  // namespace
@@ -185,38 +184,35 @@ OptionValue<platform::ClockReading> check_moment(std::string_view text) {
 
   std::optional<int> offset;
   if (const std::size_t z = time_text.find_first_of("Zz+-"); z != std::string_view::npos) {
-    bool out_of_range = false;
-    offset = offset_minutes(time_text.substr(z), out_of_range);
-    if (!offset) return refuse<Reading>(kMomentForm, message::not_understood);
-    if (out_of_range) return refuse<Reading>(kOffsetRange, message::bad_zone);
+    const OptionValue<int> minutes = offset_minutes(time_text.substr(z));
+    if (!minutes) return platform::fail(minutes.error());
+    offset = *minutes;
     time_text = time_text.substr(0, z);
   }
   const std::vector<std::string_view> date = split(date_text, '-');
   std::vector<std::string_view> time = split(time_text, ':');
-  if (date.size() != 3 || (time.size() != 2 && time.size() != 3))
-    return refuse<Reading>(kMomentForm, message::not_understood);
+  if (date.size() != 3 || (time.size() != 2 && time.size() != 3)) return refuse(kMomentForm, message::not_understood);
   for (std::string_view piece : {date[0], date[1], date[2]})
-    if (!all_digits(piece)) return refuse<Reading>(kMomentForm, message::not_understood);
+    if (!all_digits(piece)) return refuse(kMomentForm, message::not_understood);
   for (std::string_view piece : time)
-    if (!all_digits(piece)) return refuse<Reading>(kMomentForm, message::not_understood);
-  if (time.size() == 3 && std::atoi(field(time[2], 2).c_str()) > 59)
-    return refuse<Reading>(kTimeRange, message::bad_time);
+    if (!all_digits(piece)) return refuse(kMomentForm, message::not_understood);
+  if (time.size() == 3 && std::atoi(field(time[2], 2).c_str()) > 59) return refuse(kTimeRange, message::bad_time);
 
   const dialogs::Checked<dialogs::DateEntry> d =
       dialogs::check_date(field(date[2], 2) + "." + field(date[1], 2) + "." + field(date[0], 4));
-  if (!d) return refuse<Reading>(moment_range(d.error()), d.error());
+  if (!d) return refuse(moment_range(d.error()), d.error());
   const dialogs::Checked<dialogs::TimeEntry> h = dialogs::check_time(field(time[0], 2) + "." + field(time[1], 2));
-  if (!h) return refuse<Reading>(moment_range(h.error()), h.error());
+  if (!h) return refuse(moment_range(h.error()), h.error());
   const model::Moment typed{d->year, d->month, d->day, h->hour, h->minute};
-  if (!offset) return {Reading{typed, false}, {}};
-  return {Reading{model::shifted_by_minutes(typed, -*offset), true}, {}};
+  if (!offset) return Reading{typed, false};
+  return Reading{model::shifted_by_minutes(typed, -*offset), true};
 }
 
 OptionValue<int> check_year(std::string_view text) {
-  if (!all_digits(text)) return refuse<int>("expected a year such as 1996, from 1900 to 2099", message::not_understood);
+  if (!all_digits(text)) return refuse("expected a year such as 1996, from 1900 to 2099", message::not_understood);
   const dialogs::Checked<int> c = dialogs::check_year(field(text, 4));
-  if (!c) return refuse<int>(kYearRange, c.error());
-  return {*c, {}};
+  if (!c) return refuse(kYearRange, c.error());
+  return *c;
 }
 
 OptionValue<AngleEntry> check_latitude(std::string_view text) { return check_angle(text, true); }
@@ -228,15 +224,13 @@ OptionValue<ZoneChoice> check_zone(std::string_view text) {
     // The database's GMT+N zones lie N hours west, the reverse of the program's GMT+N.
     const std::string_view bare = text.substr(text.rfind('/') == std::string_view::npos ? 0 : text.rfind('/') + 1);
     if (bare.size() > 3 && bare.substr(0, 3) == "GMT" && (bare[3] == '+' || bare[3] == '-'))
-      return refuse<ZoneChoice>(
-          "the time-zone database's GMT+N lies N hours west of Greenwich; give the hours, such as --zone +2",
-          message::not_understood);
+      return refuse("the time-zone database's GMT+N lies N hours west of Greenwich; give the hours, such as --zone +2",
+                    message::not_understood);
     if (!platform::is_time_zone_name(text))
-      return {std::nullopt,
-              {"no time zone of that name in the system's time-zone database (" + platform::time_zone_folder() +
-                   "); names read like Europe/Tallinn or America/New_York",
-               message::not_understood}};
-    return {ZoneChoice{std::nullopt, std::string(text)}, {}};
+      return refuse("no time zone of that name in the system's time-zone database (" + platform::time_zone_folder() +
+                        "); names read like Europe/Tallinn or America/New_York",
+                    message::not_understood);
+    return ZoneChoice{std::nullopt, std::string(text)};
   }
   char sign = '+';
   std::string_view hours = text;
@@ -248,14 +242,14 @@ OptionValue<ZoneChoice> check_zone(std::string_view text) {
     const std::string_view minutes = hours.substr(colon + 1);
     hours = hours.substr(0, colon);
     if (!all_digits(hours) || minutes.size() != 2 || !all_digits(minutes))
-      return refuse<ZoneChoice>(kZoneForm, message::not_understood);
+      return refuse(kZoneForm, message::not_understood);
     if (minutes != "00")
-      return refuse<ZoneChoice>("the program keeps whole hours of zone, and this offset is not one", message::bad_zone);
+      return refuse("the program keeps whole hours of zone, and this offset is not one", message::bad_zone);
   }
-  if (!all_digits(hours)) return refuse<ZoneChoice>(kZoneForm, message::not_understood);
+  if (!all_digits(hours)) return refuse(kZoneForm, message::not_understood);
   const dialogs::Checked<int> c = dialogs::check_zone(std::string(1, sign) + field(hours, 2));
-  if (!c) return refuse<ZoneChoice>(c.error() == message::not_understood ? kZoneForm : kZoneRange, c.error());
-  return {ZoneChoice{*c, {}}, {}};
+  if (!c) return refuse(c.error() == message::not_understood ? kZoneForm : kZoneRange, c.error());
+  return ZoneChoice{*c, {}};
 }
 
 OptionValue<int> zone_hours_of_offset(int offset_minutes) {
@@ -264,11 +258,11 @@ OptionValue<int> zone_hours_of_offset(int offset_minutes) {
     char text[96];
     std::snprintf(text, sizeof text, "the zone is %c%02d:%02d there, and the program keeps whole hours of zone",
                   offset_minutes < 0 ? '-' : '+', m / 60, m % 60);
-    return {std::nullopt, {text, message::bad_zone}};
+    return refuse(text, message::bad_zone);
   }
   const int hours = offset_minutes / 60;
-  if (hours < -12 || hours > 12) return refuse<int>(kZoneRange, message::bad_zone);
-  return {hours, {}};
+  if (hours < -12 || hours > 12) return refuse(kZoneRange, message::bad_zone);
+  return hours;
 }
 
 }  // namespace velmo::app

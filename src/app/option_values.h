@@ -8,6 +8,7 @@
 
 #include "dialogs/entries.h"
 #include "model/moment.h"
+#include "platform/result.h"
 
 namespace velmo::app {
 
@@ -20,11 +21,9 @@ struct Refusal {
   std::string_view dialog_message;
 };
 
+// A value checked, or why it was refused.
 template <class T>
-struct OptionValue {
-  std::optional<T> value;
-  Refusal refusal;  // when value is empty
-};
+using OptionValue = platform::Result<T, Refusal>;
 
 // "--lat 91:00: latitude must lie between -90:00 and +90:00 (Olematu geograafiline laius!)",
 // UTF-8, the typed text made safe to show.

@@ -30,8 +30,8 @@ const char* view_name(RenderView v) {
 
 template <class T>
 T checked(const char* option, const std::string& typed, const OptionValue<T>& c) {
-  if (!c.value) throw Failure{refused(option, typed, c.refusal)};
-  return *c.value;
+  if (!c) throw Failure{refused(option, typed, c.error())};
+  return *c;
 }
 
 void only_for(const RenderArguments& a, bool given, const char* option, std::initializer_list<RenderView> views) {
@@ -145,9 +145,9 @@ RenderJob check(const RenderArguments& a, const platform::ClockReading& now) {
     job.graphics = *mode;
   }
   if (a.ephemeris) {
-    const EphemerisChoice e = check_ephemeris(*a.ephemeris);
-    if (!e.kind) throw Failure{e.error};
-    job.ephemeris = *e.kind;
+    const platform::Result<model::EphemerisKind> e = check_ephemeris(*a.ephemeris);
+    if (!e) throw Failure{e.error()};
+    job.ephemeris = *e;
   }
   job.paper = a.paper;
   job.text = a.text;
@@ -179,9 +179,9 @@ RenderJob check(const RenderArguments& a, const platform::ClockReading& now) {
   if (a.view == V::skymap && !a.output && !a.text) throw Failure{"render skymap needs -o FILE.png or --text"};
   if (a.view == V::calendar && !a.output && !a.csv) throw Failure{"render calendar needs -o FILE.png or --csv FILE"};
 
-  const StartCheck resolved = resolve_start(start, clock);
-  if (!resolved.start) throw Failure{resolved.error};
-  job.start = *resolved.start;
+  const platform::Result<ResolvedStart> resolved = resolve_start(start, clock);
+  if (!resolved) throw Failure{resolved.error()};
+  job.start = *resolved;
   return job;
 }
 

@@ -78,10 +78,10 @@ int run(const std::vector<std::string>& args) {
   // Resolved before a device starts (a zone name is looked up with TZ set for a moment).
   std::optional<shell::StartPlace> place;
   if (cl.place) {
-    const StartCheck start =
+    const auto start =
         resolve_start(*cl.place, cl.now ? *cl.now : platform::ClockReading{platform::system_greenwich_time(), true});
-    if (!start.start) return bad_arguments(start.error);
-    place = start.start->place;
+    if (!start) return bad_arguments(start.error());
+    place = start->place;
   }
 
   std::unique_ptr<platform::Device> device;

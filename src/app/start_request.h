@@ -7,6 +7,7 @@
 
 #include "app/option_values.h"
 #include "platform/dates.h"
+#include "platform/result.h"
 #include "shell/start_place.h"
 
 namespace velmo::app {
@@ -31,11 +32,7 @@ struct ResolvedStart {
   int chart_year = 0;       // for a chart
 };
 
-struct StartCheck {
-  std::optional<ResolvedStart> start;
-  std::string error;  // UTF-8, when start is empty
-};
-
-StartCheck resolve_start(const StartRequest& request, const platform::ClockReading& clock);
+// The start, or why it cannot be made (UTF-8).
+platform::Result<ResolvedStart> resolve_start(const StartRequest& request, const platform::ClockReading& clock);
 
 }  // namespace velmo::app

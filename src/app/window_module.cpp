@@ -111,9 +111,7 @@ std::vector<std::string> window_module_paths(const std::string& program_dir) {
           (dir / ".." / "lib" / "velmoraati" / "devices" / VELMO_WINDOW_MODULE_NAME).lexically_normal().string()};
 }
 
-namespace {
-
-std::unique_ptr<platform::Device> open_window_module(const std::string& program_dir, std::string& error) {
+platform::Result<std::unique_ptr<platform::Device>> load_window_device(const std::string& program_dir) {
   std::string tried;
   for (const std::string& path : window_module_paths(program_dir)) {
     if (!std::filesystem::exists(path)) {
@@ -123,34 +121,28 @@ std::unique_ptr<platform::Device> open_window_module(const std::string& program_
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       const char* why = dlerror();
-      error = std::string("the window device cannot start: ") + (why ? why : path);
-      return nullptr;
+      return platform::fail(std::string("the window device cannot start: ") + (why ? why : path));
     }
     const auto open = reinterpret_cast<velmo_window_open_fn>(dlsym(module, VELMO_WINDOW_OPEN));
-    if (!open) {
-      error = "the window device cannot start: " + path + " has no " + VELMO_WINDOW_OPEN;
-      return nullptr;
-    }
+    if (!open) return platform::fail("the window device cannot start: " + path + " has no " + VELMO_WINDOW_OPEN);
     if (const auto remove = reinterpret_cast<velmo_window_cleanup_fn>(dlsym(module, VELMO_WINDOW_CLEANUP)))
       also_remove_on_signal(remove);
     std::array<char, 512> why{};
     velmo_window window{};
-    if (open(VELMO_WINDOW_INTERFACE_VERSION, &window, why.data(), why.size()) != VELMO_WINDOW_OK) {
-      error = why.data();
-      return nullptr;
-    }
+    if (open(VELMO_WINDOW_INTERFACE_VERSION, &window, why.data(), why.size()) != VELMO_WINDOW_OK)
+      return platform::fail(std::string(why.data()));
     return device_from_module(window);
   }
-  error = "the window device cannot start: its module is missing (looked for " + tried + ")";
-  return nullptr;
+  return platform::fail(missing_module_message(program_dir, tried));
 }
 
-}  // namespace
-
-platform::Result<std::unique_ptr<platform::Device>> load_window_device(const std::string& program_dir) {
-  std::string error;
-  if (auto device = open_window_module(program_dir, error)) return device;
-  return platform::fail(std::move(error));
+std::string missing_module_message(const std::string& program_dir, const std::string& tried) {
+  std::string message = "the window device cannot start: its module is missing (looked for " + tried + ")";
+  // A program of the Debian package: the module is a package of its own.
+  std::filesystem::path dir = std::filesystem::path(program_dir).lexically_normal();
+  if (!dir.has_filename()) dir = dir.parent_path();
+  if (dir == "/usr/bin") message += "; install the package velmoraati-window";
+  return message;
 }
 
 std::unique_ptr<platform::Device> device_from_module(const velmo_window& window) {

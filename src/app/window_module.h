@@ -19,6 +19,8 @@ std::vector<std::string> window_module_paths(const std::string& program_dir);
 // The window device from the first module found; fails with a message when no module
 // loads or the window cannot open. The module stays loaded for the whole run.
 platform::Result<std::unique_ptr<platform::Device>> load_window_device(const std::string& program_dir);
+// Why no module loaded: the paths tried, and for the packaged program the package to add.
+std::string missing_module_message(const std::string& program_dir, const std::string& tried);
 
 // An open window as a Device, which closes it at the end. A call the module reports
 // failed ends the program with status 1, its message on standard error.

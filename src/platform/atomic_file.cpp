@@ -78,13 +78,13 @@ void OutputFiles::add(std::string path, std::string_view data) { outputs_.push_b
 Result<void, WriteFailure> OutputFiles::write() const {
   std::vector<OutputPlace> places;
   for (const Output& o : outputs_) {
-    PlaceCheck check = find_output_place(o.path);
-    if (!check.place) return platform::fail(WriteFailure{check.status, check.error});
+    Result<OutputPlace, PlaceRefusal> place = find_output_place(o.path);
+    if (!place) return platform::fail(WriteFailure{place.error().status, place.error().message});
     for (std::size_t i = 0; i < places.size(); ++i)
-      if (!check.place->identity.empty() && check.place->identity == places[i].identity)
+      if (!place->identity.empty() && place->identity == places[i].identity)
         return platform::fail(
             WriteFailure{exit_status::kBadArguments, outputs_[i].path + " and " + o.path + " name the same file"});
-    places.push_back(std::move(*check.place));
+    places.push_back(std::move(*place));
   }
 
   std::vector<std::string> temps(places.size());

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 // As many links in a row as the kernel follows.
 constexpr int kMaxLinks = 40;
 
-PlaceCheck failed(const std::string& asked, int err) {
+Failure<PlaceRefusal> failed(const std::string& asked, int err) {
   const bool no_such_file = err == ENOENT || err == ENOTDIR || err == EISDIR || err == ENAMETOOLONG;
-  return {std::nullopt, no_such_file ? exit_status::kBadArguments : exit_status::kWriteFailed,
-          "cannot write " + asked + ": " + std::strerror(err)};
+  return fail(PlaceRefusal{no_such_file ? exit_status::kBadArguments : exit_status::kWriteFailed,
+                           "cannot write " + asked + ": " + std::strerror(err)});
 }
 
 std::string inode_identity(const struct stat& st) {
@@ -63,7 +63,7 @@ bool may_follow(const struct stat& link, const struct stat& folder) {
   return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
-PlaceCheck descriptor_place(const std::string& asked, int fd) {
+Result<OutputPlace, PlaceRefusal> descriptor_place(const std::string& asked, int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return failed(asked, EBADF);
   OutputPlace place;
@@ -71,10 +71,10 @@ PlaceCheck descriptor_place(const std::string& asked, int fd) {
   place.fd = fd;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) place.identity = inode_identity(st);
-  return {place, 0, {}};
+  return place;
 }
 
-PlaceCheck existing_file_place(const std::string& asked, const std::string& path) {
+Result<OutputPlace, PlaceRefusal> existing_file_place(const std::string& asked, const std::string& path) {
   // Opened and closed unchanged: refused as a shell's `>` would be refused.
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return failed(asked, errno);
@@ -87,10 +87,10 @@ PlaceCheck existing_file_place(const std::string& asked, const std::string& path
   place.path = path;
   place.existing = st;
   place.identity = inode_identity(st);
-  return {place, 0, {}};
+  return place;
 }
 
-PlaceCheck new_file_place(const std::string& asked, const std::string& path) {
+Result<OutputPlace, PlaceRefusal> new_file_place(const std::string& asked, const std::string& path) {
   const fs::path name = fs::path(path).filename();
   if (name.empty() || name == "." || name == "..") return failed(asked, ENOENT);
   char* real = ::realpath(folder_of(path).c_str(), nullptr);
@@ -100,12 +100,12 @@ PlaceCheck new_file_place(const std::string& asked, const std::string& path) {
   OutputPlace place;
   place.path = path;
   place.identity = "path " + (fs::path(folder) / name).string();
-  return {place, 0, {}};
+  return place;
 }
 
 }  // namespace
 
-PlaceCheck find_output_place(const std::string& asked) {
+Result<OutputPlace, PlaceRefusal> find_output_place(const std::string& asked) {
   std::string path = asked;
   for (int links = 0;; ++links) {
     if (const std::optional<int> fd = descriptor_named(path)) return descriptor_place(asked, *fd);
@@ -117,16 +117,16 @@ PlaceCheck find_output_place(const std::string& asked) {
       OutputPlace place;
       place.kind = OutputPlace::Kind::stream;
       place.path = path;
-      return {place, 0, {}};
+      return place;
     }
     if (links == kMaxLinks) return failed(asked, ELOOP);
     const std::string folder = folder_of(path);
     struct stat folder_st {};
     if (::stat(folder.c_str(), &folder_st) != 0) return failed(asked, errno);
     if (!may_follow(st, folder_st))
-      return {std::nullopt, exit_status::kWriteFailed,
-              "cannot write " + asked + ": " + path + " is another user's link in the shared folder " + folder +
-                  "; it is not followed"};
+      return fail(PlaceRefusal{exit_status::kWriteFailed, "cannot write " + asked + ": " + path +
+                                                              " is another user's link in the shared folder " + folder +
+                                                              "; it is not followed"});
     std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
     const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
     if (n < 0) return failed(asked, errno);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/result.h"
+
 namespace velmo::platform {
 
 struct OutputPlace {
@@ -26,15 +28,15 @@ struct OutputPlace {
   std::string identity;
 };
 
-struct PlaceCheck {
-  std::optional<OutputPlace> place;
-  int status = 0;     // when place is empty: exit_status::kBadArguments for a name that
-                      // cannot be a file (its folder is missing, it is a folder), else kWriteFailed
-  std::string error;  // when place is empty: "cannot write PATH: why"
+// Why a path cannot be written, and the exit status that says so.
+struct PlaceRefusal {
+  int status = 0;       // exit_status::kBadArguments for a name that cannot be a file (its
+                        // folder is missing, it is a folder), else kWriteFailed
+  std::string message;  // "cannot write PATH: why"
 };
 
 // Looks at path without changing anything (an existing regular file is opened for writing
 // and closed, to learn whether the user may write it).
-PlaceCheck find_output_place(const std::string& path);
+Result<OutputPlace, PlaceRefusal> find_output_place(const std::string& path);
 
 }  // namespace velmo::platform

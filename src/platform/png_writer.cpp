@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmo::platform {
@@ -98,16 +99,47 @@ std::string utf8_of_latin1(std::string_view latin1_text) {
   return out;
 }
 
-bool encode_png_into(const Frame& frame, const std::array<Rgb, 16>& colours, std::vector<std::uint8_t>& out,
-                     std::string& error, PngEncoding encoding, const std::vector<PngText>& texts) {
-  out.clear();
+// The texts as libpng's chunks, which point into kept: libpng reads them when the
+// info is written.
+struct TextChunks {
+  std::vector<std::string> kept;
+  std::vector<png_text> chunks;
+
+  explicit TextChunks(const std::vector<PngText>& texts) : chunks(texts.size()) {
+    kept.reserve(texts.size() * 2);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      png_text& chunk = chunks[i];
+      kept.push_back(texts[i].keyword);
+      chunk.key = kept.back().data();
+      const std::optional<std::string> plain = latin1(texts[i].text);
+      kept.push_back(plain ? *plain : texts[i].text);
+      chunk.compression = plain ? PNG_TEXT_COMPRESSION_NONE : PNG_ITXT_COMPRESSION_NONE;
+      if (plain) {
+        chunk.text = kept.back().data();
+        chunk.text_length = kept.back().size();
+      } else {
+        chunk.text = kept.back().data();
+        chunk.itxt_length = kept.back().size();
+        chunk.lang = nullptr;
+        chunk.lang_key = nullptr;
+      }
+    }
+  }
+  TextChunks(const TextChunks&) = delete;
+  TextChunks& operator=(const TextChunks&) = delete;
+};
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>> encode_png(const Frame& frame, const std::array<Rgb, 16>& colours,
+                                             PngEncoding encoding, const std::vector<PngText>& texts) {
+  std::vector<std::uint8_t> out;
   std::string png_message;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_message, on_png_error, on_png_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
-    error = "out of memory";
-    return false;
+    return fail("out of memory");
   }
   std::vector<png_color> palette;
   if (frame.monochrome) {
@@ -115,11 +147,12 @@ bool encode_png_into(const Frame& frame, const std::array<Rgb, 16>& colours, std
   } else {
     for (const Rgb& c : colours) palette.push_back({c.r, c.g, c.b});
   }
+  const TextChunks chunks(texts);
   std::vector<png_byte> row(static_cast<std::size_t>((frame.width * bits_per_pixel(frame) + 7) / 8));
+  // Every C++ object lives from before the jump point, so a jump back skips no destructor.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = png_message;
-    return false;
+    return fail(std::move(png_message));
   }
   png_set_write_fn(png, &out, append_to_buffer, no_flush);
   png_set_compression_level(png, encoding.zlib_level);
@@ -128,28 +161,7 @@ bool encode_png_into(const Frame& frame, const std::array<Rgb, 16>& colours, std
                bits_per_pixel(frame), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-  // libpng keeps pointers to the chunks' texts until the info is written.
-  std::vector<std::string> kept;
-  kept.reserve(texts.size() * 2);
-  std::vector<png_text> chunks(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    png_text& chunk = chunks[i];
-    kept.push_back(texts[i].keyword);
-    chunk.key = kept.back().data();
-    const std::optional<std::string> plain = latin1(texts[i].text);
-    kept.push_back(plain ? *plain : texts[i].text);
-    chunk.compression = plain ? PNG_TEXT_COMPRESSION_NONE : PNG_ITXT_COMPRESSION_NONE;
-    if (plain) {
-      chunk.text = kept.back().data();
-      chunk.text_length = kept.back().size();
-    } else {
-      chunk.text = kept.back().data();
-      chunk.itxt_length = kept.back().size();
-      chunk.lang = nullptr;
-      chunk.lang_key = nullptr;
-    }
-  }
-  if (!chunks.empty()) png_set_text(png, info, chunks.data(), static_cast<int>(chunks.size()));
+  if (!chunks.chunks.empty()) png_set_text(png, info, chunks.chunks.data(), static_cast<int>(chunks.chunks.size()));
   png_write_info(png, info);
   for (int y = 0; y < frame.height; ++y) {
     pack_row(frame, y, row);
@@ -157,16 +169,6 @@ bool encode_png_into(const Frame& frame, const std::array<Rgb, 16>& colours, std
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-}  // namespace
-
-Result<std::vector<std::uint8_t>> encode_png(const Frame& frame, const std::array<Rgb, 16>& colours,
-                                             PngEncoding encoding, const std::vector<PngText>& texts) {
-  std::vector<std::uint8_t> out;
-  std::string error;
-  if (!encode_png_into(frame, colours, out, error, encoding, texts)) return fail(std::move(error));
   return out;
 }
 
@@ -178,94 +180,78 @@ Result<void> write_png(const Frame& frame, const std::string& path) {
 
 namespace {
 
-bool read_png_into(const std::string& path, Frame& frame, std::string& error) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "cannot read " + path;
-    return false;
+// A PNG file opened for reading, with libpng's structures; all released together. The
+// jump point for libpng's errors is the reader's own (setjmp in the function that reads).
+struct PngFile {
+  File file;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+
+  PngFile() = default;
+  PngFile(PngFile&& other) noexcept
+      : file(std::move(other.file)), png(std::exchange(other.png, nullptr)), info(std::exchange(other.info, nullptr)) {}
+  PngFile(const PngFile&) = delete;
+  PngFile& operator=(const PngFile&) = delete;
+  PngFile& operator=(PngFile&&) = delete;
+  ~PngFile() {
+    if (png) png_destroy_read_struct(&png, &info, nullptr);
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = "out of memory reading " + path;
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = "libpng failed reading " + path;
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_read_info(png, info);
-  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = path + " is not a palette PNG";
-    return false;
-  }
-  png_set_packing(png);  // 1, 2 and 4 bits a pixel read as one byte each
-  png_colorp plte = nullptr;
-  int colours = 0;
-  png_get_PLTE(png, info, &plte, &colours);
-  const int w = static_cast<int>(png_get_image_width(png, info));
-  const int h = static_cast<int>(png_get_image_height(png, info));
-  frame = Frame(w, h, colours == 2);
-  std::vector<png_byte> row(static_cast<std::size_t>(w));
-  for (int y = 0; y < h; ++y) {
-    png_read_row(png, row.data(), nullptr);
-    for (int x = 0; x < w; ++x) frame.at(x, y) = row[static_cast<std::size_t>(x)];
-  }
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
+};
+
+Result<PngFile> open_png(const std::string& path) {
+  PngFile f;
+  f.file.reset(std::fopen(path.c_str(), "rb"));
+  if (!f.file) return fail("cannot read " + path);
+  f.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  f.info = f.png ? png_create_info_struct(f.png) : nullptr;
+  if (!f.png || !f.info) return fail("out of memory reading " + path);
+  png_init_io(f.png, f.file.get());
+  return f;
 }
 
-bool read_png_texts_into(const std::string& path, std::vector<PngText>& texts, std::string& error) {
-  texts.clear();
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "cannot read " + path;
-    return false;
+}  // namespace
+
+Result<Frame> read_png(const std::string& path) {
+  Result<PngFile> opened = open_png(path);
+  if (!opened) return fail(opened.error());
+  const PngFile& f = *opened;
+  Frame frame;
+  std::vector<png_byte> row;
+  // As in encode_png: nothing with a destructor is made after the jump point.
+  if (setjmp(png_jmpbuf(f.png))) return fail("libpng failed reading " + path);
+  png_read_info(f.png, f.info);
+  if (png_get_color_type(f.png, f.info) != PNG_COLOR_TYPE_PALETTE) return fail(path + " is not a palette PNG");
+  png_set_packing(f.png);  // 1, 2 and 4 bits a pixel read as one byte each
+  png_colorp plte = nullptr;
+  int colours = 0;
+  png_get_PLTE(f.png, f.info, &plte, &colours);
+  const int w = static_cast<int>(png_get_image_width(f.png, f.info));
+  const int h = static_cast<int>(png_get_image_height(f.png, f.info));
+  frame = Frame(w, h, colours == 2);
+  row.resize(static_cast<std::size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    png_read_row(f.png, row.data(), nullptr);
+    for (int x = 0; x < w; ++x) frame.at(x, y) = row[static_cast<std::size_t>(x)];
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = "out of memory reading " + path;
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    error = "libpng failed reading " + path;
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_read_info(png, info);
+  png_read_end(f.png, nullptr);
+  return frame;
+}
+
+Result<std::vector<PngText>> read_png_texts(const std::string& path) {
+  Result<PngFile> opened = open_png(path);
+  if (!opened) return fail(opened.error());
+  const PngFile& f = *opened;
+  std::vector<PngText> texts;
+  if (setjmp(png_jmpbuf(f.png))) return fail("libpng failed reading " + path);
+  png_read_info(f.png, f.info);
   png_textp chunks = nullptr;
-  const int count = png_get_text(png, info, &chunks, nullptr);
+  const int count = png_get_text(f.png, f.info, &chunks, nullptr);
   for (int i = 0; i < count; ++i) {
     const png_text& c = chunks[i];
     const bool international = c.compression == PNG_ITXT_COMPRESSION_NONE || c.compression == PNG_ITXT_COMPRESSION_zTXt;
     const std::string text(c.text, international ? c.itxt_length : c.text_length);
     texts.push_back({c.key, international ? text : utf8_of_latin1(text)});
   }
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
-}  // namespace
-
-Result<Frame> read_png(const std::string& path) {
-  Frame frame;
-  std::string error;
-  if (!read_png_into(path, frame, error)) return fail(std::move(error));
-  return frame;
-}
-
-Result<std::vector<PngText>> read_png_texts(const std::string& path) {
-  std::vector<PngText> texts;
-  std::string error;
-  if (!read_png_texts_into(path, texts, error)) return fail(std::move(error));
   return texts;
 }
 

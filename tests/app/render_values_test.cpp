@@ -22,7 +22,7 @@ namespace {
 // A refusal as the command line prints it, for the value typed to an option.
 template <class T>
 std::string refusal_of(const char* option, const char* typed, const OptionValue<T>& v) {
-  return v.value ? std::string() : refused(option, typed, v.refusal);
+  return v ? std::string() : refused(option, typed, v.error());
 }
 
 TEST(RenderValues, MomentsTakeTheFormsPeopleWriteAndTheDateDialogsRules) {
@@ -62,10 +62,10 @@ TEST(RenderValues, MomentsTakeTheFormsPeopleWriteAndTheDateDialogsRules) {
   for (const Case& c : cases) {
     const OptionValue<ClockReading> r = check_moment(c.text);
     if (*c.message == '\0') {
-      ASSERT_TRUE(r.value) << c.text << ": " << refusal_of("--at", c.text, r);
-      EXPECT_EQ(*r.value, c.want) << c.text;
+      ASSERT_TRUE(r) << c.text << ": " << refusal_of("--at", c.text, r);
+      EXPECT_EQ(*r, c.want) << c.text;
     } else {
-      EXPECT_FALSE(r.value) << c.text;
+      EXPECT_FALSE(r) << c.text;
       EXPECT_NE(refusal_of("--at", c.text, r).find(c.message), std::string::npos) << refusal_of("--at", c.text, r);
     }
   }
@@ -118,14 +118,14 @@ TEST(RenderValues, PlacesTakeDegreesAndMinutesDecimalsAndHemispheresWithTheCoord
     const OptionValue<AngleEntry> r = a.latitude ? check_latitude(a.text) : check_longitude(a.text);
     const std::string refusal = refusal_of(a.latitude ? "--lat" : "--lon", a.text, r);
     if (*a.message == '\0') {
-      ASSERT_TRUE(r.value) << a.text << ": " << refusal;
-      EXPECT_EQ(*r.value, a.want) << a.text;
+      ASSERT_TRUE(r) << a.text << ": " << refusal;
+      EXPECT_EQ(*r, a.want) << a.text;
     } else {
-      EXPECT_FALSE(r.value) << a.text;
+      EXPECT_FALSE(r) << a.text;
       EXPECT_NE(refusal.find(a.message), std::string::npos) << refusal;
     }
   }
-  EXPECT_EQ(*check_year("1996").value, 1996);
+  EXPECT_EQ(*check_year("1996"), 1996);
   EXPECT_EQ(refusal_of("--year", "1899", check_year("1899")),
             "--year 1899: years run from 1900 to 2099 (Sobimatu aasta!)");
 }
@@ -156,10 +156,10 @@ TEST(RenderValues, ZonesTakeWholeHoursAndNamesOfTheTimeZoneDatabase) {
   for (const Case& c : cases) {
     const OptionValue<ZoneChoice> r = check_zone(c.text);
     if (*c.message == '\0') {
-      ASSERT_TRUE(r.value) << c.text << ": " << refusal_of("--zone", c.text, r);
-      EXPECT_EQ(*r.value, c.want) << c.text;
+      ASSERT_TRUE(r) << c.text << ": " << refusal_of("--zone", c.text, r);
+      EXPECT_EQ(*r, c.want) << c.text;
     } else {
-      EXPECT_FALSE(r.value) << c.text;
+      EXPECT_FALSE(r) << c.text;
       EXPECT_NE(refusal_of("--zone", c.text, r).find(c.message), std::string::npos) << refusal_of("--zone", c.text, r);
     }
   }

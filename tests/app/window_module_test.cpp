@@ -178,5 +178,29 @@ TEST(WindowModule, TheBuiltModuleRefusesThroughItsInterface) {
   EXPECT_EQ(window.self, nullptr);
 }
 
+// No module beside the program or under ../lib: the paths tried are named, and the
+// packaged program (in /usr/bin) names the package that holds the module.
+TEST(WindowModule, AMissingModuleIsNamedWithThePackageWhenPackaged) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "velmo-no-module" / "bin";
+  std::filesystem::create_directories(dir);
+  const auto device = load_window_device(dir.string());
+  ASSERT_FALSE(device);
+  EXPECT_EQ(device.error(), "the window device cannot start: its module is missing (looked for " +
+                                window_module_paths(dir.string())[0] + ", " + window_module_paths(dir.string())[1] +
+                                ")");
+
+  const std::string plain = "the window device cannot start: its module is missing (looked for X)";
+  const struct {
+    const char* program_dir;
+    std::string message;
+  } cases[] = {
+      {"/usr/bin", plain + "; install the package velmoraati-window"},
+      {"/usr/bin/", plain + "; install the package velmoraati-window"},
+      {"/usr/local/bin", plain},
+      {"/home/user/velmoraati/build/default", plain},
+  };
+  for (const auto& c : cases) EXPECT_EQ(missing_module_message(c.program_dir, "X"), c.message) << c.program_dir;
+}
+
 }  // namespace
 }  // namespace velmo::app

@@ -68,7 +68,7 @@ velmoraati render skymap --city Tartu --at 1993-03-21T22:00 -o map.png || fail "
 velmoraati --device window >window-missing.log 2>&1
 status=$?
 [ "$status" -eq 1 ] || fail "--device window without its package: exit $status, not 1"
-grep -q "velmoraati-window" window-missing.log || fail "--device window without its package says: $(cat window-missing.log)"
+grep -q "install the package velmoraati-window$" window-missing.log || fail "--device window without its package says: $(cat window-missing.log)"
 apt_get install --no-install-recommends tmux
 tmux new-session -d -s velmo -x 80 -y 25 "velmoraati --now 1993-03-21T22:00; echo exit \$? >$work/terminal.status; sleep 30"
 for _ in $(seq 50); do tmux capture-pane -p -t velmo | grep -q VELMORAATI && break; sleep 0.1; done

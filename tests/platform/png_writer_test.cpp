@@ -74,5 +74,62 @@ TEST(PngWriter, TextChunksReadBackAsGiven) {
   std::filesystem::remove(path);
 }
 
+// libpng's own message when it refuses a picture; nothing is left allocated after its
+// jump (the sanitize build's leak check).
+TEST(PngWriter, RefusedPictureFailsWithLibpngsMessage) {
+  const auto encoded = encode_png(Frame(0, 2), kPalette, kSnapshotEncoding, {{"Title", "MURSELOKANTIV"}});
+  ASSERT_FALSE(encoded);
+  EXPECT_EQ(encoded.error(), "Invalid IHDR data");
+}
+
+// Both readers fail the same way on a file that is missing, not a PNG, or cut short.
+TEST(PngWriter, UnreadableFilesFailWithTheirPath) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmo-png-bad-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  Frame picture(64, 40);
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<std::uint8_t>((i * 5) % 16);
+  const auto encoded = encode_png(picture, kPalette, {9, PngFilter::none}, {{"Title", "MURSELOKANTIV"}});
+  ASSERT_TRUE(encoded) << encoded.error();
+  const auto put = [&](const char* name, const std::string& bytes) {
+    std::string path = (dir / name).string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    if (f) {
+      EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+      std::fclose(f);
+    }
+    return path;
+  };
+  const std::string whole(encoded->begin(), encoded->end());
+  const std::string missing = (dir / "missing.png").string();
+  const std::string text = put("text.png", "not a picture at all\n");
+  // The header and the text chunk whole, the pixels cut off in the middle.
+  const std::string cut = put("cut.png", whole.substr(0, whole.size() - 40));
+  struct Case {
+    std::string path;
+    std::string picture_error, texts_error;
+  };
+  const Case cases[] = {
+      {missing, "cannot read " + missing, "cannot read " + missing},
+      {text, "libpng failed reading " + text, "libpng failed reading " + text},
+      {cut, "libpng failed reading " + cut, ""},  // the texts come before the pixels
+  };
+  for (const Case& c : cases) {
+    const auto picture_read = read_png(c.path);
+    ASSERT_FALSE(picture_read) << c.path;
+    EXPECT_EQ(picture_read.error(), c.picture_error);
+    const auto texts_read = read_png_texts(c.path);
+    if (c.texts_error.empty()) {
+      ASSERT_TRUE(texts_read) << texts_read.error();
+      EXPECT_EQ(*texts_read, (std::vector<PngText>{{"Title", "MURSELOKANTIV"}}));
+    } else {
+      ASSERT_FALSE(texts_read) << c.path;
+      EXPECT_EQ(texts_read.error(), c.texts_error);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace velmo::platform

@@ -115,11 +115,12 @@ std::size_t skip_blanks(std::string_view s, std::size_t i) {
   return i;
 }
 
-// read_script_token's work: false at the end (error empty) or at a bad token.
-bool read_token(std::string_view s, std::size_t& i, ScriptToken& t, std::string& error) {
+}  // namespace
+
+Result<std::optional<ScriptToken>> read_script_token(std::string_view s, std::size_t& i) {
   i = skip_blanks(s, i);
-  if (i >= s.size()) return false;
-  t = ScriptToken{};
+  if (i >= s.size()) return std::optional<ScriptToken>();
+  ScriptToken t;
   if (s[i] == '"') {  // "text": every character typed, spaces included
     const std::size_t start = i++;
     std::string text;
@@ -136,14 +137,11 @@ bool read_token(std::string_view s, std::size_t& i, ScriptToken& t, std::string&
         text += s[i++];
       }
     }
-    if (!closed) {
-      error = "unterminated text token: " + shown(s.substr(start));
-      return false;
-    }
+    if (!closed) return fail("unterminated text token: " + shown(s.substr(start)));
     t.kind = ScriptToken::Kind::keys;
     t.source = std::string(s.substr(start, i - start));
     for (char c : utf8_to_cp437(text)) t.keys.push_back(static_cast<std::uint8_t>(c));
-    return true;
+    return std::optional(std::move(t));
   }
   const std::size_t start = i;
   while (i < s.size() && !is_space(s[i])) ++i;
@@ -156,46 +154,29 @@ bool read_token(std::string_view s, std::size_t& i, ScriptToken& t, std::string&
     t.kind = low[0] == 't'   ? ScriptToken::Kind::text_snapshot
              : low[0] == 'a' ? ScriptToken::Kind::attr_snapshot
                              : ScriptToken::Kind::png_snapshot;
-    if (t.path.empty()) {
-      error = "snapshot token without a path: " + shown(t.source);
-      return false;
-    }
-    return true;
+    if (t.path.empty()) return fail("snapshot token without a path: " + shown(t.source));
+    return std::optional(std::move(t));
   }
   if (auto keys = named_key(word)) {
     t.keys = *keys;
-    return true;
+    return std::optional(std::move(t));
   }
   bool bad_position = false;
   if (auto click = click_token(word, bad_position)) {
     click->source = std::move(t.source);
     t = std::move(*click);
-    return true;
+    return std::optional(std::move(t));
   }
-  if (bad_position) {
-    error = "bad click position (COL,ROW on the screen): " + shown(t.source);
-    return false;
-  }
+  if (bad_position) return fail("bad click position (COL,ROW on the screen): " + shown(t.source));
   std::size_t pos = 0;
   const char32_t cp = next_utf8(word, pos);
   if (pos == word.size() && cp >= 0x20) {
     if (const auto byte = unicode_to_cp437(cp)) {
       t.keys = {*byte};
-      return true;
+      return std::optional(std::move(t));
     }
   }
-  error = "unknown script token: " + shown(t.source);
-  return false;
-}
-
-}  // namespace
-
-Result<std::optional<ScriptToken>> read_script_token(std::string_view utf8, std::size_t& at) {
-  ScriptToken token;
-  std::string error;
-  if (read_token(utf8, at, token, error)) return std::optional<ScriptToken>(std::move(token));
-  if (!error.empty()) return fail(std::move(error));
-  return std::optional<ScriptToken>();
+  return fail("unknown script token: " + shown(t.source));
 }
 
 Result<std::vector<ScriptToken>> parse_script(std::string_view s) {

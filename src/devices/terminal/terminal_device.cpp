@@ -51,7 +51,7 @@ class TerminalDevice final : public Device {
   ~TerminalDevice() override {
     if (title_pushed_) write_out("\x1b[23;2t");
   }
-  bool open(int in_fd, int out_fd, std::string& error);
+  Result<void> open(int in_fd, int out_fd);
   void set_title(const char* title) override;
 
   void pump(Input& input) override;
@@ -106,23 +106,17 @@ class TerminalDevice final : public Device {
   std::uint64_t last_read_ms_ = 0;
 };
 
-bool TerminalDevice::open(int in_fd, int out_fd, std::string& error) {
-  if (!isatty(in_fd) || !isatty(out_fd)) {
-    error = "standard input and output are not a terminal";
-    return false;
-  }
+Result<void> TerminalDevice::open(int in_fd, int out_fd) {
+  if (!isatty(in_fd) || !isatty(out_fd)) return fail("standard input and output are not a terminal");
   env_ = read_environment();
-  if (const auto refused = refusal(env_, terminfo_has_cursor_addressing(env_.term))) {
-    error = *refused;
-    return false;
-  }
+  if (const auto refused = refusal(env_, terminfo_has_cursor_addressing(env_.term))) return fail(*refused);
   in_fd_ = in_fd;
   out_fd_ = out_fd;
-  if (!session_.open(in_fd, out_fd, error)) return false;
+  if (Result<void> opened = session_.open(in_fd, out_fd); !opened) return opened;
   session_.size(columns_, rows_, width_px_, height_px_);
   ask_capabilities();
   ask_for_room();
-  return true;
+  return {};
 }
 
 // The terminal's title is saved on its stack (xterm's window manipulation, which
@@ -399,8 +393,7 @@ void TerminalDevice::write_out(const std::string& bytes) const {
 
 Result<std::unique_ptr<Device>> open_terminal_device(int in_fd, int out_fd) {
   auto device = std::make_unique<TerminalDevice>();
-  std::string error;
-  if (!device->open(in_fd, out_fd, error)) return fail(std::move(error));
+  if (Result<void> opened = device->open(in_fd, out_fd); !opened) return fail(opened.error());
   return std::unique_ptr<Device>(std::move(device));
 }
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace velmo::platform::terminal {
 namespace {
@@ -201,21 +202,12 @@ void for_each_restoring_signal(F f) {
 
 }  // namespace
 
-bool TerminalSession::open(int in_fd, int out_fd, std::string& error) {
-  if (saved.active) {
-    error = "the terminal is already in use";
-    return false;
-  }
+Result<void> TerminalSession::open(int in_fd, int out_fd) {
+  if (saved.active) return fail("the terminal is already in use");
   termios mode{};
-  if (tcgetattr(in_fd, &mode) != 0) {
-    error = std::string("cannot use the terminal: ") + std::strerror(errno);
-    return false;
-  }
+  if (tcgetattr(in_fd, &mode) != 0) return fail(std::string("cannot use the terminal: ") + std::strerror(errno));
   if (saved.wake[0] < 0) {
-    if (pipe(saved.wake) != 0) {
-      error = std::string("cannot use the terminal: ") + std::strerror(errno);
-      return false;
-    }
+    if (pipe(saved.wake) != 0) return fail(std::string("cannot use the terminal: ") + std::strerror(errno));
     for (int fd : saved.wake) {
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
       fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -236,10 +228,8 @@ bool TerminalSession::open(int in_fd, int out_fd, std::string& error) {
   raw.c_cc[VTIME] = 0;
   raw.c_cc[VQUIT] = _POSIX_VDISABLE;
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-  if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0) {
-    error = std::string("cannot set the terminal to raw mode: ") + std::strerror(errno);
-    return false;
-  }
+  if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0)
+    return fail(std::string("cannot set the terminal to raw mode: ") + std::strerror(errno));
   saved.raw = raw;
   saved.active = 1;
   open_ = true;
@@ -261,7 +251,7 @@ bool TerminalSession::open(int in_fd, int out_fd, std::string& error) {
   stop.sa_handler = on_continue;
   sigaction(SIGCONT, &stop, &saved.previous_continue);
   write_bounded(out_fd, kEnter, sizeof kEnter - 1);
-  return true;
+  return {};
 }
 
 TerminalSession::~TerminalSession() {

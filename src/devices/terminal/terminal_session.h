@@ -7,7 +7,7 @@
 // cannot hold the program. SIGTSTP restores the terminal while the program is
 // stopped; going on (SIGCONT) takes it back and asks for a repaint through
 // resize_fd.
-#include <string>
+#include "platform/result.h"
 
 namespace velmo::platform::terminal {
 
@@ -19,8 +19,9 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // Raw mode on in_fd, the set-up sequences to out_fd. Keys go to the program
-  // (Ctrl+S, Ctrl+Q, Ctrl+Z included); only Ctrl+C stays the interrupt.
-  bool open(int in_fd, int out_fd, std::string& error);
+  // (Ctrl+S, Ctrl+Q, Ctrl+Z included); only Ctrl+C stays the interrupt. Fails with
+  // a message, the terminal left as it was.
+  Result<void> open(int in_fd, int out_fd);
 
   // Puts the restoring handlers of those signals in front of whatever
   // handlers are installed now (they are called after the terminal is

@@ -71,58 +71,37 @@ std::string screenshot_name(const std::tm& t, int copy) {
   return "velmoraati-" + std::string(stamp) + (copy > 1 ? "-" + std::to_string(copy) : "") + ".png";
 }
 
-namespace {
-
-bool save_screenshot_into(const Frame& frame, const std::string& folder, const std::tm& local_time, std::string& path,
-                          std::string& error) {
-  auto encoded = encode_png(frame, kPalette);
-  if (!encoded) {
-    error = encoded.error();
-    return false;
-  }
+Result<std::string> save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time) {
+  const auto encoded = encode_png(frame, kPalette);
+  if (!encoded) return fail(encoded.error());
   const std::vector<std::uint8_t>& png = *encoded;
   std::string temp;
   const int fd = create_temporary_file(folder + "/" + screenshot_name(local_time), 0666, temp);
-  if (fd < 0) {
-    error = "cannot write in " + folder + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return fail("cannot write in " + folder + ": " + std::strerror(errno));
   bool written = write_whole(fd, {reinterpret_cast<const char*>(png.data()), png.size()}) && fsync(fd) == 0;
   const int err = errno;
   written = close(fd) == 0 && written;
   if (!written) {
-    error = "cannot write in " + folder + ": " + std::strerror(err ? err : errno);
+    std::string error = "cannot write in " + folder + ": " + std::strerror(err ? err : errno);
     remove_temporary_file(temp);
-    return false;
+    return fail(std::move(error));
   }
   // A hard link gives the picture its name only if no file has it yet.
   for (int copy = 1; copy <= 99; ++copy) {
-    const std::string candidate = folder + "/" + screenshot_name(local_time, copy);
+    std::string candidate = folder + "/" + screenshot_name(local_time, copy);
     if (link(temp.c_str(), candidate.c_str()) == 0) {
       remove_temporary_file(temp);
-      path = candidate;
-      return true;
+      return candidate;
     }
     if (errno == EEXIST) continue;
     // A file system without hard links: a rename, after checking the name is free.
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(candidate, ec)) && rename_temporary_file(temp, candidate) == 0) {
-      path = candidate;
-      return true;
-    }
+    if (!fs::exists(fs::symlink_status(candidate, ec)) && rename_temporary_file(temp, candidate) == 0) return candidate;
     if (!fs::exists(fs::symlink_status(candidate, ec))) break;
   }
-  error = "cannot name the picture in " + folder + ": " + std::strerror(errno);
+  std::string error = "cannot name the picture in " + folder + ": " + std::strerror(errno);
   remove_temporary_file(temp);
-  return false;
-}
-
-}  // namespace
-
-Result<std::string> save_screenshot(const Frame& frame, const std::string& folder, const std::tm& local_time) {
-  std::string path, error;
-  if (!save_screenshot_into(frame, folder, local_time, path, error)) return fail(std::move(error));
-  return path;
+  return fail(std::move(error));
 }
 
 }  // namespace velmo::platform::window

@@ -59,7 +59,7 @@ void set_icon(SDL_Window* w) {
 
 class SdlWindowDevice final : public WindowDevice {
  public:
-  bool open(std::string& error);
+  Result<void> open();
 
   void pump(Input& input) override;
   bool presented() override { return presenter_.presented(SDL_GetTicks64()); }
@@ -110,7 +110,7 @@ class SdlWindowDevice final : public WindowDevice {
   std::string title_ = kTitle;
 };
 
-bool SdlWindowDevice::open(std::string& error) {
+Result<void> SdlWindowDevice::open() {
   // The program ends on SIGINT/SIGTERM itself; the screen saver may run while it waits.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -119,40 +119,29 @@ bool SdlWindowDevice::open(std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   let_late_wakeups_pass();
   const QuietStderr quiet;  // until the window is open
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return false;
-  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("cannot open a window: ") + SDL_GetError());
   session_.started = true;
   // Without a usable display SDL falls back to drivers that draw nowhere; a window nobody
   // can see is a window that cannot be opened.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
-    error = "cannot open a window: no display (SDL video driver \"" + std::string(driver) + "\")";
-    return false;
-  }
+  if (driver.empty() || driver == "offscreen" || driver == "dummy")
+    return fail("cannot open a window: no display (SDL video driver \"" + std::string(driver) + "\")");
 
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = present::default_scale(usable.w, usable.h);
   window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
                                  480 * scale, SDL_WINDOW_RESIZABLE));
-  if (!window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return false;
-  }
+  if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 320, 240);
   set_icon(window_.get());
   SDL_StartTextInput();
 
   if (const char* log = std::getenv("VELMO_KEY_LOG"); log && *log) {
     key_log_.open(log, std::ios::app);
-    if (!key_log_) {
-      error = std::string("cannot write ") + log;
-      return false;
-    }
+    if (!key_log_) return fail(std::string("cannot write ") + log);
   }
-  return true;
+  return {};
 }
 
 // ---- input ------------------------------------------------------------------
@@ -429,8 +418,7 @@ void SdlWindowDevice::toggle_fullscreen() {
 
 Result<std::unique_ptr<WindowDevice>> open_window_device() {
   auto device = std::make_unique<SdlWindowDevice>();
-  std::string error;
-  if (!device->open(error)) return fail(std::move(error));
+  if (Result<void> opened = device->open(); !opened) return fail(opened.error());
   return std::unique_ptr<WindowDevice>(std::move(device));
 }
 
