@@ -80,7 +80,10 @@ void BM_CalendarYearTable(benchmark::State& state, model::EphemerisKind kind) {
   }
 }
 BENCHMARK_CAPTURE(BM_CalendarYearTable, ClassicNewYear, model::EphemerisKind::classic)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CalendarYearTable, ModernNewYear, model::EphemerisKind::modern)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalendarYearTable, ModernNewYear, model::EphemerisKind::modern)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // One year as the screen draws it on a 640 x 480 device, every curve shown.
 void BM_CalendarYearDrawn(benchmark::State& state) {

@@ -12,11 +12,9 @@ namespace {
 TEST(LibnovaSky, PlacesSummedTogetherAreThoseSummedOneByOne) {
   // Nodes a day apart at a chart's offset, across a year's end, at the ends of the range,
   // and moments that repeat and go backwards (the Earth's and the planets' own last results).
-  std::vector<double> jds;
-  for (int d = 0; d < 5; ++d) jds.push_back((julian_day(2026, 12, 30) + d) - 2.0 / 24.0);
-  for (const double jd : {julian_day(1900, 1, 1), julian_day(2099, 12, 31) + 0.75, julian_day(1993, 3, 21) + 0.5,
-                          julian_day(1993, 3, 21) + 0.5, julian_day(1950, 7, 1) - 0.5 / 24.0})
-    jds.push_back(jd);
+  std::vector<double> jds{julian_day(1900, 1, 1), julian_day(2099, 12, 31) + 0.75, julian_day(1993, 3, 21) + 0.5,
+                          julian_day(1993, 3, 21) + 0.5, julian_day(1950, 7, 1) - 0.5 / 24.0};
+  for (int d = 0; d < 5; ++d) jds.insert(jds.begin() + d, (julian_day(2026, 12, 30) + d) - 2.0 / 24.0);
   const SunAndPlanets together = sun_and_planets_j2000(jds);
   for (std::size_t b = 0; b < kSunAndPlanets; ++b) {
     ASSERT_EQ(together[b].size(), jds.size());
