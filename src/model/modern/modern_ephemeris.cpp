@@ -1,5 +1,6 @@
 #include "model/modern/modern_ephemeris.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -117,12 +118,6 @@ const modern::Geocentric& ModernEphemeris::geocentric(Body body, double jd) cons
   return kept.emplace(jd, modern::geocentric_j2000(body, jd)).first->second;
 }
 
-void ModernEphemeris::keep(Body body, double jd, const modern::Geocentric& g) const {
-  std::unordered_map<double, modern::Geocentric>& kept = geocentric_[static_cast<std::size_t>(body)];
-  if (kept.size() >= kGeocentricKept) kept.clear();
-  kept.insert_or_assign(jd, g);
-}
-
 void ModernEphemeris::read_ahead(double day, double offset, int newest) const {
   bool follows = false, seen = false;
   for (const Asked& a : asked_) {
@@ -138,8 +133,13 @@ void ModernEphemeris::read_ahead(double day, double offset, int newest) const {
   std::vector<double> jds;
   for (int m = newest; m < newest + kReadAhead; ++m) jds.push_back((day + m) - offset);
   const modern::SunAndPlanets places = modern::sun_and_planets_j2000(jds);
-  for (std::size_t b = 0; b < places.size(); ++b)
-    for (std::size_t i = 0; i < jds.size(); ++i) keep(static_cast<Body>(b), jds[i], places[b][i]);
+  // Room for all of them in each, so that the Sun's newest node tells for the six.
+  const bool full = std::any_of(geocentric_.begin(), geocentric_.begin() + places.size(),
+                                [&](const auto& kept) { return kept.size() + jds.size() > kGeocentricKept; });
+  for (std::size_t b = 0; b < places.size(); ++b) {
+    if (full) geocentric_[b].clear();
+    for (std::size_t i = 0; i < jds.size(); ++i) geocentric_[b].insert_or_assign(jds[i], places[b][i]);
+  }
 }
 
 Track ModernEphemeris::track(Body body, double base, double offset) const {

@@ -34,7 +34,6 @@ class ModernEphemeris final : public Ephemeris {
                           double h0_deg) const;
 
   const modern::Geocentric& geocentric(modern::Body body, double jd) const;
-  void keep(modern::Body body, double jd, const modern::Geocentric& g) const;
   // Where the nodes (day + k) - offset, k = newest and on, follow the ones of the day
   // before (the year chart's rows, a day step), the places of the Sun and the planets for
   // the days ahead are summed at once (modern::sun_and_planets_j2000).
