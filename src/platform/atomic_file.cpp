@@ -78,8 +78,8 @@ void OutputFiles::add(std::string path, std::string_view data) { outputs_.push_b
 Result<void, WriteFailure> OutputFiles::write() const {
   std::vector<OutputPlace> places;
   for (const Output& o : outputs_) {
-    Result<OutputPlace, PlaceRefusal> place = find_output_place(o.path);
-    if (!place) return platform::fail(WriteFailure{place.error().status, place.error().message});
+    Result<OutputPlace, WriteFailure> place = find_output_place(o.path);
+    if (!place) return platform::fail(place.error());
     for (std::size_t i = 0; i < places.size(); ++i)
       if (!place->identity.empty() && place->identity == places[i].identity)
         return platform::fail(

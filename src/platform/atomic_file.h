@@ -10,16 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/exit_status.h"
+#include "platform/output_place.h"
 #include "platform/result.h"
 
 namespace velmo::platform {
-
-// Why the outputs were not written, and the exit status that says so.
-struct WriteFailure {
-  int status = exit_status::kWriteFailed;  // or kBadArguments
-  std::string message;                     // "cannot write PATH: why"
-};
 
 // The outputs of one run, written together: every file to its temporary file first, then
 // the descriptors and streams, then every file renamed into place; when anything fails

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 // As many links in a row as the kernel follows.
 constexpr int kMaxLinks = 40;
 
-Failure<PlaceRefusal> failed(const std::string& asked, int err) {
+Failure<WriteFailure> failed(const std::string& asked, int err) {
   const bool no_such_file = err == ENOENT || err == ENOTDIR || err == EISDIR || err == ENAMETOOLONG;
-  return fail(PlaceRefusal{no_such_file ? exit_status::kBadArguments : exit_status::kWriteFailed,
+  return fail(WriteFailure{no_such_file ? exit_status::kBadArguments : exit_status::kWriteFailed,
                            "cannot write " + asked + ": " + std::strerror(err)});
 }
 
@@ -63,7 +63,7 @@ bool may_follow(const struct stat& link, const struct stat& folder) {
   return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
-Result<OutputPlace, PlaceRefusal> descriptor_place(const std::string& asked, int fd) {
+Result<OutputPlace, WriteFailure> descriptor_place(const std::string& asked, int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return failed(asked, EBADF);
   OutputPlace place;
@@ -74,7 +74,7 @@ Result<OutputPlace, PlaceRefusal> descriptor_place(const std::string& asked, int
   return place;
 }
 
-Result<OutputPlace, PlaceRefusal> existing_file_place(const std::string& asked, const std::string& path) {
+Result<OutputPlace, WriteFailure> existing_file_place(const std::string& asked, const std::string& path) {
   // Opened and closed unchanged: refused as a shell's `>` would be refused.
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return failed(asked, errno);
@@ -90,7 +90,7 @@ Result<OutputPlace, PlaceRefusal> existing_file_place(const std::string& asked, 
   return place;
 }
 
-Result<OutputPlace, PlaceRefusal> new_file_place(const std::string& asked, const std::string& path) {
+Result<OutputPlace, WriteFailure> new_file_place(const std::string& asked, const std::string& path) {
   const fs::path name = fs::path(path).filename();
   if (name.empty() || name == "." || name == "..") return failed(asked, ENOENT);
   char* real = ::realpath(folder_of(path).c_str(), nullptr);
@@ -105,7 +105,7 @@ Result<OutputPlace, PlaceRefusal> new_file_place(const std::string& asked, const
 
 }  // namespace
 
-Result<OutputPlace, PlaceRefusal> find_output_place(const std::string& asked) {
+Result<OutputPlace, WriteFailure> find_output_place(const std::string& asked) {
   std::string path = asked;
   for (int links = 0;; ++links) {
     if (const std::optional<int> fd = descriptor_named(path)) return descriptor_place(asked, *fd);
@@ -124,7 +124,7 @@ Result<OutputPlace, PlaceRefusal> find_output_place(const std::string& asked) {
     struct stat folder_st {};
     if (::stat(folder.c_str(), &folder_st) != 0) return failed(asked, errno);
     if (!may_follow(st, folder_st))
-      return fail(PlaceRefusal{exit_status::kWriteFailed, "cannot write " + asked + ": " + path +
+      return fail(WriteFailure{exit_status::kWriteFailed, "cannot write " + asked + ": " + path +
                                                               " is another user's link in the shared folder " + folder +
                                                               "; it is not followed"});
     std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);

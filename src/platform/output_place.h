@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/exit_status.h"
 #include "platform/result.h"
 
 namespace velmo::platform {
@@ -29,14 +30,15 @@ struct OutputPlace {
 };
 
 // Why a path cannot be written, and the exit status that says so.
-struct PlaceRefusal {
-  int status = 0;       // exit_status::kBadArguments for a name that cannot be a file (its
-                        // folder is missing, it is a folder), else kWriteFailed
-  std::string message;  // "cannot write PATH: why"
+// Why an output cannot be written, and the exit status that says so.
+struct WriteFailure {
+  int status = exit_status::kWriteFailed;  // kBadArguments for a name that cannot be a file
+                                           // (its folder is missing, it is a folder)
+  std::string message;                     // "cannot write PATH: why"
 };
 
 // Looks at path without changing anything (an existing regular file is opened for writing
 // and closed, to learn whether the user may write it).
-Result<OutputPlace, PlaceRefusal> find_output_place(const std::string& path);
+Result<OutputPlace, WriteFailure> find_output_place(const std::string& path);
 
 }  // namespace velmo::platform

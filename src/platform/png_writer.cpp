@@ -114,15 +114,10 @@ struct TextChunks {
       const std::optional<std::string> plain = latin1(texts[i].text);
       kept.push_back(plain ? *plain : texts[i].text);
       chunk.compression = plain ? PNG_TEXT_COMPRESSION_NONE : PNG_ITXT_COMPRESSION_NONE;
-      if (plain) {
-        chunk.text = kept.back().data();
-        chunk.text_length = kept.back().size();
-      } else {
-        chunk.text = kept.back().data();
-        chunk.itxt_length = kept.back().size();
-        chunk.lang = nullptr;
-        chunk.lang_key = nullptr;
-      }
+      chunk.text = kept.back().data();
+      (plain ? chunk.text_length : chunk.itxt_length) = kept.back().size();
+      chunk.lang = nullptr;
+      chunk.lang_key = nullptr;
     }
   }
   TextChunks(const TextChunks&) = delete;
